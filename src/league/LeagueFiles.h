@@ -1,0 +1,17 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+
+namespace mur {
+
+// The four league files lie in the league folder under fixed names.
+enum LeagueFile : int { ProLeague = 0, FarmLeague = 1, Statistics = 2, SimulatorLines = 3 };
+
+using LeagueFilePaths = std::array<std::filesystem::path, 4>;
+
+inline LeagueFilePaths leagueFilePathsIn(const std::filesystem::path& folder) {
+    return {folder / "mur1.mur", folder / "mur2.mur", folder / "mur3.mur", folder / "mur4.mur"};
+}
+
+}  // namespace mur

@@ -1,0 +1,89 @@
+#include "league/TeamDirectory.h"
+
+#include "league/LeagueFormat.h"
+#include "league/Session.h"
+#include "league/TextFields.h"
+#include "league/UserPrompt.h"
+#include "roster/RosterDisplay.h"
+
+namespace mur {
+
+std::size_t TeamDirectory::count() const {
+    std::size_t n = 0;
+    while (n < kSize && teamActive[n]) {
+        ++n;
+    }
+    return n;
+}
+
+bool TeamDirectory::isTeam(int index) const {
+    return index >= 0 && static_cast<std::size_t>(index) < kSize &&
+           teamActive[static_cast<std::size_t>(index)];
+}
+
+std::uint8_t readLeagueFlag(Session& session) {
+    std::string error;
+    const auto byte = readFileRange(session.fs, session.leagueFilePaths[ProLeague],
+                                    league::kLeagueFlagOffset, 1, error);
+    return byte ? byte->front() : 0;
+}
+
+namespace {
+
+std::string tooShortMessage(std::uint64_t size) {
+    return "mur1.mur is too short: " + std::to_string(size) + " bytes, a league file has " +
+           std::to_string(league::kFileSize) + ". Please put League files in same dir as program";
+}
+
+void fillDirectory(TeamDirectory& directory, const Bytes& file) {
+    directory = TeamDirectory{};
+    std::size_t e = 0;
+    for (std::size_t k = 0; k < league::kRecordCount; ++k) {
+        const char* name = reinterpret_cast<const char*>(file.data() + league::recordOffset(k));
+        const std::string_view field(name, league::kTeamNameSize);
+        if (!isFilledField(field)) {
+            continue;
+        }
+        directory.entries[e].teamName = textBeforeNul(field);
+        directory.entries[e].leagueSlot = static_cast<std::uint8_t>(k);
+        directory.teamActive[e] = true;
+        ++e;
+    }
+}
+
+}  // namespace
+
+bool loadTeamDirectory(Session& session, UserPrompt& prompt) {
+    const auto& path = session.leagueFilePaths[ProLeague];
+    const auto size = session.fs.size(path);
+    if (!size) {
+        prompt.message(
+            "Path error for MUR-League files. Please put League files in same dir as program");
+        return false;
+    }
+    if (*size < league::kFileSize) {
+        prompt.message(tooShortMessage(*size));
+        return false;
+    }
+    std::string error;
+    const auto file = readFileRange(session.fs, path, 0, league::kFileSize, error);
+    if (!file) {
+        prompt.message(error + ". Please put League files in same dir as program");
+        return false;
+    }
+    fillDirectory(session.directory, *file);
+    orgClick(session, Pro);
+    return true;
+}
+
+std::vector<std::string> teamPickerNames(const TeamDirectory& directory) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < TeamDirectory::kSize; ++i) {
+        if (directory.teamActive[i]) {
+            names.push_back(directory.entries[i].teamName);
+        }
+    }
+    return names;
+}
+
+}  // namespace mur

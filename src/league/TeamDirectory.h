@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace mur {
+
+struct Session;
+class UserPrompt;
+
+// One team of the league.
+struct TeamEntry {
+    std::string teamName;                  // the name field's bytes before its first NUL
+    std::uint8_t leagueSlot = 0;           // the team's record number in every league file
+    std::array<std::string, 2> coachName;  // per organisation, 21 raw bytes, set by loadRoster
+    std::array<std::uint8_t, 2> coachRating{};
+};
+
+// The league's teams in pro league file order; entries 0..count-1 are filled.
+struct TeamDirectory {
+    static constexpr std::size_t kSize = 57;
+    std::array<TeamEntry, kSize> entries;
+    std::array<bool, kSize> teamActive{};
+
+    std::size_t count() const;
+    bool isTeam(int index) const;
+};
+
+// The start-up flag byte of the pro league file; 0 when the file is missing or too short.
+std::uint8_t readLeagueFlag(Session& session);
+
+// Builds the directory from the pro league file and selects "Pro". A missing pro league file,
+// or one too short for its 48 records, is reported and false is returned: the tool must end.
+bool loadTeamDirectory(Session& session, UserPrompt& prompt);
+
+// The names that both team pickers list, row i being directory entry i.
+std::vector<std::string> teamPickerNames(const TeamDirectory& directory);
+
+}  // namespace mur

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace mur {
+
+// How the core tells the user things and asks him questions. The program answers with modal
+// windows, tests with a recording fake. Texts are in the league files' 8-bit character set.
+class UserPrompt {
+public:
+    virtual ~UserPrompt() = default;
+    // A message box with the application title and one OK button.
+    virtual void message(const std::string& text) = 0;
+    // The "Are you sure?" window: true for Yes.
+    virtual bool confirm() = 0;
+    // The "Jersey# occupied!" window: returns the picked number, one whose `taken` flag is
+    // false. The window cannot be left without a pick.
+    virtual int pickJerseyNumber(const std::string& playerName,
+                                 const std::array<bool, 100>& taken) = 0;
+};
+
+}  // namespace mur

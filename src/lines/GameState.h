@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "league/LeagueFormat.h"
+
+namespace mur {
+
+// A line sheet place that does not exist in its situation.
+inline constexpr std::uint8_t kNoSlot = 255;
+inline constexpr std::size_t kGameEntries = 20;
+inline constexpr std::size_t kLineSlots = 90;
+inline constexpr std::size_t kStartingGoalie = 90;  // the sheet entry after the 90 slots
+
+// Position codes: 0 C, 1 L, 2 R, 3 D, 4 G.
+inline constexpr std::array<const char*, 5> kPositionLetters = {"C", "L", "R", "D", "G"};
+
+// One dressed player. `number` 0 marks a free entry.
+struct GameEntry {
+    std::uint8_t number = 0;
+    std::string numberText = "  ";
+    std::string playerName = std::string(league::kPlayerNameSize, ' ');
+    std::string positionLetter = " ";  // his position in the roster
+    std::uint8_t gamePosition = 0;     // the position he plays in this game
+};
+
+struct GameRoster {
+    std::array<GameEntry, kGameEntries> entries;
+    std::uint8_t dressedCount = 0;
+    std::array<std::uint8_t, 5> positionCounts{};
+};
+
+// Slot index = situation * 15 + line * 5 + place; entry 90 is the starting goalie.
+struct LineSheet {
+    std::array<std::uint8_t, kLineSlots + 1> entries{};
+
+    std::uint8_t& startingGoalie() { return entries[kStartingGoalie]; }
+    std::uint8_t startingGoalie() const { return entries[kStartingGoalie]; }
+};
+
+// A count as a list shows it, red when out of range.
+struct CountText {
+    std::string text;
+    bool red = false;
+    bool operator==(const CountText&) const = default;
+};
+
+// The locker room as both windows show it, always the same in both.
+struct LockerRoomView {
+    std::vector<std::string> rows;       // gamebox: row i is entry i
+    CountText dressed;                   // dressedantal
+    std::array<CountText, 5> positions;  // positions(0..4): C, L, R, D, G
+};
+
+// What the Lines window's line boxes show.
+struct LinesView {
+    int currentSituation = 0;
+    std::array<std::string, 15> boxes;  // roster(0..14)
+    std::array<bool, 15> boxEnabled{true, true, true, true, true, true, true, true,
+                                    true, true, true, true, true, true, true};
+    std::string goalie;
+};
+
+struct GameState {
+    GameRoster roster;
+    LineSheet sheet;
+    LockerRoomView lockerRoom;
+    LinesView lines;
+};
+
+}  // namespace mur

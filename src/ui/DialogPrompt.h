@@ -1,0 +1,23 @@
+#pragma once
+
+#include "league/UserPrompt.h"
+
+class QWidget;
+
+namespace mur::ui {
+
+// Answers the core's questions with modal windows owned by the main window.
+class DialogPrompt : public UserPrompt {
+public:
+    explicit DialogPrompt(QWidget* owner) : owner_(owner) {}
+
+    void message(const std::string& text) override;
+    bool confirm() override;
+    int pickJerseyNumber(const std::string& playerName,
+                         const std::array<bool, 100>& taken) override;
+
+private:
+    QWidget* owner_;
+};
+
+}  // namespace mur::ui

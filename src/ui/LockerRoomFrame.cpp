@@ -1,0 +1,93 @@
+#include "ui/LockerRoomFrame.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "lines/GameState.h"
+#include "roster/RosterDisplay.h"
+#include "ui/LeagueText.h"
+#include "ui/Widgets.h"
+
+namespace mur::ui {
+
+LockerRoomFrame::LockerRoomFrame(const QString& headerLabelName, const QString& positionLabelName,
+                                 QWidget* parent)
+    : QGroupBox(tr("Locker room"), parent) {
+    setObjectName(QStringLiteral("locker"));
+
+    auto* positionLabel = makeLabel(positionLabelName, tr("Player position:"), this);
+    position_ = new QComboBox(this);
+    position_->setObjectName(QStringLiteral("position"));
+    position_->setAccessibleName(tr("Game position of the marked player"));
+    position_->addItems({"C", "L", "R", "D", "G"});
+    position_->setCurrentIndex(-1);
+    positionLabel->setBuddy(position_);
+
+    // Each counter box carries its own letter above it, so the letters stay aligned whatever
+    // the font.
+    auto* counters = new QGridLayout;
+    const QStringList letters = {"C", "L", "R", "D", "G"};
+    const QStringList names = {tr("Centres"), tr("Left wings"), tr("Right wings"), tr("Defencemen"),
+                               tr("Goalies")};
+    for (int i = 0; i < 5; ++i) {
+        auto* letter = new QLabel(letters[i], this);
+        letter->setAlignment(Qt::AlignCenter);
+        positions_[static_cast<std::size_t>(i)] =
+            makeCountBox(QStringLiteral("positions_%1").arg(i), names[i] + tr(" dressed"), this);
+        counters->addWidget(letter, 0, i);
+        counters->addWidget(positions_[static_cast<std::size_t>(i)], 1, i);
+    }
+
+    auto* dressLabel = makeLabel(QStringLiteral("LabelDress"), tr("Dressed:"), this);
+    dressedantal_ = makeCountBox(QStringLiteral("dressedantal"), tr("Players dressed"), this);
+
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(positionLabel);
+    controls->addWidget(position_);
+    controls->addSpacing(16);
+    controls->addLayout(counters);
+    controls->addSpacing(16);
+    controls->addWidget(dressLabel);
+    controls->addWidget(dressedantal_);
+    controls->addStretch();
+    extra_ = new QVBoxLayout;
+    controls->addLayout(extra_);
+
+    auto* header = makeLabel(headerLabelName, fromLeagueText(std::string(kRosterHeader)), this);
+    header->setFont(listFont());
+    gamebox_ = makeList(QStringLiteral("gamebox"), tr("Dressed players"), 82, 20, this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(controls);
+    layout->addWidget(header);
+    layout->addWidget(gamebox_);
+
+    connect(gamebox_, &QListWidget::itemClicked, this, &LockerRoomFrame::gameboxClicked);
+    connect(position_, &QComboBox::activated, this, &LockerRoomFrame::positionChosen);
+}
+
+void LockerRoomFrame::render(const LockerRoomView& view) {
+    setRows(gamebox_, fromLeagueTexts(view.rows), false);
+    showCount(dressedantal_, view.dressed);
+    for (std::size_t i = 0; i < positions_.size(); ++i) {
+        showCount(positions_[i], view.positions[i]);
+    }
+}
+
+void LockerRoomFrame::showPosition(int code) {
+    const QSignalBlocker blocker(position_);
+    position_->setCurrentIndex(code);
+}
+
+int LockerRoomFrame::markedRow() const {
+    const auto selected = gamebox_->selectedItems();
+    return selected.isEmpty() ? -1 : gamebox_->row(selected.front());
+}
+
+}  // namespace mur::ui

@@ -1,0 +1,95 @@
+#include "ui/Widgets.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+#include <QPushButton>
+
+#include "lines/GameState.h"
+#include "ui/LeagueText.h"
+
+namespace mur::ui {
+
+QFont listFont() {
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPointSizeF(9);
+    return font;
+}
+
+QFont windowFont() {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(9);
+    return font;
+}
+
+QPushButton* makeButton(const QString& name, const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QLineEdit* makeCountBox(const QString& name, const QString& accessibleName, QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setAccessibleName(accessibleName);
+    box->setReadOnly(true);
+    box->setAlignment(Qt::AlignCenter);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setFixedWidth(QFontMetrics(box->font()).horizontalAdvance(QStringLiteral("0000")) + 12);
+    return box;
+}
+
+QListWidget* makeList(const QString& name, const QString& accessibleName, int columns, int rows,
+                      QWidget* parent) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setAccessibleName(accessibleName);
+    list->setFont(listFont());
+    list->setUniformItemSizes(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QFontMetrics metrics(list->font());
+    const int frame = 2 * list->frameWidth() + 4;
+    list->setFixedWidth(metrics.horizontalAdvance(QString(columns, u'0')) + frame + 16);
+    list->setFixedHeight(metrics.height() * rows + frame + 2);
+    return list;
+}
+
+void setRows(QListWidget* list, const QStringList& rows, bool unmark) {
+    if (list->count() != rows.size()) {
+        list->clear();
+        list->addItems(rows);
+        return;
+    }
+    for (int i = 0; i < rows.size(); ++i) {
+        if (list->item(i)->text() != rows[i]) {
+            list->item(i)->setText(rows[i]);
+        }
+    }
+    if (unmark) {
+        list->clearSelection();
+        list->setCurrentRow(-1);
+    }
+}
+
+void showCount(QLineEdit* box, const CountText& count) {
+    box->setText(QString::fromStdString(count.text));
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, count.red ? QColor(Qt::red)
+                                               : QApplication::palette(box).color(QPalette::Text));
+    box->setPalette(palette);
+}
+
+}  // namespace mur::ui

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QWidget;
+
+namespace mur {
+struct CountText;
+}
+
+namespace mur::ui {
+
+// The fixed-pitch font of the lists and their header labels.
+QFont listFont();
+// The windows' own font.
+QFont windowFont();
+
+QPushButton* makeButton(const QString& name, const QString& text, QWidget* parent);
+QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent);
+// A read-only, centred box for a number.
+QLineEdit* makeCountBox(const QString& name, const QString& accessibleName, QWidget* parent);
+// A list in the fixed-pitch font wide enough for `columns` characters and `rows` rows.
+QListWidget* makeList(const QString& name, const QString& accessibleName, int columns, int rows,
+                      QWidget* parent);
+
+// Puts `rows` into a list. Rows that stay the same keep their mark; a list refilled as a whole
+// (`unmark`) loses it.
+void setRows(QListWidget* list, const QStringList& rows, bool unmark);
+
+void showCount(QLineEdit* box, const CountText& count);
+
+}  // namespace mur::ui

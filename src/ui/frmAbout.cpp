@@ -1,0 +1,77 @@
+#include "ui/frmAbout.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/Widgets.h"
+
+namespace mur::ui {
+namespace {
+
+constexpr int kMajor = 1;
+constexpr int kMinor = 1;
+constexpr int kRevision = 3;
+
+QFrame* separator(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+}  // namespace
+
+frmAbout::frmAbout(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(tr("About MUR-GM"));
+    setFont(windowFont());
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("picIcon"));
+    icon->setPixmap(QPixmap(QStringLiteral(":/mur-gm.png")));
+    icon->setAccessibleName(tr("MUR-GM emblem"));
+    auto* title = makeLabel(QStringLiteral("lblTitle"), tr("mur-gm for mur"), this);
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    auto* version = makeLabel(QStringLiteral("lblVersion"),
+                              tr("Version %1.%2.%3").arg(kMajor).arg(kMinor).arg(kRevision), this);
+    auto* description =
+        makeLabel(QStringLiteral("lblDescription"),
+                  tr("The general manager's desk for a club of a simulated ice-hockey league:\n"
+                     "rosters, transfers, the game roster and lines, and the team's statistics."),
+                  this);
+    auto* credits = makeLabel(QStringLiteral("lblDisclaimer"),
+                              tr("Written by the MUR-GM developers. Built with Qt."), this);
+    auto* ok = new QPushButton(tr("OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setDefault(true);
+
+    auto* heading = new QVBoxLayout;
+    heading->addWidget(title);
+    heading->addWidget(version);
+    auto* top = new QHBoxLayout;
+    top->addWidget(icon);
+    top->addLayout(heading, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(credits, 1);
+    bottom->addWidget(ok);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(separator(this));
+    layout->addWidget(description);
+    layout->addWidget(separator(this));
+    layout->addLayout(bottom);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // OK is the default button (Enter) and QDialog rejects on Escape: both close the window.
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+}  // namespace mur::ui

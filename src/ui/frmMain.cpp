@@ -1,0 +1,282 @@
+#include "ui/frmMain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSettings>
+#include <QVBoxLayout>
+
+#include "roster/RosterDisplay.h"
+#include "roster/RosterLoad.h"
+#include "ui/DialogPrompt.h"
+#include "ui/LeagueText.h"
+#include "ui/LockerRoomFrame.h"
+#include "ui/Widgets.h"
+#include "ui/frmAbout.h"
+#include "ui/frmLines.h"
+#include "ui/frmStatistics.h"
+
+namespace mur::ui {
+
+frmMain::frmMain(Session& session, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      session_(session),
+      prompt_(std::make_unique<DialogPrompt>(this)) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("MUR-GM"));
+    setFont(windowFont());
+    buildMenu();
+
+    auto* central = new QWidget(this);
+    locker_ = new LockerRoomFrame(QStringLiteral("Label3"), QStringLiteral("Label4"), central);
+    auto* scratch = makeButton(QStringLiteral("scratch"), tr("Scratch"), locker_);
+    scratch->setToolTip(tr("Take the marked player out of the locker room"));
+    locker_->extraArea()->addWidget(scratch);
+
+    auto* frames = new QHBoxLayout;
+    frames->addWidget(buildRosterFrame());
+    frames->addWidget(locker_);
+    auto* layout = new QVBoxLayout(central);
+    layout->addWidget(buildTopRow());
+    layout->addLayout(frames);
+    setCentralWidget(central);
+
+    connect(scratch, &QPushButton::clicked, this, &frmMain::scratch_click);
+    connect(locker_, &LockerRoomFrame::gameboxClicked, this, &frmMain::gamebox_click);
+    connect(locker_, &LockerRoomFrame::positionChosen, this, &frmMain::position_click);
+
+    statistics_ = new frmStatistics(session_, *prompt_, this);
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::buildMenu() {
+    QAction* exit = menuBar()->addAction(tr("Exit"));
+    exit->setObjectName(QStringLiteral("mnExit"));
+    QAction* about = menuBar()->addAction(tr("About"));
+    about->setObjectName(QStringLiteral("mnAbout"));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+    connect(about, &QAction::triggered, this, &frmMain::mnAbout_click);
+}
+
+QWidget* frmMain::buildTopRow() {
+    auto* row = new QWidget(this);
+    auto* lineedit = makeButton(QStringLiteral("lineedit"), tr("Edit Lines"), row);
+    auto* stats = makeButton(QStringLiteral("stats"), tr("Statistics"), row);
+    auto* loadlines = makeButton(QStringLiteral("loadlines"), tr("Load Disk"), row);
+    auto* vks2 = makeButton(QStringLiteral("VKS2Load"), tr("Load VKS2"), row);
+    loadlines->setToolTip(tr("Load the team's line file"));
+    vks2->setToolTip(tr("Take over the simulator's lines"));
+
+    auto* frame4 = new QGroupBox(tr("Team name"), row);
+    frame4->setObjectName(QStringLiteral("Frame4"));
+    klubbvalbox_ = new QComboBox(frame4);
+    klubbvalbox_->setObjectName(QStringLiteral("klubbvalbox"));
+    klubbvalbox_->setAccessibleName(tr("Team"));
+    klubbvalbox_->setMinimumContentsLength(14);
+    (new QHBoxLayout(frame4))->addWidget(klubbvalbox_);
+
+    auto* image = new QLabel(row);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setPixmap(QPixmap(QStringLiteral(":/mur-gm.png")));
+    image->setAccessibleName(tr("MUR-GM emblem"));
+
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton* button : {lineedit, stats, loadlines, vks2}) {
+        layout->addWidget(button);
+    }
+    layout->addWidget(frame4);
+    layout->addStretch();
+    layout->addWidget(image);
+
+    connect(lineedit, &QPushButton::clicked, this, &frmMain::lineedit_click);
+    connect(stats, &QPushButton::clicked, this, &frmMain::stats_click);
+    connect(loadlines, &QPushButton::clicked, this, &frmMain::loadlines_click);
+    connect(vks2, &QPushButton::clicked, this, &frmMain::VKS2Load_click);
+    connect(klubbvalbox_, &QComboBox::activated, this, &frmMain::klubbvalbox_click);
+    return row;
+}
+
+QWidget* frmMain::buildRosterFrame() {
+    auto* frame = new QGroupBox(tr("Roster"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+
+    auto* coachLabel = makeLabel(QStringLiteral("Label2"), tr("Coach:"), frame);
+    coach_ = new QLineEdit(frame);
+    coach_->setObjectName(QStringLiteral("coach"));
+    coach_->setAccessibleName(tr("Coach"));
+    coach_->setReadOnly(true);
+    coach_->setFocusPolicy(Qt::NoFocus);
+    coach_->setMinimumWidth(QFontMetrics(coach_->font()).horizontalAdvance(QString(22, u'M')) / 2);
+    coachrating_ = makeCountBox(QStringLiteral("coachrating"), tr("Coach rating"), frame);
+    coachrating_->setMaxLength(2);
+    for (QLineEdit* box : {coach_, coachrating_}) {
+        QPalette grey = box->palette();
+        grey.setColor(QPalette::Base, palette().color(QPalette::Button));
+        box->setPalette(grey);
+    }
+    coachLabel->setBuddy(coach_);
+
+    org_[Pro] = new QRadioButton(tr("Pro"), frame);
+    org_[Farm] = new QRadioButton(tr("Farm"), frame);
+    org_[Pro]->setChecked(true);
+    tofarm_ = makeButton(QStringLiteral("tofarm"), tr("To farm"), frame);
+    topro_ = makeButton(QStringLiteral("topro"), tr("To pro"), frame);
+    tofarm_->setToolTip(tr("Send down marked pro team player to the farm"));
+    topro_->setToolTip(tr("Bring up marked farm team player to the pro"));
+    auto* playersLabel = makeLabel(QStringLiteral("Team"), tr("Players:"), frame);
+    antal_ = makeCountBox(QStringLiteral("antal"), tr("Players on the roster"), frame);
+    auto* dress = makeButton(QStringLiteral("dress"), tr("Dress"), frame);
+    dress->setToolTip(tr("Put the marked pro player into the locker room"));
+
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(coachLabel);
+    controls->addWidget(coach_, 1);
+    controls->addWidget(coachrating_);
+    for (int i = 0; i < 2; ++i) {
+        org_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("org_%1").arg(i));
+        controls->addWidget(org_[static_cast<std::size_t>(i)]);
+        connect(org_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
+                [this, i] { org_click(i); });
+    }
+    controls->addWidget(tofarm_);
+    controls->addWidget(topro_);
+    controls->addWidget(playersLabel);
+    controls->addWidget(antal_);
+    controls->addWidget(dress);
+
+    auto* header =
+        makeLabel(QStringLiteral("Label1"), fromLeagueText(std::string(kRosterHeader)), frame);
+    header->setFont(listFont());
+    rosterbox_ = makeList(QStringLiteral("rosterbox"), tr("Roster"), 82, 25, frame);
+
+    auto* layout = new QVBoxLayout(frame);
+    layout->addLayout(controls);
+    layout->addWidget(header);
+    layout->addWidget(rosterbox_);
+    layout->addStretch();
+
+    connect(tofarm_, &QPushButton::clicked, this, &frmMain::tofarm_click);
+    connect(topro_, &QPushButton::clicked, this, &frmMain::topro_click);
+    connect(dress, &QPushButton::clicked, this, &frmMain::dress_click);
+    return frame;
+}
+
+bool frmMain::load() {
+    session_.leagueFlag = readLeagueFlag(session_);
+    if (!loadTeamDirectory(session_, *prompt_)) {
+        return false;
+    }
+    const QStringList names = fromLeagueTexts(teamPickerNames(session_.directory));
+    klubbvalbox_->clear();
+    klubbvalbox_->addItems(names);
+    klubbvalbox_->setCurrentIndex(-1);
+    statistics_->fillTeamPicker(names);
+    refresh();
+    setFixedSize(sizeHint());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+    return true;
+}
+
+void frmMain::refresh() {
+    render();
+    if (lines_ != nullptr) {
+        lines_->render();
+    }
+}
+
+void frmMain::render() {
+    const RosterView& view = session_.roster.view;
+    const bool refilled = view.listVersion != shownListVersion_;
+    shownListVersion_ = view.listVersion;
+    setRows(rosterbox_, fromLeagueTexts(view.rows), refilled);
+    antal_->setText(QString::fromStdString(view.playerCount));
+    coach_->setText(fromLeagueText(view.coach));
+    coachrating_->setText(QString::fromStdString(view.coachRating));
+    org_[static_cast<std::size_t>(view.shownOrganisation)]->setChecked(true);
+    tofarm_->setEnabled(view.toFarmEnabled);
+    topro_->setEnabled(view.toProEnabled);
+    locker_->render(session_.game.lockerRoom);
+}
+
+int frmMain::markedRosterRow() const {
+    const auto selected = rosterbox_->selectedItems();
+    return selected.isEmpty() ? -1 : rosterbox_->row(selected.front());
+}
+
+void frmMain::klubbvalbox_click(int row) {
+    chooseTeam(session_, *prompt_, row);
+    refresh();
+}
+
+void frmMain::org_click(int organisation) {
+    orgClick(session_, organisation);
+    refresh();
+}
+
+void frmMain::lineedit_click() {
+    if (session_.chosenTeam < 0) {
+        prompt_->message("Please choose a club");
+        return;
+    }
+    if (lines_ == nullptr) {
+        lines_ = new frmLines(session_, *prompt_, this);
+    }
+    lines_->render();
+    lines_->exec();
+    refresh();
+}
+
+void frmMain::stats_click() {
+    statistics_->exec();
+}
+
+void frmMain::mnAbout_click() {
+    frmAbout about(this);
+    about.exec();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    // Every other window goes with the main window, the most recently made first.
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        if (*it != this) {
+            (*it)->close();
+        }
+    }
+    if (!isMinimized()) {
+        saveWindowPlacement();
+    }
+    event->accept();
+}
+
+void frmMain::saveWindowPlacement() const {
+    // The placement is kept in twips, 1440 to the inch.
+    const double twipsPerPixel = 1440.0 / logicalDpiX();
+    const auto twips = [twipsPerPixel](int pixels) {
+        return QString::number(qRound(pixels * twipsPerPixel));
+    };
+    const QRect frame = frameGeometry();
+    QSettings settings(QStringLiteral("MUR-GM"), QStringLiteral("MUR-GM"));
+    settings.beginGroup(QStringLiteral("Settings"));
+    settings.setValue(QStringLiteral("MainLeft"), twips(frame.left()));
+    settings.setValue(QStringLiteral("MainTop"), twips(frame.top()));
+    settings.setValue(QStringLiteral("MainWidth"), twips(frame.width()));
+    settings.setValue(QStringLiteral("MainHeight"), twips(frame.height()));
+}
+
+}  // namespace mur::ui

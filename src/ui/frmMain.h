@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+#include "league/Session.h"
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace mur::ui {
+
+class DialogPrompt;
+class LockerRoomFrame;
+class frmLines;
+class frmStatistics;
+
+// The main window: team choice, the roster of the organisation shown and the locker room.
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMain(Session& session, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // Builds the team list; false when the pro league file is unusable and the tool must end.
+    bool load();
+
+    Session& session() { return session_; }
+    DialogPrompt& prompt() { return *prompt_; }
+    frmStatistics* statisticsWindow() const { return statistics_; }
+    frmLines* linesWindow() const { return lines_; }
+
+    // Redraws every window from the session.
+    void refresh();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenu();
+    QWidget* buildTopRow();
+    QWidget* buildRosterFrame();
+    void render();
+    int markedRosterRow() const;
+    void saveWindowPlacement() const;
+
+    void klubbvalbox_click(int row);
+    void org_click(int organisation);
+    void lineedit_click();
+    void stats_click();
+    void mnAbout_click();
+    void dress_click();
+    void scratch_click();
+    void position_click(int code);
+    void gamebox_click();
+    void tofarm_click();
+    void topro_click();
+    void loadlines_click();
+    void VKS2Load_click();
+
+    Session& session_;
+    std::unique_ptr<DialogPrompt> prompt_;
+    QComboBox* klubbvalbox_ = nullptr;
+    LockerRoomFrame* locker_ = nullptr;
+    QListWidget* rosterbox_ = nullptr;
+    QLineEdit* coach_ = nullptr;
+    QLineEdit* coachrating_ = nullptr;
+    QLineEdit* antal_ = nullptr;
+    std::array<QRadioButton*, 2> org_{};
+    QPushButton* tofarm_ = nullptr;
+    QPushButton* topro_ = nullptr;
+    frmStatistics* statistics_ = nullptr;
+    frmLines* lines_ = nullptr;
+    unsigned shownListVersion_ = 0;
+};
+
+}  // namespace mur::ui

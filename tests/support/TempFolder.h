@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "league/FileSystem.h"
+
+namespace mur::test {
+
+// A fresh folder under the system's temporary folder, removed with everything in it when the
+// object goes.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+    void write(const std::string& name, const Bytes& data) const;
+    void write(const std::string& name, const std::string& text) const;
+    Bytes read(const std::string& name) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace mur::test

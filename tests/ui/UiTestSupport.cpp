@@ -1,0 +1,60 @@
+#include "UiTestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace mur::test {
+namespace {
+
+void waitForModal(std::function<void(QWidget*)> action, int triesLeft) {
+    QTimer::singleShot(10, [action = std::move(action), triesLeft]() mutable {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal->isVisible()) {
+            action(modal);
+        } else if (triesLeft > 0) {
+            waitForModal(std::move(action), triesLeft - 1);
+        } else {
+            qWarning("no modal window was shown");
+        }
+    });
+}
+
+}  // namespace
+
+void onNextModal(std::function<void(QWidget*)> action) { waitForModal(std::move(action), 500); }
+
+void acceptNextMessage(QStringList* texts) {
+    onNextModal([texts](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box == nullptr) {
+            qWarning("expected a message box, got %s", qPrintable(modal->objectName()));
+            return;
+        }
+        texts->append(box->text());
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+void clickInNextModal(const QString& buttonName) {
+    onNextModal([buttonName](QWidget* modal) {
+        auto* button = modal->findChild<QAbstractButton*>(buttonName);
+        if (button == nullptr) {
+            qWarning("no button %s in %s", qPrintable(buttonName), qPrintable(modal->objectName()));
+            return;
+        }
+        button->click();
+    });
+}
+
+QStringList rows(const QListWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i) {
+        texts.append(list->item(i)->text());
+    }
+    return texts;
+}
+
+}  // namespace mur::test

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QListWidget>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+namespace mur::test {
+
+// Runs `action` on the next modal window once it is shown; window tests use it to answer
+// message boxes and questions the way a user would, before the call that opens them.
+void onNextModal(std::function<void(QWidget*)> action);
+
+// Presses OK on the next message box and appends its text to `texts`.
+void acceptNextMessage(QStringList* texts);
+
+// Clicks the button called `buttonName` in the next modal window.
+void clickInNextModal(const QString& buttonName);
+
+// The rows of a list.
+QStringList rows(const QListWidget* list);
+
+// The child of `root` called `name`; fails the test when there is none.
+template <typename T>
+T* child(const QWidget* root, const QString& name) {
+    T* found = root->findChild<T*>(name);
+    if (found == nullptr) {
+        qFatal("no child called %s", qPrintable(name));
+    }
+    return found;
+}
+
+}  // namespace mur::test

@@ -17,9 +17,9 @@ inline constexpr std::size_t kJerseyOffset = 23;
 inline constexpr std::size_t kPositionOffset = 24;  // low four bits: 0 C, 1 L, 2 R, 3 D, 4 G
 
 // Skaters.
-inline constexpr std::size_t kGamesOffset = 25;        // GP, then G, A, PP, SH, GW, GT, FG
+inline constexpr std::size_t kGamesOffset = 25;  // GP, then G, A, PP, SH, GW, GT, FG
 inline constexpr std::size_t kPlusMinusFirstOffset = 33;
-inline constexpr std::size_t kShotsOffset = 34;        // two bytes
+inline constexpr std::size_t kShotsOffset = 34;           // two bytes
 inline constexpr std::size_t kPenaltyMinutesOffset = 36;  // two bytes
 inline constexpr std::size_t kPlusMinusSecondOffset = 38;
 

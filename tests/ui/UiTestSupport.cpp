@@ -24,7 +24,9 @@ void waitForModal(std::function<void(QWidget*)> action, int triesLeft) {
 
 }  // namespace
 
-void onNextModal(std::function<void(QWidget*)> action) { waitForModal(std::move(action), 500); }
+void onNextModal(std::function<void(QWidget*)> action) {
+    waitForModal(std::move(action), 500);
+}
 
 void acceptNextMessage(QStringList* texts) {
     onNextModal([texts](QWidget* modal) {

@@ -9,8 +9,8 @@ namespace mur::build {
 
 // A skater's season line in the statistics file.
 struct SkaterStats {
-    std::uint8_t games = 0, goals = 0, assists = 0, powerPlay = 0, shortHanded = 0,
-                 gameWinners = 0, gameTyers = 0, firstGoals = 0;
+    std::uint8_t games = 0, goals = 0, assists = 0, powerPlay = 0, shortHanded = 0, gameWinners = 0,
+                 gameTyers = 0, firstGoals = 0;
     std::uint8_t plusMinusFirst = 0, plusMinusSecond = 0;  // the report shows their sum
     std::uint16_t shots = 0, penaltyMinutes = 0;
 };

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "league/Session.h"
+#include "league/TeamDirectory.h"
+#include "support/LeagueFixture.h"
+#include "support/RecordingPrompt.h"
+
+namespace mur {
+namespace {
+
+using test::RecordingPrompt;
+using test::TempFolder;
+
+TEST(TeamDirectory, takesTheTeamsOfFilledRecordsInFileOrder) {
+    TempFolder folder;
+    build::LeagueFileBuilder pro;
+    pro.team(0, "Alpha").team(2, "Bravo").team(5, "Charlie").team(47, "Last");
+    folder.write("mur1.mur", pro.bytes());
+    Session session(folder.path());
+    RecordingPrompt prompt;
+
+    ASSERT_TRUE(loadTeamDirectory(session, prompt));
+
+    EXPECT_EQ(teamPickerNames(session.directory),
+              (std::vector<std::string>{"Alpha", "Bravo", "Charlie", "Last"}));
+    const auto& entries = session.directory.entries;
+    EXPECT_EQ(entries[0].leagueSlot, 0);
+    EXPECT_EQ(entries[1].leagueSlot, 2);
+    EXPECT_EQ(entries[2].leagueSlot, 5);
+    EXPECT_EQ(entries[3].leagueSlot, 47);
+    EXPECT_EQ(session.directory.count(), 4u);
+    EXPECT_FALSE(session.directory.isTeam(4));
+    EXPECT_TRUE(prompt.messages.empty());
+}
+
+TEST(TeamDirectory, readsNameFieldsByTheirFirstByte) {
+    struct Case {
+        std::string field;  // the 11 bytes of the name field
+        bool isTeam;
+        std::string name;
+    };
+    const std::vector<Case> cases = {
+        {std::string("TenLetters") + '\0', true, "TenLetters"},
+        {"ElevenChars", true, "ElevenChars"},              // no NUL: all 11 characters are kept
+        {std::string("\xC5sa\0junk", 8), true, "\xC5sa"},  // first byte above 127
+        {" Spaced", false, ""},
+        {std::string("\x1F"
+                     "Control"),
+         false, ""},
+        {std::string(11, '\0'), false, ""},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        build::LeagueFileBuilder pro;
+        pro.raw(0, c.field);
+        folder.write("mur1.mur", pro.bytes());
+        Session session(folder.path());
+        RecordingPrompt prompt;
+        ASSERT_TRUE(loadTeamDirectory(session, prompt));
+        EXPECT_EQ(session.directory.count(), c.isTeam ? 1u : 0u) << c.field;
+        if (c.isTeam) {
+            EXPECT_EQ(session.directory.entries[0].teamName, c.name);
+        }
+    }
+}
+
+TEST(TeamDirectory, readsExactly48RecordsOfALongerFile) {
+    TempFolder folder;
+    build::LeagueFileBuilder pro;
+    pro.team(0, "Alpha").team(1, "Alpha");  // two records of one name give two entries
+    Bytes bytes = pro.bytes();
+    const std::string extra = "Ghost";  // a 49th record is not a team
+    bytes.insert(bytes.end(), extra.begin(), extra.end());
+    bytes.resize(bytes.size() + league::kRecordSize, 0);
+    folder.write("mur1.mur", bytes);
+    Session session(folder.path());
+    RecordingPrompt prompt;
+
+    ASSERT_TRUE(loadTeamDirectory(session, prompt));
+    EXPECT_EQ(teamPickerNames(session.directory), (std::vector<std::string>{"Alpha", "Alpha"}));
+}
+
+TEST(TeamDirectory, selectsProWithTheFarmTransferDisabled) {
+    test::SmallLeague league;
+    league.writeFiles();
+    Session session(league.folder.path());
+    RecordingPrompt prompt;
+    ASSERT_TRUE(loadTeamDirectory(session, prompt));
+    EXPECT_EQ(session.roster.view.shownOrganisation, Pro);
+    EXPECT_TRUE(session.roster.view.toFarmEnabled);
+    EXPECT_FALSE(session.roster.view.toProEnabled);
+    EXPECT_TRUE(session.roster.view.rows.empty());
+}
+
+TEST(TeamDirectory, refusesAMissingOrShortProFileWithoutTouchingIt) {
+    struct Case {
+        std::size_t size;  // 0: no file at all
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {0, "Path error for MUR-League files. Please put League files in same dir as program"},
+        {44831,
+         "mur1.mur is too short: 44831 bytes, a league file has 44832. Please put League files "
+         "in same dir as program"},
+        {1,
+         "mur1.mur is too short: 1 bytes, a league file has 44832. Please put League files in "
+         "same dir as program"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const Bytes original(c.size, 'A');
+        if (c.size > 0) {
+            folder.write("mur1.mur", original);
+        }
+        Session session(folder.path());
+        RecordingPrompt prompt;
+        EXPECT_FALSE(loadTeamDirectory(session, prompt));
+        EXPECT_EQ(prompt.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(std::filesystem::exists(folder / "mur1.mur"), c.size > 0);
+        if (c.size > 0) {
+            EXPECT_EQ(folder.read("mur1.mur"), original);
+        }
+    }
+}
+
+TEST(LeagueFlag, isTheLastByteOfTheRecordAreaOrZero) {
+    TempFolder folder;
+    Session session(folder.path());
+    EXPECT_EQ(readLeagueFlag(session), 0) << "missing file";
+    EXPECT_FALSE(std::filesystem::exists(folder / "mur1.mur")) << "reading never creates it";
+
+    build::LeagueFileBuilder pro;
+    pro.leagueFlag(7);
+    folder.write("mur1.mur", pro.bytes());
+    EXPECT_EQ(readLeagueFlag(session), 7);
+
+    Bytes shorter = pro.bytes();
+    shorter.pop_back();
+    folder.write("mur1.mur", shorter);
+    EXPECT_EQ(readLeagueFlag(session), 0) << "file shorter than 44832 bytes";
+}
+
+}  // namespace
+}  // namespace mur

@@ -1,0 +1,111 @@
+#include <QComboBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include "UiTestSupport.h"
+#include "league/Session.h"
+#include "support/LeagueFixture.h"
+#include "ui/frmMain.h"
+#include "ui/frmStatistics.h"
+
+using namespace mur;
+
+class TestFrmMain : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           QString::fromStdString(settingsFolder_.path().string()));
+    }
+
+    void fillsBothTeamPickers() {
+        test::SmallLeague league;
+        league.writeFiles();
+        Session session(league.folder.path());
+        ui::frmMain window(session);
+        QVERIFY(window.load());
+        window.show();
+
+        const QStringList teams = {"Northfield", "Lakeside", "Riverton"};
+        auto* klubbvalbox = test::child<QComboBox>(&window, "klubbvalbox");
+        auto* sklubbbox = test::child<QComboBox>(window.statisticsWindow(), "sklubbbox");
+        for (QComboBox* picker : {klubbvalbox, sklubbbox}) {
+            QStringList names;
+            for (int i = 0; i < picker->count(); ++i) {
+                names.append(picker->itemText(i));
+            }
+            QCOMPARE(names, teams);
+            QCOMPARE(picker->currentIndex(), -1);
+        }
+        QVERIFY(window.statisticsWindow()->isHidden());
+        QVERIFY(test::child<QPushButton>(&window, "tofarm")->isEnabled());
+        QVERIFY(!test::child<QPushButton>(&window, "topro")->isEnabled());
+    }
+
+    void editLinesWithoutATeamAsksForOne() {
+        test::SmallLeague league;
+        league.writeFiles();
+        Session session(league.folder.path());
+        ui::frmMain window(session);
+        QVERIFY(window.load());
+        window.show();
+        QStringList messages;
+        test::acceptNextMessage(&messages);
+        test::child<QPushButton>(&window, "lineedit")->click();
+        QCOMPARE(messages, QStringList{"Please choose a club"});
+        QVERIFY(window.linesWindow() == nullptr);
+    }
+
+    void closingSavesThePlacementInTwipsUnlessMinimised() {
+        test::SmallLeague league;
+        league.writeFiles();
+        QSettings settings(QStringLiteral("MUR-GM"), QStringLiteral("MUR-GM"));
+        settings.clear();
+        {
+            Session session(league.folder.path());
+            ui::frmMain window(session);
+            QVERIFY(window.load());
+            window.showMinimized();
+            window.close();
+        }
+        settings.sync();
+        QVERIFY(!settings.contains("Settings/MainLeft"));
+        {
+            Session session(league.folder.path());
+            ui::frmMain window(session);
+            QVERIFY(window.load());
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.close();
+            const double twips = 1440.0 / window.logicalDpiX();
+            settings.sync();
+            QCOMPARE(settings.value("Settings/MainWidth").toString(),
+                     QString::number(qRound(window.frameGeometry().width() * twips)));
+            for (const char* key : {"MainLeft", "MainTop", "MainHeight"}) {
+                QVERIFY(settings.contains(QStringLiteral("Settings/") + key));
+            }
+        }
+    }
+
+    void missingProFileEndsBeforeTheWindowShows() {
+        test::TempFolder empty;
+        Session session(empty.path());
+        ui::frmMain window(session);
+        QStringList messages;
+        test::acceptNextMessage(&messages);
+        QVERIFY(!window.load());
+        QCOMPARE(messages, QStringList{"Path error for MUR-League files. Please put League files "
+                                       "in same dir as program"});
+        QVERIFY(!std::filesystem::exists(empty / "mur1.mur"));
+    }
+
+private:
+    test::TempFolder settingsFolder_;
+};
+
+QTEST_MAIN(TestFrmMain)
+#include "test_frmMain.moc"

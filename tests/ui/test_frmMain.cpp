@@ -1,4 +1,7 @@
 #include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -44,6 +47,45 @@ private Q_SLOTS:
         QVERIFY(window.statisticsWindow()->isHidden());
         QVERIFY(test::child<QPushButton>(&window, "tofarm")->isEnabled());
         QVERIFY(!test::child<QPushButton>(&window, "topro")->isEnabled());
+    }
+
+    void choosingATeamListsItsRosters() {
+        test::SmallLeague league;
+        league.writeFiles();
+        Session session(league.folder.path());
+        ui::frmMain window(session);
+        QVERIFY(window.load());
+        window.show();
+        auto* klubbvalbox = test::child<QComboBox>(&window, "klubbvalbox");
+        auto* rosterbox = test::child<QListWidget>(&window, "rosterbox");
+        auto* antal = test::child<QLineEdit>(&window, "antal");
+        auto* coach = test::child<QLineEdit>(&window, "coach");
+        auto* tofarm = test::child<QPushButton>(&window, "tofarm");
+        auto* topro = test::child<QPushButton>(&window, "topro");
+
+        klubbvalbox->setCurrentIndex(0);
+        Q_EMIT klubbvalbox->activated(0);
+        QStringList rows = test::rows(rosterbox);
+        QCOMPARE(rows.size(), 25);
+        QVERIFY(rows[0].startsWith(" 9 Alan Centre"));
+        QCOMPARE(rows[5], " ");
+        QCOMPARE(antal->text(), "5");
+        QCOMPARE(coach->text(), "Ann Coach");
+        QCOMPARE(test::child<QLineEdit>(&window, "coachrating")->text(), "7");
+
+        test::child<QRadioButton>(&window, "org_1")->click();
+        rows = test::rows(rosterbox);
+        QVERIFY(rows[0].startsWith("33 Fred Farm"));
+        QVERIFY(rows[1].startsWith("31 Sam Stop"));
+        QCOMPARE(antal->text(), "2");
+        QCOMPARE(coach->text(), "Bo Farmer");
+        QVERIFY(!tofarm->isEnabled());
+        QVERIFY(topro->isEnabled());
+
+        test::child<QRadioButton>(&window, "org_0")->click();
+        QCOMPARE(antal->text(), "5");
+        QVERIFY(tofarm->isEnabled());
+        QVERIFY(!topro->isEnabled());
     }
 
     void editLinesWithoutATeamAsksForOne() {

@@ -39,7 +39,7 @@ TEST(LoadRoster, decodesPositionAndHandCodes) {
         std::string hand;
     };
     const std::vector<Case> cases = {
-        {16, "C", "L"}, {3, "D", "R"}, {20, "G", "L"}, {9, " ", "R"},
+        {16, "C", "L"}, {3, "D", "R"},  {20, "G", "L"}, {9, " ", "R"},
         {12, " ", "L"}, {19, "D", "L"}, {2, "R", "R"},
     };
     for (const Case& c : cases) {
@@ -67,10 +67,9 @@ TEST(LoadRoster, decodesInjuryAndCondition) {
         std::string st;
     };
     const std::vector<Case> cases = {
-        {0, 0, "  ", "0 "},    {35, 0, " 3", "2+"},   {96, 0, "  ", "2-"},
-        {112, 0, "  ", "1-"},  {128, 0, "  ", "0-"},  {144, 0, "  ", "1-"},
-        {255, 0, "15", "7-"},  {80, 0, "  ", "5+"},   {35, 1, " 3", "0 "},
-        {255, 9, "15", "0 "},
+        {0, 0, "  ", "0 "},   {35, 0, " 3", "2+"},  {96, 0, "  ", "2-"},  {112, 0, "  ", "1-"},
+        {128, 0, "  ", "0-"}, {144, 0, "  ", "1-"}, {255, 0, "15", "7-"}, {80, 0, "  ", "5+"},
+        {35, 1, " 3", "0 "},  {255, 9, "15", "0 "},
     };
     for (const Case& c : cases) {
         build::PlayerBytes player = test::skater("Inj Case", 7);
@@ -117,8 +116,7 @@ TEST(FormatRosterRow, matchesTheHeaderColumnByColumn) {
     OnePlayerLeague league(player);
 
     const std::string row = formatRosterRow(league.slot());
-    EXPECT_EQ(row,
-              " 7 Abel                  2+     L  D   5  4  3  2  1  6  7  8  9  0  1  46");
+    EXPECT_EQ(row, " 7 Abel                  2+     L  D   5  4  3  2  1  6  7  8  9  0  1  46");
     EXPECT_EQ(row.size(), 74u);
     // Each value ends under its heading.
     EXPECT_EQ(kRosterHeader.substr(32, 1), "H");

@@ -1,0 +1,260 @@
+#include "lines/LineFile.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace mur {
+namespace {
+
+constexpr std::string_view kEol = "\r\n";
+constexpr std::array<std::size_t, 6> kPlacesPerLine = {5, 4, 5, 5, 4, 3};
+constexpr std::array<std::string_view, 4> kDeviceNames = {"CON", "PRN", "AUX", "NUL"};
+
+bool isReservedDeviceName(std::string_view name) {
+    std::string upper(name);
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    if (std::find(kDeviceNames.begin(), kDeviceNames.end(), upper) != kDeviceNames.end()) {
+        return true;
+    }
+    return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) &&
+           upper[3] >= '1' && upper[3] <= '9';
+}
+
+bool isForbiddenFileNameByte(unsigned char c) {
+    return c < 32 || c == 127 ||
+           std::string_view("<>:\"/\\|?*").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+void appendValue(std::string& text, unsigned value) {
+    text += std::to_string(value);
+    text += ' ';
+}
+
+}  // namespace
+
+std::optional<std::string> lineFileName(std::string_view teamName) {
+    if (teamName.empty() || teamName.back() == '.' || teamName.back() == ' ' ||
+        teamName.find("..") != std::string_view::npos || isReservedDeviceName(teamName) ||
+        std::any_of(teamName.begin(), teamName.end(), [](char c) {
+            return isForbiddenFileNameByte(static_cast<unsigned char>(c));
+        })) {
+        return std::nullopt;
+    }
+    return std::string(teamName) + ".lns";
+}
+
+std::string unusableTeamNameMessage(std::string_view teamName) {
+    return "The team name \"" + std::string(teamName) +
+           "\" cannot be used as a file name, so the team has no line file.";
+}
+
+std::optional<std::string> checkLines(const GameRoster& roster, const LineSheet& sheet) {
+    if (std::find(sheet.entries.begin(), sheet.entries.end(), 0) != sheet.entries.end()) {
+        return "Error in lines. Did not write to file";
+    }
+    const auto& counts = roster.positionCounts;
+    if (counts[0] < 3 || counts[1] < 3 || counts[2] < 3) {
+        return "To few forwards in one position. Did not write to file";
+    }
+    if (counts[3] < 6) {
+        return "To few defenders. Did not write to file";
+    }
+    if (counts[4] != 2) {
+        return "Goalie error. Must be exactly 2. Did not write to file";
+    }
+    if (roster.dressedCount != 20) {
+        return "Not enough player dressed. Did not write to file";
+    }
+    return std::nullopt;
+}
+
+std::string lineFileText(std::string_view teamName, const GameRoster& roster,
+                         const LineSheet& sheet, const MoveList& moves) {
+    std::string text(teamName);
+    text += kEol;
+    text += "begin lines";
+    text += kEol;
+    for (std::uint8_t position = 0; position < 5; ++position) {
+        for (const GameEntry& entry : roster.entries) {
+            if (entry.number != 0 && entry.gamePosition == position) {
+                appendValue(text, entry.number);
+            }
+        }
+        text += kEol;
+    }
+    text += kEol;
+    for (std::size_t situation = 0; situation < 6; ++situation) {
+        for (std::size_t line = 0; line < 3; ++line) {
+            for (std::size_t place = 0; place < kPlacesPerLine[situation]; ++place) {
+                appendValue(text, sheet.entries[situation * 15 + line * 5 + place]);
+            }
+            text += kEol;
+        }
+    }
+    appendValue(text, sheet.startingGoalie());
+    text += kEol;
+    text += kEol;
+    if (!moves.entries.empty()) {
+        text += "begin moves";
+        text += kEol;
+        for (const Move& move : moves.entries) {
+            text += move.code + ' ' + move.oldNumber + ' ' + move.newNumber + ' ';
+            text += kEol;
+        }
+        text += kEol;
+    }
+    return text;
+}
+
+std::vector<std::uint8_t> lineValues(std::string_view line) {
+    std::vector<std::uint8_t> values;
+    if (line.size() < 2) {
+        return values;
+    }
+    const auto valueEndingAt = [&line](std::size_t end) {
+        const bool twoCharacters = end > 0 && line[end - 1] != ' ';
+        const std::string_view token =
+            twoCharacters ? line.substr(end - 1, 2) : line.substr(end, 1);
+        unsigned value = 0;
+        for (const char c : token) {
+            value = value * 10 + static_cast<unsigned>(c - '0');
+        }
+        return static_cast<std::uint8_t>(value);
+    };
+    for (std::size_t j = 0; j + 1 < line.size(); ++j) {
+        if (line[j + 1] == ' ' && line[j] != ' ') {
+            values.push_back(valueEndingAt(j));
+        }
+    }
+    if (line.back() != ' ') {
+        values.push_back(valueEndingAt(line.size() - 1));
+    }
+    return values;
+}
+
+namespace {
+
+// Splits the text into lines, each without its CR LF (a bare LF is taken as well).
+std::vector<std::string_view> splitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        lines.push_back(line);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    }
+    return lines;
+}
+
+// Why a position line or line row cannot be read, or nothing when it can.
+std::optional<std::string> valueLineFault(std::string_view line) {
+    if (line.empty()) {
+        return std::string("is empty");
+    }
+    if (line.find_first_not_of("0123456789 ") != std::string_view::npos) {
+        return std::string("holds a character other than digits and single spaces");
+    }
+    if (line.find("  ") != std::string_view::npos) {
+        return std::string("holds two spaces in a row");
+    }
+    return std::nullopt;
+}
+
+std::optional<std::uint8_t> goalieValue(std::string_view line) {
+    if (!line.empty() && line.back() == ' ') {
+        line.remove_suffix(1);
+    }
+    if (line.empty() || line.size() > 3 || line.find_first_not_of("0123456789") != line.npos) {
+        return std::nullopt;
+    }
+    const int value = std::stoi(std::string(line));
+    return value <= 255 ? std::optional<std::uint8_t>(static_cast<std::uint8_t>(value))
+                        : std::nullopt;
+}
+
+// The line rows of the situations with short lines stop where a line's places end.
+struct RowStops {
+    std::vector<std::size_t> at;
+    std::size_t noSlots;
+};
+
+RowStops rowStops(std::size_t row) {
+    const std::size_t situation = row / 3;
+    if (situation == 1 || situation == 4) {
+        return {{19, 24, 29, 64, 69, 74}, 1};
+    }
+    if (situation == 5) {
+        return {{78, 83, 88}, 2};
+    }
+    return {{}, 0};
+}
+
+}  // namespace
+
+std::variant<LineFileContent, std::string> parseLineFile(std::string_view text) {
+    const std::vector<std::string_view> lines = splitLines(text);
+    const auto fault = [](std::size_t index, const std::string& what) {
+        return "The line file cannot be read: line " + std::to_string(index + 1) + " " + what +
+               ". Nothing was loaded.";
+    };
+    const auto begin = std::find(lines.begin(), lines.end(), "begin lines");
+    if (begin == lines.end()) {
+        return std::string(
+            "The line file cannot be read: it has no line \"begin lines\". "
+            "Nothing was loaded.");
+    }
+    std::size_t at = static_cast<std::size_t>(begin - lines.begin()) + 1;
+    const std::size_t goalieLine = at + 5 + 1 + 18;
+    if (lines.size() <= goalieLine) {
+        return "The line file cannot be read: it ends after line " + std::to_string(lines.size()) +
+               ", before its starting goalie line. Nothing was "
+               "loaded.";
+    }
+
+    LineFileContent content;
+    for (std::uint8_t position = 0; position < 5; ++position, ++at) {
+        if (auto why = valueLineFault(lines[at])) {
+            return fault(at, *why);
+        }
+        for (const std::uint8_t value : lineValues(lines[at])) {
+            if (content.players.size() == kGameEntries) {
+                return fault(at, "lists more than 20 players");
+            }
+            content.players.emplace_back(value, position);
+        }
+    }
+    ++at;  // the empty line between the players and the lines
+
+    std::size_t slot = 0;
+    for (std::size_t row = 0; row < 18; ++row, ++at) {
+        if (auto why = valueLineFault(lines[at])) {
+            return fault(at, *why);
+        }
+        const RowStops stops = rowStops(row);
+        for (const std::uint8_t value : lineValues(lines[at])) {
+            if (slot >= kLineSlots) {
+                return fault(at, "would fill more than the 90 line places");
+            }
+            content.sheet.entries[slot++] = value;
+            if (std::find(stops.at.begin(), stops.at.end(), slot) != stops.at.end()) {
+                for (std::size_t k = 0; k < stops.noSlots; ++k) {
+                    content.sheet.entries[slot++] = kNoSlot;
+                }
+                break;
+            }
+        }
+    }
+
+    const auto goalie = goalieValue(lines[at]);
+    if (!goalie) {
+        return fault(at, "is not one number from 0 to 255 (the starting goalie)");
+    }
+    content.sheet.startingGoalie() = *goalie;
+    return content;
+}
+
+}  // namespace mur

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "lines/GameState.h"
+#include "roster/RosterState.h"
+
+namespace mur {
+
+// The line file of a team is "<team name>.lns" in the league folder. The team name comes from a
+// league file, so a name that could reach another folder, a device or an invalid file name is
+// refused: nothing when the name cannot be used.
+std::optional<std::string> lineFileName(std::string_view teamName);
+
+// The message for a team name that cannot be a file name.
+std::string unusableTeamNameMessage(std::string_view teamName);
+
+// The first rule of the pre-write check that the game roster and lines break, as the message
+// to show; nothing when every rule holds.
+std::optional<std::string> checkLines(const GameRoster& roster, const LineSheet& sheet);
+
+// The whole line file: team name, position lines, the 18 line rows, the starting goalie and,
+// when there are moves, the moves section. Lines end in CR LF.
+std::string lineFileText(std::string_view teamName, const GameRoster& roster,
+                         const LineSheet& sheet, const MoveList& moves);
+
+// What a line file holds for the game: the dressed numbers with their game positions in file
+// order, and the 91 line sheet entries.
+struct LineFileContent {
+    std::vector<std::pair<std::uint8_t, std::uint8_t>> players;  // number, game position
+    LineSheet sheet;
+};
+
+// Reads a line file's text. Input that no line file of this tool holds is refused with a
+// message that names the line at fault.
+std::variant<LineFileContent, std::string> parseLineFile(std::string_view text);
+
+// The values of one position line or line row: tokens separated by single spaces, each read
+// from its last two characters; a line of one character gives none.
+std::vector<std::uint8_t> lineValues(std::string_view line);
+
+}  // namespace mur

@@ -1,0 +1,306 @@
+#include "lines/LineFile.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace mur {
+namespace {
+
+constexpr std::array<std::size_t, 6> kPlaces = {5, 4, 5, 5, 4, 3};
+
+// A sheet from its 18 rows in file order; places that do not exist hold 255.
+LineSheet sheetFromRows(const std::vector<std::vector<std::uint8_t>>& rows, std::uint8_t goalie) {
+    LineSheet sheet;
+    sheet.entries.fill(kNoSlot);
+    for (std::size_t r = 0; r < 18; ++r) {
+        for (std::size_t p = 0; p < rows[r].size(); ++p) {
+            sheet.entries[(r / 3) * 15 + (r % 3) * 5 + p] = rows[r][p];
+        }
+    }
+    sheet.startingGoalie() = goalie;
+    return sheet;
+}
+
+// The dressed team of the worked example: numbers and game positions in entry order.
+GameRoster northfieldRoster() {
+    const std::vector<std::pair<std::uint8_t, std::uint8_t>> dressed = {
+        {9, 0},  {10, 1}, {8, 2},  {2, 3}, {3, 3}, {19, 0}, {12, 1}, {17, 2}, {4, 3}, {5, 3},
+        {91, 0}, {15, 1}, {22, 2}, {6, 3}, {7, 3}, {44, 0}, {27, 1}, {28, 2}, {1, 4}, {30, 4}};
+    GameRoster roster;
+    for (std::size_t i = 0; i < dressed.size(); ++i) {
+        roster.entries[i].number = dressed[i].first;
+        roster.entries[i].gamePosition = dressed[i].second;
+    }
+    roster.dressedCount = 20;
+    roster.positionCounts = {4, 4, 4, 6, 2};
+    return roster;
+}
+
+const std::vector<std::vector<std::uint8_t>> kNorthfieldRows = {
+    {9, 10, 8, 2, 3},   {19, 12, 17, 4, 5}, {91, 15, 22, 6, 7}, {9, 10, 2, 3},
+    {19, 12, 4, 5},     {44, 27, 6, 7},     {9, 10, 8, 2, 3},   {19, 12, 17, 4, 5},
+    {91, 27, 28, 6, 7}, {9, 10, 8, 2, 3},   {19, 12, 17, 4, 5}, {44, 15, 22, 6, 7},
+    {44, 15, 2, 3},     {91, 27, 4, 5},     {9, 12, 6, 7},      {44, 2, 3},
+    {91, 4, 5},         {19, 6, 7}};
+
+std::string crlfLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) {
+        text += line + "\r\n";
+    }
+    return text;
+}
+
+TEST(LineFileText, writesTheWorkedExampleByteForByte) {
+    MoveList moves;
+    moves.entries = {{"SD", "14", "14"}, {"BU", "33", "21"}};
+    const std::string expected = crlfLines({"Northfield",
+                                            "begin lines",
+                                            "9 19 91 44 ",
+                                            "10 12 15 27 ",
+                                            "8 17 22 28 ",
+                                            "2 3 4 5 6 7 ",
+                                            "1 30 ",
+                                            "",
+                                            "9 10 8 2 3 ",
+                                            "19 12 17 4 5 ",
+                                            "91 15 22 6 7 ",
+                                            "9 10 2 3 ",
+                                            "19 12 4 5 ",
+                                            "44 27 6 7 ",
+                                            "9 10 8 2 3 ",
+                                            "19 12 17 4 5 ",
+                                            "91 27 28 6 7 ",
+                                            "9 10 8 2 3 ",
+                                            "19 12 17 4 5 ",
+                                            "44 15 22 6 7 ",
+                                            "44 15 2 3 ",
+                                            "91 27 4 5 ",
+                                            "9 12 6 7 ",
+                                            "44 2 3 ",
+                                            "91 4 5 ",
+                                            "19 6 7 ",
+                                            "1 ",
+                                            "",
+                                            "begin moves",
+                                            "SD 14 14 ",
+                                            "BU 33 21 ",
+                                            ""});
+    EXPECT_EQ(
+        lineFileText("Northfield", northfieldRoster(), sheetFromRows(kNorthfieldRows, 1), moves),
+        expected);
+}
+
+TEST(LineFileText, endsWithAnEmptyLine28WithoutMoves) {
+    const std::string text =
+        lineFileText("Northfield", northfieldRoster(), sheetFromRows(kNorthfieldRows, 1), {});
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const auto end = text.find("\r\n", start);
+        ASSERT_NE(end, std::string::npos) << "every line ends in CR LF";
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    ASSERT_EQ(lines.size(), 28u);
+    EXPECT_EQ(lines[26], "1 ");
+    EXPECT_EQ(lines[27], "");
+}
+
+TEST(LineFileText, listsSevenDefencemenInEntryOrder) {
+    GameRoster roster = northfieldRoster();
+    roster.entries[17].gamePosition = 3;  // 28 plays D
+    const std::string text = lineFileText("N", roster, sheetFromRows(kNorthfieldRows, 1), {});
+    EXPECT_NE(text.find("\r\n2 3 4 5 6 7 28 \r\n"), std::string::npos);
+}
+
+TEST(CheckLines, appliesItsRulesInOrder) {
+    struct Case {
+        std::string what;
+        std::function<void(GameRoster&, LineSheet&)> change;
+        std::optional<std::string> message;
+    };
+    const std::vector<Case> cases = {
+        {"complete", [](GameRoster&, LineSheet&) {}, std::nullopt},
+        {"no starting goalie", [](GameRoster&, LineSheet& s) { s.startingGoalie() = 0; },
+         "Error in lines. Did not write to file"},
+        {"an empty place", [](GameRoster&, LineSheet& s) { s.entries[47] = 0; },
+         "Error in lines. Did not write to file"},
+        {"a missing place of a short line", [](GameRoster&, LineSheet& s) { s.entries[19] = 0; },
+         "Error in lines. Did not write to file"},
+        {"two right wings, short defence too",
+         [](GameRoster& r, LineSheet&) {
+             r.positionCounts = {4, 4, 2, 5, 2};
+         },
+         "To few forwards in one position. Did not write to file"},
+        {"five defencemen",
+         [](GameRoster& r, LineSheet&) {
+             r.positionCounts = {4, 4, 4, 5, 2};
+         },
+         "To few defenders. Did not write to file"},
+        {"three goalies",
+         [](GameRoster& r, LineSheet&) {
+             r.positionCounts = {3, 4, 4, 6, 3};
+         },
+         "Goalie error. Must be exactly 2. Did not write to file"},
+        {"19 dressed", [](GameRoster& r, LineSheet&) { r.dressedCount = 19; },
+         "Not enough player dressed. Did not write to file"},
+    };
+    for (const Case& c : cases) {
+        GameRoster roster = northfieldRoster();
+        LineSheet sheet = sheetFromRows(kNorthfieldRows, 1);
+        c.change(roster, sheet);
+        EXPECT_EQ(checkLines(roster, sheet), c.message) << c.what;
+    }
+}
+
+TEST(ParseLineFile, readsBackWhatWasWritten) {
+    const GameRoster roster = northfieldRoster();
+    const LineSheet sheet = sheetFromRows(kNorthfieldRows, 1);
+    MoveList moves;
+    moves.entries = {{"BU", "33", "21"}};
+    const auto parsed = parseLineFile(lineFileText("Northfield", roster, sheet, moves));
+    ASSERT_TRUE(std::holds_alternative<LineFileContent>(parsed)) << std::get<std::string>(parsed);
+    const auto& content = std::get<LineFileContent>(parsed);
+    EXPECT_EQ(content.sheet.entries, sheet.entries);
+    // Entries come back ordered by position: centres first, goalies last.
+    std::vector<std::pair<std::uint8_t, std::uint8_t>> expected;
+    for (std::uint8_t position = 0; position < 5; ++position) {
+        for (const GameEntry& entry : roster.entries) {
+            if (entry.gamePosition == position) {
+                expected.emplace_back(entry.number, position);
+            }
+        }
+    }
+    EXPECT_EQ(content.players, expected);
+}
+
+TEST(LineValues, readsTokensBetweenSingleSpaces) {
+    struct Case {
+        std::string line;
+        std::vector<std::uint8_t> values;
+    };
+    const std::vector<Case> cases = {{"7 12 ", {7, 12}}, {"7 12", {7, 12}},   {"7", {}},
+                                     {"", {}},           {"123 4 ", {23, 4}}, {" 7 ", {7}},
+                                     {"99 1", {99, 1}}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(lineValues(c.line), c.values) << '"' << c.line << '"';
+    }
+}
+
+// A valid file's lines, for tests that spoil one of them.
+std::vector<std::string> validLines() {
+    const std::string text =
+        lineFileText("Northfield", northfieldRoster(), sheetFromRows(kNorthfieldRows, 1), {});
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        line.pop_back();  // the CR
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(ParseLineFile, stopsShortLinesAtTheirLastPlace) {
+    std::vector<std::string> lines = validLines();
+    lines[11] = "9 10 2 3 77 ";  // "4 on 4" Line1 with a fifth number
+    const auto parsed = parseLineFile(crlfLines(lines));
+    ASSERT_TRUE(std::holds_alternative<LineFileContent>(parsed));
+    const LineSheet& sheet = std::get<LineFileContent>(parsed).sheet;
+    EXPECT_EQ(std::vector<int>(sheet.entries.begin() + 15, sheet.entries.begin() + 21),
+              (std::vector<int>{9, 10, 2, 3, 255, 19}));
+}
+
+TEST(ParseLineFile, refusesMalformedInputNamingTheLine) {
+    struct Case {
+        std::string what;
+        std::function<void(std::vector<std::string>&)> spoil;
+        std::string message;
+    };
+    const std::string nothing = ". Nothing was loaded.";
+    const std::vector<Case> cases = {
+        {"no begin lines", [](auto& l) { l[1] = "begin line"; },
+         "The line file cannot be read: it has no line \"begin lines\"" + nothing},
+        {"ends early", [](auto& l) { l.resize(20); },
+         "The line file cannot be read: it ends after line 20, before its starting goalie "
+         "line" +
+             nothing},
+        {"empty position line", [](auto& l) { l[4] = ""; },
+         "The line file cannot be read: line 5 is empty" + nothing},
+        {"two spaces", [](auto& l) { l[2] = "9  19 91 44 "; },
+         "The line file cannot be read: line 3 holds two spaces in a row" + nothing},
+        {"a letter in a row", [](auto& l) { l[9] = "19 12 x 4 5 "; },
+         "The line file cannot be read: line 10 holds a character other than digits and "
+         "single spaces" +
+             nothing},
+        {"a tab", [](auto& l) { l[8] = "9\t10 8 2 3 "; },
+         "The line file cannot be read: line 9 holds a character other than digits and "
+         "single spaces" +
+             nothing},
+        {"empty line row", [](auto& l) { l[25] = ""; },
+         "The line file cannot be read: line 26 is empty" + nothing},
+        {"goalie not a number", [](auto& l) { l[26] = "1 2 "; },
+         "The line file cannot be read: line 27 is not one number from 0 to 255 (the starting "
+         "goalie)" +
+             nothing},
+        {"goalie above 255", [](auto& l) { l[26] = "256"; },
+         "The line file cannot be read: line 27 is not one number from 0 to 255 (the starting "
+         "goalie)" +
+             nothing},
+        {"21 players", [](auto& l) { l[6] = "1 30 31 "; },
+         "The line file cannot be read: line 7 lists more than 20 players" + nothing},
+        {"more than 90 places",
+         [](auto& l) {
+             l[19].clear();
+             for (int i = 1; i <= 40; ++i) {
+                 l[19] += std::to_string(i) + ' ';
+             }
+         },
+         "The line file cannot be read: line 20 would fill more than the 90 line places" + nothing},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = validLines();
+        c.spoil(lines);
+        const auto parsed = parseLineFile(crlfLines(lines));
+        ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.what;
+        EXPECT_EQ(std::get<std::string>(parsed), c.message) << c.what;
+    }
+}
+
+TEST(LineFileName, refusesNamesThatAreNoPlainFileName) {
+    const std::vector<std::string> refused = {"../Up",
+                                              "a/b",
+                                              "a\\b",
+                                              "Dots..",
+                                              "C:team",
+                                              "Wh?",
+                                              "St*r",
+                                              "Pipe|",
+                                              "Q\"uote",
+                                              "Lt<",
+                                              "Gt>",
+                                              "Tab\t",
+                                              std::string("Nul\0x", 5),
+                                              "Dot.",
+                                              "Space ",
+                                              "CON",
+                                              "con",
+                                              "PRN",
+                                              "AUX",
+                                              "NUL",
+                                              "COM1",
+                                              "com9",
+                                              "LPT1",
+                                              "LPT9"};
+    for (const auto& name : refused) {
+        EXPECT_EQ(lineFileName(name), std::nullopt) << name;
+    }
+    EXPECT_EQ(lineFileName("Northfield"), "Northfield.lns");
+    EXPECT_EQ(lineFileName("COM10"), "COM10.lns");
+    EXPECT_EQ(lineFileName("New York"), "New York.lns");
+    EXPECT_EQ(lineFileName("\xC5rhus"), "\xC5rhus.lns");
+    EXPECT_EQ(lineFileName("St. Louis"), "St. Louis.lns");
+}
+
+}  // namespace
+}  // namespace mur

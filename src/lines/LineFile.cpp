@@ -195,7 +195,7 @@ RowStops rowStops(std::size_t row) {
 
 }  // namespace
 
-std::variant<LineFileContent, std::string> parseLineFile(std::string_view text) {
+std::variant<LoadedLines, std::string> parseLineFile(std::string_view text) {
     const std::vector<std::string_view> lines = splitLines(text);
     const auto fault = [](std::size_t index, const std::string& what) {
         return "The line file cannot be read: line " + std::to_string(index + 1) + " " + what +
@@ -215,7 +215,7 @@ std::variant<LineFileContent, std::string> parseLineFile(std::string_view text) 
                "loaded.";
     }
 
-    LineFileContent content;
+    LoadedLines content;
     for (std::uint8_t position = 0; position < 5; ++position, ++at) {
         if (auto why = valueLineFault(lines[at])) {
             return fault(at, *why);

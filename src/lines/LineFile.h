@@ -30,16 +30,16 @@ std::optional<std::string> checkLines(const GameRoster& roster, const LineSheet&
 std::string lineFileText(std::string_view teamName, const GameRoster& roster,
                          const LineSheet& sheet, const MoveList& moves);
 
-// What a line file holds for the game: the dressed numbers with their game positions in file
-// order, and the 91 line sheet entries.
-struct LineFileContent {
+// The game roster and lines that a line file or the simulator holds: the dressed numbers with
+// their game positions in entry order, and the 91 line sheet entries.
+struct LoadedLines {
     std::vector<std::pair<std::uint8_t, std::uint8_t>> players;  // number, game position
     LineSheet sheet;
 };
 
 // Reads a line file's text. Input that no line file of this tool holds is refused with a
 // message that names the line at fault.
-std::variant<LineFileContent, std::string> parseLineFile(std::string_view text);
+std::variant<LoadedLines, std::string> parseLineFile(std::string_view text);
 
 // The values of one position line or line row: tokens separated by single spaces, each read
 // from its last two characters; a line of one character gives none.

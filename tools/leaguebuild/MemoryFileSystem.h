@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "league/FileSystem.h"
+
+namespace mur::build {
+
+// Files held in memory, for fuzzing and benchmarks that must not wait on a disk.
+class MemoryFileSystem final : public FileSystem {
+public:
+    void put(const std::filesystem::path& path, Bytes data) { files_[path] = std::move(data); }
+    const Bytes* find(const std::filesystem::path& path) const;
+
+    bool exists(const std::filesystem::path& path) override { return files_.contains(path); }
+    std::optional<std::uint64_t> size(const std::filesystem::path& path) override;
+    int open(const std::filesystem::path& path, Mode mode) override;
+    bool read(int handle, std::uint64_t offset, std::span<std::uint8_t> data) override;
+    bool write(int handle, std::uint64_t offset, std::span<const std::uint8_t> data) override;
+    bool flush(int) override { return true; }
+    bool close(int handle) override { return open_.erase(handle) == 1; }
+    bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+    bool remove(const std::filesystem::path& path) override { return files_.erase(path) == 1; }
+    std::string lastError() const override { return lastError_; }
+
+private:
+    bool fail(std::string what);
+
+    std::map<std::filesystem::path, Bytes> files_;
+    std::map<int, std::filesystem::path> open_;
+    int nextHandle_ = 3;
+    std::string lastError_;
+};
+
+}  // namespace mur::build

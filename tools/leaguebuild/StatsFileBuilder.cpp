@@ -66,4 +66,9 @@ StatsFileBuilder& StatsFileBuilder::raw(const Bytes& record) {
     return *this;
 }
 
+StatsFileBuilder& StatsFileBuilder::reserve(std::size_t records) {
+    bytes_.reserve(records * kRecordSize);
+    return *this;
+}
+
 }  // namespace mur::build

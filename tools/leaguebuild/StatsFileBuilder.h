@@ -32,6 +32,8 @@ public:
     // A record whose first byte is below 30 ends the file for its readers.
     StatsFileBuilder& endRecord();
     StatsFileBuilder& raw(const Bytes& record);
+    // Makes room for `records` records in one go, for files of a million of them.
+    StatsFileBuilder& reserve(std::size_t records);
 
     const Bytes& bytes() const { return bytes_; }
 

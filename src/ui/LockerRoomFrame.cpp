@@ -66,7 +66,7 @@ LockerRoomFrame::LockerRoomFrame(const QString& headerLabelName, const QString& 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(controls);
     layout->addWidget(header);
-    layout->addWidget(gamebox_);
+    layout->addWidget(gamebox_, 1);
 
     connect(gamebox_, &QListWidget::itemClicked, this, &LockerRoomFrame::gameboxClicked);
     connect(position_, &QComboBox::activated, this, &LockerRoomFrame::positionChosen);

@@ -62,8 +62,8 @@ QListWidget* makeList(const QString& name, const QString& accessibleName, int co
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const QFontMetrics metrics(list->font());
     const int frame = 2 * list->frameWidth() + 4;
-    list->setFixedWidth(metrics.horizontalAdvance(QString(columns, u'0')) + frame + 16);
-    list->setFixedHeight(metrics.height() * rows + frame + 2);
+    list->setMinimumWidth(metrics.horizontalAdvance(QString(columns, u'0')) + frame + 16);
+    list->setMinimumHeight(metrics.height() * rows + frame + 2);
     return list;
 }
 

@@ -25,7 +25,8 @@ QPushButton* makeButton(const QString& name, const QString& text, QWidget* paren
 QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent);
 // A read-only, centred box for a number.
 QLineEdit* makeCountBox(const QString& name, const QString& accessibleName, QWidget* parent);
-// A list in the fixed-pitch font wide enough for `columns` characters and `rows` rows.
+// A list in the fixed-pitch font, at least wide enough for `columns` characters and high enough
+// for `rows` rows.
 QListWidget* makeList(const QString& name, const QString& accessibleName, int columns, int rows,
                       QWidget* parent);
 

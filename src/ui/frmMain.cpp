@@ -141,21 +141,30 @@ QWidget* frmMain::buildRosterFrame() {
     auto* dress = makeButton(QStringLiteral("dress"), tr("Dress"), frame);
     dress->setToolTip(tr("Put the marked pro player into the locker room"));
 
-    auto* controls = new QHBoxLayout;
-    controls->addWidget(coachLabel);
-    controls->addWidget(coach_, 1);
-    controls->addWidget(coachrating_);
+    auto* coachRow = new QHBoxLayout;
+    coachRow->addWidget(coachLabel);
+    coachRow->addWidget(coach_, 1);
+    coachRow->addWidget(coachrating_);
+    coachRow->addSpacing(24);
+    coachRow->addWidget(playersLabel);
+    coachRow->addWidget(antal_);
+    auto* actionRow = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
         org_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("org_%1").arg(i));
-        controls->addWidget(org_[static_cast<std::size_t>(i)]);
+        org_[static_cast<std::size_t>(i)]->setAccessibleName(i == Pro ? tr("Show the pro roster")
+                                                                      : tr("Show the farm roster"));
+        actionRow->addWidget(org_[static_cast<std::size_t>(i)]);
         connect(org_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
                 [this, i] { org_click(i); });
     }
-    controls->addWidget(tofarm_);
-    controls->addWidget(topro_);
-    controls->addWidget(playersLabel);
-    controls->addWidget(antal_);
-    controls->addWidget(dress);
+    actionRow->addSpacing(16);
+    actionRow->addWidget(tofarm_);
+    actionRow->addWidget(topro_);
+    actionRow->addStretch();
+    actionRow->addWidget(dress);
+    auto* controls = new QVBoxLayout;
+    controls->addLayout(coachRow);
+    controls->addLayout(actionRow);
 
     auto* header =
         makeLabel(QStringLiteral("Label1"), fromLeagueText(std::string(kRosterHeader)), frame);
@@ -165,8 +174,7 @@ QWidget* frmMain::buildRosterFrame() {
     auto* layout = new QVBoxLayout(frame);
     layout->addLayout(controls);
     layout->addWidget(header);
-    layout->addWidget(rosterbox_);
-    layout->addStretch();
+    layout->addWidget(rosterbox_, 1);
 
     connect(tofarm_, &QPushButton::clicked, this, &frmMain::tofarm_click);
     connect(topro_, &QPushButton::clicked, this, &frmMain::topro_click);

@@ -74,15 +74,27 @@ std::string storeFailureMessage(const StoreResult& result) {
     return "Nothing was moved: " + result.detail + ".";
 }
 
-// A move needs both rosters as the league files held them when the team was chosen.
-bool rostersLoaded(Session& session, UserPrompt& prompt, int team) {
+// The refusals that come before the files are looked at: a roster that could not be read, a
+// full target roster, a full list of moves. Each is told to the manager.
+bool mayMove(Session& session, UserPrompt& prompt, const KindRules& rules, int team) {
     for (const int organisation : {Pro, Farm}) {
         if (!session.roster.record(team, organisation).loaded) {
+            // Without the roster as the file held it the move could not be checked.
             prompt.message(std::string("The ") + organisationName(organisation) +
                            " roster could not be read when the team was chosen. Nothing was "
                            "moved. Choose the team again, then repeat the move.");
             return false;
         }
+    }
+    if (occupiedCount(session.roster.record(team, rules.target)) >= league::kRosterSlots) {
+        prompt.message(rules.fullMessage);
+        return false;
+    }
+    if (session.roster.moves.entries.size() >= MoveList::kCapacity) {
+        prompt.message("The list of moves is full: " + std::to_string(MoveList::kCapacity) +
+                       " moves have been made since start-up. Nothing was moved. Write the line "
+                       "file to keep them, then restart MUR-GM to make more moves.");
+        return false;
     }
     return true;
 }
@@ -126,26 +138,16 @@ std::optional<std::string> checkJerseyNumber(const Session& session, UserPrompt&
 void transferPlayer(Session& session, UserPrompt& prompt, TransferKind kind, int team,
                     int sourceSlot) {
     const KindRules rules = rulesOf(kind);
-    if (!rostersLoaded(session, prompt, team)) {
+    if (!mayMove(session, prompt, rules, team)) {
         return;
     }
     const RosterRecord& target = session.roster.record(team, rules.target);
-    if (occupiedCount(target) >= league::kRosterSlots) {
-        prompt.message(rules.fullMessage);
-        return;
-    }
-    MoveList& moves = session.roster.moves;
-    if (moves.entries.size() >= MoveList::kCapacity) {
-        prompt.message("The list of moves is full: " + std::to_string(MoveList::kCapacity) +
-                       " moves have been made since start-up. Nothing was moved. Write the line "
-                       "file to keep them, then restart MUR-GM to make more moves.");
-        return;
-    }
     const RosterSlot& player =
         session.roster.record(team, rules.source).slots.at(static_cast<std::size_t>(sourceSlot));
     const int into = targetSlot(target);
-    // The player arrives in the target slot before he leaves the source slot: should both
-    // writes and the putting back fail, he is then on both rosters rather than on none.
+    // The player arrives in the target slot before he leaves the source slot: should writing
+    // the source slot and putting the target slot back both fail, he is on both rosters
+    // rather than on none.
     std::array<SlotStore, 2> stores = {
         SlotStore{rules.target, into, player},
         SlotStore{rules.source, sourceSlot, target.slots[static_cast<std::size_t>(into)]}};
@@ -166,7 +168,7 @@ void transferPlayer(Session& session, UserPrompt& prompt, TransferKind kind, int
         prompt.message(storeFailureMessage(stored));
         return;
     }
-    moves.entries.push_back({rules.code, oldNumber, trimmed(*number)});
+    session.roster.moves.entries.push_back({rules.code, oldNumber, trimmed(*number)});
     showRoster(session, rules.source, team);
 }
 

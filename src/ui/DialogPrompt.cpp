@@ -2,7 +2,10 @@
 
 #include <QMessageBox>
 
+#include "league/TextFields.h"
 #include "ui/LeagueText.h"
+#include "ui/frmAsk.h"
+#include "ui/frmNumber.h"
 
 namespace mur::ui {
 
@@ -14,11 +17,16 @@ void DialogPrompt::message(const std::string& text) {
 }
 
 bool DialogPrompt::confirm() {
-    return false;
+    frmAsk ask(owner_);
+    ask.exec();
+    return ask.answeredYes();
 }
 
-int DialogPrompt::pickJerseyNumber(const std::string&, const std::array<bool, 100>&) {
-    return -1;
+int DialogPrompt::pickJerseyNumber(const std::string& playerName,
+                                   const std::array<bool, 100>& taken) {
+    frmNumber picker(owner_, fromLeagueText(textBeforeNul(playerName)), taken);
+    picker.exec();
+    return picker.picked();
 }
 
 }  // namespace mur::ui

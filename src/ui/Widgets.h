@@ -36,4 +36,7 @@ void setRows(QListWidget* list, const QStringList& rows, bool unmark);
 
 void showCount(QLineEdit* box, const CountText& count);
 
+// Gives a window its fixed size and puts it in the middle of the primary screen.
+void centreOnScreen(QWidget* window);
+
 }  // namespace mur::ui

@@ -1,9 +1,18 @@
 // The main window's handlers of the transfers between pro and farm.
+#include "roster/Transfer.h"
+#include "ui/DialogPrompt.h"
 #include "ui/frmMain.h"
 
 namespace mur::ui {
 
-void frmMain::tofarm_click() {}
-void frmMain::topro_click() {}
+void frmMain::tofarm_click() {
+    transferClick(session_, *prompt_, TransferKind::SendDown, markedRosterRow());
+    refresh();
+}
+
+void frmMain::topro_click() {
+    transferClick(session_, *prompt_, TransferKind::BringUp, markedRosterRow());
+    refresh();
+}
 
 }  // namespace mur::ui

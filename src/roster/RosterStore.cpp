@@ -1,0 +1,74 @@
+#include "roster/RosterStore.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "league/Session.h"
+#include "league/TextFields.h"
+
+namespace mur {
+namespace {
+
+// Ck and Sh, the last two of the eleven ratings.
+constexpr std::size_t kCheckingRating = 9;
+constexpr std::size_t kShootingRating = 10;
+
+std::uint8_t asByte(long long value) {
+    return static_cast<std::uint8_t>(std::clamp(value, 0LL, 255LL));
+}
+
+RosterSlot& rosterSlot(Session& session, int team, const SlotStore& store) {
+    return session.roster.record(team, store.organisation)
+        .slots.at(static_cast<std::size_t>(store.slot));
+}
+
+std::vector<SlotEdit> slotEdits(Session& session, int team, std::span<const SlotStore> stores) {
+    const TeamEntry& entry = session.directory.entries.at(static_cast<std::size_t>(team));
+    std::vector<SlotEdit> edits;
+    for (const SlotStore& store : stores) {
+        edits.push_back({session.leagueFilePaths.at(static_cast<std::size_t>(store.organisation)),
+                         entry.leagueSlot, static_cast<std::size_t>(store.slot),
+                         rosterSlot(session, team, store).onDisk, rosterSlotBytes(store.contents)});
+    }
+    return edits;
+}
+
+}  // namespace
+
+SlotBytes rosterSlotBytes(const RosterSlot& slot) {
+    SlotBytes bytes;
+    bytes.jersey = asByte(numberValue(slot.numberText));
+    bytes.code = asByte(slot.values[kCodeRow]);
+    std::string name = slot.playerName;
+    name.resize(bytes.name.size(), '\0');
+    std::transform(name.begin(), name.end(), bytes.name.begin(),
+                   [](char c) { return static_cast<std::uint8_t>(c); });
+    for (std::size_t r = 0; r < league::kRatingCount; ++r) {
+        bytes.ratings[r] = asByte(slot.values[kRatingRowFirst + r]);
+    }
+    if (slot.positionLetter == "G") {
+        bytes.ratings[kCheckingRating] = league::kMissingRating;
+        bytes.ratings[kShootingRating] = league::kMissingRating;
+    }
+    bytes.ratings[league::kRatingCount] = asByte(slot.values[kInjStRow]);
+    return bytes;
+}
+
+StoreResult checkRosterSlots(Session& session, int team, std::span<const SlotStore> stores) {
+    return checkSlotEdits(session.fs, slotEdits(session, team, stores));
+}
+
+StoreResult storeRosterSlots(Session& session, int team, std::span<const SlotStore> stores) {
+    const std::vector<SlotEdit> edits = slotEdits(session, team, stores);
+    StoreResult result = applySlotEdits(session.fs, edits);
+    if (result.done()) {
+        for (std::size_t i = 0; i < stores.size(); ++i) {
+            RosterSlot& slot = rosterSlot(session, team, stores[i]);
+            slot = stores[i].contents;
+            slot.onDisk = edits[i].replacement;
+        }
+    }
+    return result;
+}
+
+}  // namespace mur

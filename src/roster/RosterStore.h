@@ -1,0 +1,33 @@
+#pragma once
+
+#include <span>
+
+#include "roster/LeagueFileStore.h"
+#include "roster/RosterState.h"
+
+namespace mur {
+
+struct Session;
+
+// The bytes that a roster slot is stored as: its number (0 when the text holds no digit), its
+// position and hand code, its 21 name bytes as they are, and its rating block, with 255 in Ck
+// and Sh for a goalie.
+SlotBytes rosterSlotBytes(const RosterSlot& slot);
+
+// What a roster slot of the chosen team is to hold.
+struct SlotStore {
+    int organisation;
+    int slot;
+    RosterSlot contents;
+};
+
+// Stores the slots into the team's records of the pro and farm league files as one change:
+// all of them or none. When it is done, the roster records hold the new contents and their
+// bytes as now on disk; otherwise nothing in memory changes.
+StoreResult storeRosterSlots(Session& session, int team, std::span<const SlotStore> stores);
+
+// Checks, without writing, that storeRosterSlots could store into these slots now; the
+// contents are not looked at.
+StoreResult checkRosterSlots(Session& session, int team, std::span<const SlotStore> stores);
+
+}  // namespace mur

@@ -1,0 +1,191 @@
+#include "roster/Transfer.h"
+
+#include <array>
+
+#include "league/Session.h"
+#include "league/TextFields.h"
+#include "league/UserPrompt.h"
+#include "roster/RosterDisplay.h"
+#include "roster/RosterStore.h"
+
+namespace mur {
+namespace {
+
+struct KindRules {
+    int source;
+    int target;
+    const char* code;
+    const char* fullMessage;
+};
+
+KindRules rulesOf(TransferKind kind) {
+    if (kind == TransferKind::SendDown) {
+        return {Pro, Farm, "SD", "There is already 25 players in the farm"};
+    }
+    return {Farm, Pro, "BU", "There is already 25 players in the pro"};
+}
+
+const char* organisationName(int organisation) {
+    return organisation == Pro ? "pro" : "farm";
+}
+
+std::size_t occupiedCount(const RosterRecord& roster) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < league::kRosterSlots; ++i) {
+        count += roster.slots[i].occupied() ? 1u : 0u;
+    }
+    return count;
+}
+
+// The highest-numbered free slot (name beginning with NUL); when there is none, the
+// highest-numbered unoccupied one. The roster must have fewer than 25 players.
+int targetSlot(const RosterRecord& roster) {
+    for (const bool needFree : {true, false}) {
+        for (int i = static_cast<int>(league::kRosterSlots) - 1; i >= 0; --i) {
+            const RosterSlot& slot = roster.slots[static_cast<std::size_t>(i)];
+            if (needFree ? slot.freeForMove() : !slot.occupied()) {
+                return i;
+            }
+        }
+    }
+    return -1;
+}
+
+std::string storeFailureMessage(const StoreResult& result) {
+    using Outcome = StoreResult::Outcome;
+    switch (result.outcome) {
+        case Outcome::MissingFile:
+            return "Path error for VKS2League-files";
+        case Outcome::Stale:
+            return "The league files have changed since the team was chosen: " + result.detail +
+                   ". Nothing was moved. Choose the team again, then repeat the move.";
+        case Outcome::RolledBack:
+            return "Nothing was moved: " + result.detail +
+                   ". The bytes already written were put back, so both league files are as "
+                   "they were.";
+        case Outcome::Damaged:
+            return "The move failed: " + result.detail +
+                   ". Choose the team again to see what the league files now hold before "
+                   "making more moves.";
+        case Outcome::Refused:
+        case Outcome::Done:
+            break;
+    }
+    return "Nothing was moved: " + result.detail + ".";
+}
+
+// The refusals that come before the files are looked at: a roster that could not be read, a
+// full target roster, a full list of moves. Each is told to the manager.
+bool mayMove(Session& session, UserPrompt& prompt, const KindRules& rules, int team) {
+    for (const int organisation : {Pro, Farm}) {
+        if (!session.roster.record(team, organisation).loaded) {
+            // Without the roster as the file held it the move could not be checked.
+            prompt.message(std::string("The ") + organisationName(organisation) +
+                           " roster could not be read when the team was chosen. Nothing was "
+                           "moved. Choose the team again, then repeat the move.");
+            return false;
+        }
+    }
+    if (occupiedCount(session.roster.record(team, rules.target)) >= league::kRosterSlots) {
+        prompt.message(rules.fullMessage);
+        return false;
+    }
+    if (session.roster.moves.entries.size() >= MoveList::kCapacity) {
+        prompt.message("The list of moves is full: " + std::to_string(MoveList::kCapacity) +
+                       " moves have been made since start-up. Nothing was moved. Write the line "
+                       "file to keep them, then restart MUR-GM to make more moves.");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::array<bool, 100> takenNumbers(const RosterRecord& roster) {
+    std::array<bool, 100> taken{};
+    for (std::size_t i = 0; i < league::kRosterSlots; ++i) {
+        const RosterSlot& slot = roster.slots[i];
+        const long long number = numberValue(slot.numberText);
+        if (slot.occupied() && number >= 0 && number < 100) {
+            taken[static_cast<std::size_t>(number)] = true;
+        }
+    }
+    return taken;
+}
+
+std::optional<std::string> checkJerseyNumber(const Session& session, UserPrompt& prompt,
+                                             int sourceOrganisation, int targetOrganisation,
+                                             int team, int sourceSlot) {
+    const RosterSlot& player = session.roster.record(team, sourceOrganisation)
+                                   .slots.at(static_cast<std::size_t>(sourceSlot));
+    const RosterRecord& target = session.roster.record(team, targetOrganisation);
+    bool clash = false;
+    for (std::size_t i = 0; i < league::kRosterSlots; ++i) {
+        clash = clash ||
+                (target.slots[i].occupied() && target.slots[i].numberText == player.numberText);
+    }
+    if (!clash) {
+        return player.numberText;
+    }
+    const std::array<bool, 100> taken = takenNumbers(target);
+    const int picked = prompt.pickJerseyNumber(textBeforeNul(player.playerName), taken);
+    if (picked < 0 || picked >= 100 || taken[static_cast<std::size_t>(picked)]) {
+        return std::nullopt;
+    }
+    return rightAligned(picked, 2);
+}
+
+void transferPlayer(Session& session, UserPrompt& prompt, TransferKind kind, int team,
+                    int sourceSlot) {
+    const KindRules rules = rulesOf(kind);
+    if (!mayMove(session, prompt, rules, team)) {
+        return;
+    }
+    const RosterRecord& target = session.roster.record(team, rules.target);
+    const RosterSlot& player =
+        session.roster.record(team, rules.source).slots.at(static_cast<std::size_t>(sourceSlot));
+    const int into = targetSlot(target);
+    // The player arrives in the target slot before he leaves the source slot: should writing
+    // the source slot and putting the target slot back both fail, he is on both rosters
+    // rather than on none.
+    std::array<SlotStore, 2> stores = {
+        SlotStore{rules.target, into, player},
+        SlotStore{rules.source, sourceSlot, target.slots[static_cast<std::size_t>(into)]}};
+    // The files are checked before the manager is asked for a number, so that he does not
+    // pick one for a move that cannot be made.
+    if (const StoreResult checked = checkRosterSlots(session, team, stores); !checked.done()) {
+        prompt.message(storeFailureMessage(checked));
+        return;
+    }
+    const auto number =
+        checkJerseyNumber(session, prompt, rules.source, rules.target, team, sourceSlot);
+    if (!number) {
+        return;
+    }
+    const std::string oldNumber = trimmed(player.numberText);
+    stores[0].contents.numberText = *number;
+    if (const StoreResult stored = storeRosterSlots(session, team, stores); !stored.done()) {
+        prompt.message(storeFailureMessage(stored));
+        return;
+    }
+    session.roster.moves.entries.push_back({rules.code, oldNumber, trimmed(*number)});
+    showRoster(session, rules.source, team);
+}
+
+void transferClick(Session& session, UserPrompt& prompt, TransferKind kind, int markedRow) {
+    if (!prompt.confirm()) {
+        return;
+    }
+    const int team = session.chosenTeam;
+    if (team < 0 || markedRow < 0 || markedRow >= static_cast<int>(league::kRosterSlots)) {
+        return;
+    }
+    const RosterSlot& marked = session.roster.record(team, rulesOf(kind).source)
+                                   .slots[static_cast<std::size_t>(markedRow)];
+    if (!marked.occupied()) {
+        return;
+    }
+    transferPlayer(session, prompt, kind, team, markedRow);
+}
+
+}  // namespace mur

@@ -1,0 +1,458 @@
+#include "roster/Transfer.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "league/Session.h"
+#include "league/TeamDirectory.h"
+#include "league/TextFields.h"
+#include "roster/RosterDisplay.h"
+#include "roster/RosterLoad.h"
+#include "roster/RosterStore.h"
+#include "support/FaultyFileSystem.h"
+#include "support/LeagueFixture.h"
+#include "support/RecordingPrompt.h"
+
+namespace mur {
+namespace {
+
+using test::FaultyFileSystem;
+
+constexpr int kNorthfield = 0;  // directory row and league slot of the team that moves players
+
+std::string slotText(const RosterSlot& slot) {
+    std::string text = slot.numberText + "|" + slot.playerName + "|" + slot.stText + "|" +
+                       slot.injText + "|" + slot.positionLetter + slot.handLetter + "|";
+    for (const std::int16_t value : slot.values) {
+        text += std::to_string(value) + ",";
+    }
+    return text;
+}
+
+// Everything a move may change: both league files, the moves and both rosters of the team.
+struct Snapshot {
+    Bytes pro;
+    Bytes farm;
+    std::vector<std::string> moves;
+    std::vector<std::string> slots;
+    std::vector<SlotBytes> onDisk;
+
+    bool operator==(const Snapshot&) const = default;
+};
+
+std::string textOf(const RosterSlot& slot) {
+    return textBeforeNul(slot.playerName);
+}
+
+// The file with the four places of a slot of the first record blanked out.
+Bytes withoutSlot(Bytes file, std::size_t slot) {
+    const auto blank = [&file](std::size_t offset, std::size_t length) {
+        for (std::size_t i = offset; i < offset + length && i < file.size(); ++i) {
+            file[i] = 0;
+        }
+    };
+    blank(league::kJerseyOffset + slot, 1);
+    blank(league::kPositionHandOffset + slot, 1);
+    blank(league::playerNameOffset(slot), league::kPlayerNameSize);
+    blank(league::ratingOffset(slot, 0), league::kRatingBlockSize);
+    return file;
+}
+
+class TransferTest : public ::testing::Test {
+public:
+    // A fresh league (Northfield's rosters as in SmallLeague), prompt and file system.
+    void reset() {
+        session.reset();
+        league = std::make_unique<test::SmallLeague>();
+        fs = std::make_unique<FaultyFileSystem>();
+        prompt = {};
+    }
+
+    void open() {
+        league->writeFiles();
+        session = std::make_unique<Session>(league->folder.path(), *fs);
+        ASSERT_TRUE(loadTeamDirectory(*session, prompt));
+        chooseTeam(*session, prompt, kNorthfield);
+        prompt.messages.clear();
+    }
+
+    void click(TransferKind kind, int row, bool yes = true) {
+        prompt.answers.push_back(yes);
+        transferClick(*session, prompt, kind, row);
+    }
+
+    const RosterSlot& slot(int organisation, int i) const {
+        return session->roster.record(kNorthfield, organisation)
+            .slots.at(static_cast<std::size_t>(i));
+    }
+
+    Bytes file(const std::string& name) const { return league->folder.read(name); }
+
+    Snapshot snapshot() const {
+        Snapshot shot{file("mur1.mur"), file("mur2.mur"), {}, {}, {}};
+        for (const Move& move : session->roster.moves.entries) {
+            shot.moves.push_back(move.code + " " + move.oldNumber + " " + move.newNumber);
+        }
+        for (const int organisation : {Pro, Farm}) {
+            for (int i = 0; i < 25; ++i) {
+                shot.slots.push_back(slotText(slot(organisation, i)));
+                shot.onDisk.push_back(slot(organisation, i).onDisk);
+            }
+        }
+        return shot;
+    }
+
+    // The rosters in memory are what loading the team again gives.
+    void expectMemoryMatchesFiles() {
+        const Snapshot held = snapshot();
+        fs->heal();
+        chooseTeam(*session, prompt, kNorthfield);
+        const Snapshot reloaded = snapshot();
+        EXPECT_EQ(held.slots, reloaded.slots);
+        EXPECT_EQ(held.onDisk, reloaded.onDisk);
+    }
+
+    // Brings Fred Farm (33) up into pro slot 24 as number 15, through a file system whose
+    // k-th operation fails, for k = 1, 2, ... until the move is made. Returns how many runs
+    // left a file changed because the old bytes could not be put back.
+    int runFaultLoop(FaultyFileSystem::Fault fault);
+
+    std::unique_ptr<test::SmallLeague> league = std::make_unique<test::SmallLeague>();
+    std::unique_ptr<FaultyFileSystem> fs = std::make_unique<FaultyFileSystem>();
+    std::unique_ptr<Session> session;
+    test::RecordingPrompt prompt;
+};
+
+TEST_F(TransferTest, sendDownChangesOnlyTheTwoSlotsOfEachFile) {
+    // Bytes behind the name's NUL travel with the player; the 22nd byte of a name slot is
+    // never written.
+    league->pro.player(0, 4, test::goalie(std::string_view("Gus Goal\0old", 12), 1))
+        .raw(league::playerNameOffset(4) + 21, "P");
+    league->farm.raw(league::playerNameOffset(24) + 21, "F");
+    open();
+    const std::string goalieRow = formatRosterRow(slot(Pro, 4));
+    const std::string goalieValues = slotText(slot(Pro, 4));
+
+    click(TransferKind::SendDown, 4);
+
+    build::LeagueFileBuilder pro = league->pro;
+    build::LeagueFileBuilder farm = league->farm;
+    pro.player(0, 4, {});
+    farm.player(0, 24, test::goalie(std::string_view("Gus Goal\0old", 12), 1));
+    EXPECT_EQ(file("mur1.mur"), pro.bytes());
+    EXPECT_EQ(file("mur2.mur"), farm.bytes());  // 255 in Ck and Sh, offset 933
+    EXPECT_TRUE(prompt.messages.empty());
+    EXPECT_TRUE(prompt.pickedFor.empty());
+    ASSERT_EQ(session->roster.moves.entries.size(), 1u);
+    EXPECT_EQ(snapshot().moves, std::vector<std::string>{"SD 1 1"});
+    EXPECT_EQ(session->roster.view.rows.at(4), " ");
+    EXPECT_EQ(session->roster.view.playerCount, "4");
+    EXPECT_EQ(slotText(slot(Farm, 24)), goalieValues);
+
+    expectMemoryMatchesFiles();
+    EXPECT_EQ(formatRosterRow(slot(Farm, 24)), goalieRow);
+    EXPECT_FALSE(slot(Pro, 4).occupied());
+}
+
+TEST(RosterSlotBytes, areTheNumberCodeNameAndRatingBlockWithGoalieMarks) {
+    RosterSlot skater;
+    skater.numberText = "  ";  // no digit: stored as 0
+    skater.playerName = std::string("Ed\0\x7F", 4) + std::string(17, 'z');
+    skater.positionLetter = "D";
+    skater.values = {0, 0, 19, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0x23};  // Sh was 255 on disk
+    const SlotBytes bytes = rosterSlotBytes(skater);
+    EXPECT_EQ(bytes.jersey, 0);
+    EXPECT_EQ(bytes.code, 19);
+    EXPECT_EQ(std::string(bytes.name.begin(), bytes.name.end()), skater.playerName);
+    EXPECT_EQ(bytes.ratings, (std::array<std::uint8_t, 12>{1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0x23}));
+
+    RosterSlot goalie = skater;
+    goalie.numberText = "42";
+    goalie.positionLetter = "G";
+    const SlotBytes goalieBytes = rosterSlotBytes(goalie);
+    EXPECT_EQ(goalieBytes.jersey, 42);
+    EXPECT_EQ(goalieBytes.ratings[9], 255);
+    EXPECT_EQ(goalieBytes.ratings[10], 255);
+}
+
+TEST_F(TransferTest, aFreeSlotGoesBackStillFreeAndTheHighestFreeSlotIsTaken) {
+    // Farm slots 3 and 10 are free (NUL), 24 holds a blank that is not free.
+    for (std::size_t i = 2; i < 25; ++i) {
+        if (i != 3 && i != 10) {
+            league->farm.player(0, i, test::skater("Farmhand", static_cast<std::uint8_t>(40 + i)));
+        }
+    }
+    league->farm.player(0, 24, test::skater(" blank", 77));
+    open();
+
+    click(TransferKind::SendDown, 0);
+
+    EXPECT_EQ(slot(Farm, 10).playerName.substr(0, 11), std::string("Alan Centre"));
+    EXPECT_TRUE(slot(Pro, 0).freeForMove());
+    const Bytes pro = file("mur1.mur");
+    EXPECT_EQ(pro.at(league::playerNameOffset(0)), 0);  // still free in the file
+    expectMemoryMatchesFiles();
+}
+
+TEST_F(TransferTest, withoutAFreeSlotTheHighestUnoccupiedSlotIsTaken) {
+    for (std::size_t i = 2; i < 25; ++i) {
+        league->farm.player(0, i, test::skater("Farmhand", static_cast<std::uint8_t>(40 + i)));
+    }
+    league->farm.player(0, 7, test::skater(" gone", 47))
+        .player(0, 12, test::skater("\x1Fgone", 52));
+    open();
+
+    click(TransferKind::SendDown, 2);
+
+    EXPECT_EQ(textOf(slot(Farm, 12)), "Ray Right");
+    EXPECT_EQ(textOf(slot(Pro, 2)), "\x1Fgone");  // the unoccupied slot's content went up
+    EXPECT_EQ(session->roster.view.playerCount, "4");
+    expectMemoryMatchesFiles();
+}
+
+TEST_F(TransferTest, jerseyNumbersClashOnlyWithPlayersOfTheTargetRoster) {
+    struct Case {
+        const char* what;
+        std::uint8_t number;     // of the farm player brought up
+        std::vector<int> picks;  // the manager's answers
+        bool asked;
+        std::string newNumber;  // empty: nothing moves
+    };
+    const std::vector<Case> cases = {
+        {"number free in the pro", 33, {}, false, "33"},
+        {"number worn only by a blank pro slot", 44, {}, false, "44"},
+        {"number 7 worn in pro slot 12, 15 picked", 7, {15}, true, "15"},
+        {"number 0 worn in the pro is taken too", 0, {44}, true, "44"},
+        {"a taken number handed back moves nothing", 7, {10}, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset();
+        league->pro.player(0, 12, test::skater("Seven", 7))
+            .player(0, 13, test::skater("Zero", 0))
+            .player(0, 20, test::skater(" ghost", 44));
+        league->farm.player(0, 0, test::skater("Fred Farm", c.number));
+        open();
+        prompt.picks.assign(c.picks.begin(), c.picks.end());
+        const Snapshot before = snapshot();
+
+        click(TransferKind::BringUp, 0);
+
+        ASSERT_EQ(prompt.pickedFor.size(), c.asked ? 1u : 0u);
+        if (c.asked) {
+            EXPECT_EQ(prompt.pickedFor[0], "Fred Farm");
+            for (const int worn : {9, 10, 8, 2, 1, 7, 0}) {
+                EXPECT_TRUE(prompt.lastTaken.at(static_cast<std::size_t>(worn))) << worn;
+            }
+            EXPECT_FALSE(prompt.lastTaken[44]);
+            EXPECT_FALSE(prompt.lastTaken[33]);
+        }
+        if (c.newNumber.empty()) {
+            EXPECT_EQ(snapshot(), before);
+            continue;
+        }
+        EXPECT_EQ(snapshot().moves,
+                  std::vector<std::string>{"BU " + std::to_string(c.number) + " " + c.newNumber});
+        EXPECT_EQ(trimmed(slot(Pro, 24).numberText), c.newNumber);
+        EXPECT_EQ(file("mur1.mur").at(league::kJerseyOffset + 24), std::stoi(c.newNumber));
+        expectMemoryMatchesFiles();
+        prompt = {};
+    }
+}
+
+TEST_F(TransferTest, refusedMovesChangeNothing) {
+    struct Case {
+        const char* what;
+        bool yes;
+        int row;
+        bool fullFarm;
+        bool fullList;
+        std::vector<std::string> messages;
+    };
+    const std::vector<Case> cases = {
+        {"No", false, 0, false, false, {}},
+        {"no marked row", true, -1, false, false, {}},
+        {"a marked row without a player", true, 7, false, false, {}},
+        {"a full farm", true, 0, true, false, {"There is already 25 players in the farm"}},
+        {"a 21st move",
+         true,
+         0,
+         false,
+         true,
+         {"The list of moves is full: 20 moves have been made since start-up. Nothing was "
+          "moved. Write the line file to keep them, then restart MUR-GM to make more moves."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset();
+        for (std::size_t i = 2; c.fullFarm && i < 25; ++i) {
+            league->farm.player(0, i, test::skater("Farmhand", static_cast<std::uint8_t>(40 + i)));
+        }
+        open();
+        if (c.fullList) {
+            session->roster.moves.entries.assign(MoveList::kCapacity, Move{"SD", "1", "1"});
+        }
+        prompt = {};
+        const Snapshot before = snapshot();
+
+        click(TransferKind::SendDown, c.row, c.yes);
+
+        EXPECT_EQ(prompt.confirmations, 1);  // the question always comes first
+        EXPECT_EQ(prompt.messages, c.messages);
+        EXPECT_EQ(snapshot(), before);
+    }
+}
+
+TEST_F(TransferTest, aRefusedMoveLeavesTheNextOneItsPlaceInTheList) {
+    for (std::size_t i = 1; i < 25; ++i) {
+        league->pro.player(0, i, test::skater("Pro", static_cast<std::uint8_t>(50 + i)));
+    }
+    open();
+    orgClick(*session, Farm);
+
+    click(TransferKind::BringUp, 0);
+    ASSERT_EQ(prompt.messages, std::vector<std::string>{"There is already 25 players in the pro"});
+    orgClick(*session, Pro);
+    click(TransferKind::SendDown, 3);
+    orgClick(*session, Farm);
+    click(TransferKind::BringUp, 24);
+
+    EXPECT_EQ(snapshot().moves, (std::vector<std::string>{"SD 53 53", "BU 53 53"}));
+    EXPECT_EQ(textOf(slot(Pro, 0)), "Alan Centre");
+    EXPECT_EQ(textOf(slot(Pro, 3)), "Pro");
+}
+
+TEST_F(TransferTest, aFileFaultFoundBeforeWritingChangesNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(TransferTest&)> breakFiles;  // after the team was chosen
+        std::string message;
+    };
+    const auto farm = [](TransferTest& t) { return t.league->folder / "mur2.mur"; };
+    const auto changeByte = [](const char* name, std::size_t offset, std::uint8_t value) {
+        return [=](TransferTest& t) {
+            Bytes bytes = t.file(name);
+            bytes.at(offset) = value;
+            t.league->folder.write(name, bytes);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"missing pro file",
+         [](TransferTest& t) { std::filesystem::remove(t.league->folder / "mur1.mur"); },
+         "Path error for VKS2League-files"},
+        {"missing farm file", [farm](TransferTest& t) { std::filesystem::remove(farm(t)); },
+         "Path error for VKS2League-files"},
+        {"read-only farm file",
+         [farm](TransferTest& t) {
+             std::filesystem::permissions(farm(t), std::filesystem::perms::owner_read);
+             // Root may write into a read-only file: the refused open is simulated for him.
+             if (::geteuid() == 0) {
+                 t.fs->refuseWriting(farm(t));
+             }
+         },
+         "Nothing was moved: mur2.mur cannot be opened for writing (cannot open mur2.mur: "
+         "Permission denied)."},
+        {"farm file too short for the team's record",
+         [](TransferTest& t) {
+             Bytes bytes = t.file("mur2.mur");
+             bytes.resize(league::kRecordSize - 1);
+             t.league->folder.write("mur2.mur", bytes);
+         },
+         "Nothing was moved: mur2.mur is too short for the team's record: it has 933 bytes, 934 "
+         "are needed."},
+        {"farm slot rewritten by the simulator",
+         changeByte("mur2.mur", league::ratingOffset(24, 11), 0x10),
+         "The league files have changed since the team was chosen: player slot 25 of the team "
+         "in mur2.mur is no longer what the tool read there. Nothing was moved. Choose the team "
+         "again, then repeat the move."},
+        {"pro slot rewritten by the simulator",
+         changeByte("mur1.mur", league::ratingOffset(2, 0), 9),
+         "The league files have changed since the team was chosen: player slot 3 of the team "
+         "in mur1.mur is no longer what the tool read there. Nothing was moved. Choose the team "
+         "again, then repeat the move."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset();
+        open();
+        c.breakFiles(*this);
+        const Snapshot before = snapshot();
+
+        click(TransferKind::SendDown, 2);
+
+        EXPECT_EQ(prompt.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(snapshot(), before);
+    }
+}
+
+int TransferTest::runFaultLoop(FaultyFileSystem::Fault fault) {
+    int damaged = 0;
+    for (int k = 1;; ++k) {
+        SCOPED_TRACE("operation " + std::to_string(k) + " fails");
+        reset();
+        league->pro.player(0, 12, test::skater("Thirty-three", 33));
+        open();
+        build::LeagueFileBuilder pro = league->pro;
+        build::LeagueFileBuilder farm = league->farm;
+        pro.player(0, 24, test::skater("Fred Farm", 15));
+        farm.player(0, 0, {});
+        const Snapshot before = snapshot();
+        prompt.picks = {15};
+        fs->failAt(k, fault);
+
+        click(TransferKind::BringUp, 0);
+
+        const Snapshot after = snapshot();
+        if (!fs->faulted()) {
+            EXPECT_EQ(after.pro, pro.bytes());
+            EXPECT_EQ(after.farm, farm.bytes());
+            EXPECT_EQ(after.moves, std::vector<std::string>{"BU 33 15"});
+            EXPECT_TRUE(prompt.messages.empty());
+            expectMemoryMatchesFiles();
+            return damaged;
+        }
+        EXPECT_EQ(prompt.messages.size(), 1u);
+        EXPECT_TRUE(after.moves.empty());
+        EXPECT_EQ(after.slots, before.slots);
+        EXPECT_EQ(after.onDisk, before.onDisk);
+        if (after.pro == before.pro && after.farm == before.farm) {
+            expectMemoryMatchesFiles();
+        } else {
+            // Only a fault that persists can stop the old bytes from going back. The player
+            // is then still whole in one of the files, nothing outside the two slots changed,
+            // and no further move is made on the changed files.
+            ++damaged;
+            EXPECT_EQ(fault, FaultyFileSystem::Fault::FromThenOn);
+            EXPECT_TRUE(prompt.messages.at(0).starts_with("The move failed: "))
+                << prompt.messages[0];
+            EXPECT_TRUE(after.pro == pro.bytes() || after.farm == before.farm);
+            EXPECT_EQ(withoutSlot(after.pro, 24), withoutSlot(before.pro, 24));
+            EXPECT_EQ(withoutSlot(after.farm, 0), withoutSlot(before.farm, 0));
+            fs->heal();
+            prompt = {};
+            click(TransferKind::BringUp, 0);
+            EXPECT_EQ(prompt.messages.size(), 1u);
+            EXPECT_TRUE(prompt.messages.at(0).starts_with("The league files have changed"));
+            EXPECT_EQ(snapshot(), after);
+        }
+        if (k > 200) {
+            ADD_FAILURE() << "the move never ends";
+            return damaged;
+        }
+    }
+}
+
+TEST_F(TransferTest, aSingleFailingOperationLeavesTheFilesAsBeforeOrAsAfter) {
+    EXPECT_EQ(runFaultLoop(FaultyFileSystem::Fault::Once), 0);
+}
+
+TEST_F(TransferTest, persistingFailuresNeverLoseThePlayer) {
+    EXPECT_GT(runFaultLoop(FaultyFileSystem::Fault::FromThenOn), 0);
+}
+
+}  // namespace
+}  // namespace mur

@@ -12,7 +12,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSettings>
 #include <QVBoxLayout>
 
@@ -193,10 +192,7 @@ bool frmMain::load() {
     klubbvalbox_->setCurrentIndex(-1);
     statistics_->fillTeamPicker(names);
     refresh();
-    setFixedSize(sizeHint());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    centreOnScreen(this);
     return true;
 }
 

@@ -17,9 +17,10 @@ namespace mur {
 struct Session {
     explicit Session(const std::filesystem::path& folder = ".",
                      FileSystem& fileSystem = realFileSystem())
-        : fs(fileSystem), leagueFilePaths(leagueFilePathsIn(folder)) {}
+        : fs(fileSystem), leagueFolder(folder), leagueFilePaths(leagueFilePathsIn(folder)) {}
 
     FileSystem& fs;
+    std::filesystem::path leagueFolder;  // the league files and the line files lie here
     LeagueFilePaths leagueFilePaths;
     std::uint8_t leagueFlag = 0;
     TeamDirectory directory;

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace mur {
+
+struct Session;
+class UserPrompt;
+
+// "Make line file": checks the game roster and lines and, when every rule holds, writes the
+// chosen team's line file.
+void lineWriteClick(Session& session, UserPrompt& prompt);
+
+// Writes the line file of `team` from the game roster, the line sheet and the moves, replacing
+// any earlier one whole; a failure is told to the manager and leaves the earlier file as it
+// was. Returns whether the file was written.
+bool writeLineFile(Session& session, UserPrompt& prompt, int team);
+
+// "Load Disk": replaces the game roster and lines by the chosen team's line file.
+void loadlinesClick(Session& session, UserPrompt& prompt);
+
+// "Load VKS2": replaces the game roster and lines by the simulator's record of the chosen team.
+void vks2LoadClick(Session& session, UserPrompt& prompt);
+
+}  // namespace mur

@@ -169,6 +169,21 @@ TEST(ScratchPlayer, freesAPlayerWhoLeftTheRosterShownWithoutTouchingTheList) {
     EXPECT_EQ(game.session.game.lockerRoom.dressed, (CountText{"1", true}));
 }
 
+TEST(ScratchPlayer, leavesTheRowOfAnotherPlayerWearingHisNumber) {
+    LakesideGame game;
+    game.dress({0, 1});
+    RosterSlot& newcomer = game.proSlot(1);  // 12 sent down, another 12 brought up
+    newcomer.playerName = std::string("Nils New") + std::string(13, '\0');
+    newcomer.values.fill(0);
+    showRoster(game.session, Pro, LakesideGame::kTeam);
+    const std::vector<std::string> rosterRows = game.session.roster.view.rows;
+
+    scratchPlayer(game.session, 1);
+
+    EXPECT_EQ(game.session.roster.view.rows, rosterRows);
+    EXPECT_EQ(game.session.game.roster.entries[1].number, 0);
+}
+
 TEST(ScratchPlayer, ofABlankRowOnlyRecounts) {
     LakesideGame game;
     game.dress({0, 1, 2});

@@ -18,6 +18,7 @@ inline constexpr std::size_t kStartingGoalie = 90;  // the sheet entry after the
 
 // Position codes: 0 C, 1 L, 2 R, 3 D, 4 G.
 inline constexpr std::array<const char*, 5> kPositionLetters = {"C", "L", "R", "D", "G"};
+inline constexpr std::uint8_t kGoaliePosition = 4;
 
 // One dressed player. `number` 0 marks a free entry.
 struct GameEntry {

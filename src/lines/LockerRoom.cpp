@@ -1,6 +1,9 @@
 #include "lines/LockerRoom.h"
 
 #include "league/Session.h"
+#include "league/TextFields.h"
+#include "league/UserPrompt.h"
+#include "roster/RosterDisplay.h"
 
 namespace mur {
 
@@ -9,6 +12,68 @@ namespace {
 // fifth of "3 on 5" lines.
 constexpr std::array<std::size_t, 12> kNoSlotIndexes = {19, 24, 29, 64, 69, 74,
                                                         78, 79, 83, 84, 88, 89};
+
+// A game needs at least these many of each skater position and exactly two goalies.
+constexpr std::array<std::uint8_t, 5> kPositionLimits = {3, 3, 3, 6, 2};
+
+bool outOfRange(std::size_t position, std::uint8_t count) {
+    if (position == kGoaliePosition) {
+        return count != kPositionLimits[position];
+    }
+    return count < kPositionLimits[position];
+}
+
+// The roster list's row with three blanks, not two, before the total.
+std::string lockerRoomRow(const RosterSlot& slot) {
+    return playerColumns(slot) + "   " + std::to_string(ratingTotal(slot));
+}
+
+// The first occupied roster slot whose number is `number`, or -1.
+int slotWearing(const RosterRecord& record, std::uint8_t number) {
+    for (std::size_t i = 0; i < league::kRosterSlots; ++i) {
+        const RosterSlot& slot = record.slots[i];
+        if (slot.occupied() && numberValue(slot.numberText) == number) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int lastNumberedEntry(const GameRoster& roster) {
+    for (int e = static_cast<int>(kGameEntries) - 1; e >= 0; --e) {
+        if (roster.entries[static_cast<std::size_t>(e)].number != 0) {
+            return e;
+        }
+    }
+    return -1;
+}
+
+// Checks a numbered entry against the roster and fills it from its player's slot. Returns that
+// slot, or -1 when the entry was reported and emptied; only its number is reset then.
+int acceptEntry(GameEntry& entry, const RosterRecord& record, UserPrompt& prompt) {
+    const int found = slotWearing(record, entry.number);
+    if (found < 0) {
+        prompt.message("Error in roster. Number " + std::to_string(entry.number) +
+                       " does not exist!");
+        entry.number = 0;
+        return -1;
+    }
+    const RosterSlot& slot = record.slots[static_cast<std::size_t>(found)];
+    if (numberValue(slot.injText) > 0) {
+        prompt.message(textBeforeNul(slot.playerName) + " is injured");
+        entry.number = 0;
+        return -1;
+    }
+    entry.numberText = slot.numberText;
+    entry.playerName = slot.playerName;
+    entry.positionLetter = slot.positionLetter;
+    return found;
+}
+
+bool isRow(const GameState& game, int row) {
+    return row >= 0 && static_cast<std::size_t>(row) < game.lockerRoom.rows.size();
+}
+
 }  // namespace
 
 void clearGame(Session& session) {
@@ -25,6 +90,63 @@ void clearGame(Session& session) {
     roster.playerCount.clear();
     roster.rows.clear();
     ++roster.listVersion;
+}
+
+void countPositions(Session& session) {
+    GameRoster& roster = session.game.roster;
+    roster.positionCounts = {};
+    for (const GameEntry& entry : roster.entries) {
+        if (isFilledField(entry.playerName) && entry.number != 0 &&
+            entry.gamePosition < roster.positionCounts.size()) {
+            ++roster.positionCounts[entry.gamePosition];
+        }
+    }
+    for (std::size_t i = 0; i < roster.positionCounts.size(); ++i) {
+        const std::uint8_t count = roster.positionCounts[i];
+        session.game.lockerRoom.positions[i] = {std::to_string(count), outOfRange(i, count)};
+    }
+}
+
+void showDressedCount(GameState& game) {
+    const std::uint8_t count = game.roster.dressedCount;
+    game.lockerRoom.dressed = {std::to_string(count), count < kGameEntries};
+}
+
+void rebuildLockerRoom(Session& session, UserPrompt& prompt, int organisation, int team) {
+    GameState& game = session.game;
+    RosterView& rosterView = session.roster.view;
+    const RosterRecord& record = session.roster.record(team, organisation);
+    const bool rosterShown = rosterView.shownOrganisation == organisation;
+    std::vector<std::string>& rows = game.lockerRoom.rows;
+    rows.clear();
+    std::uint8_t accepted = 0;
+    const int last = lastNumberedEntry(game.roster);
+    for (int e = 0; e <= last; ++e) {
+        GameEntry& entry = game.roster.entries[static_cast<std::size_t>(e)];
+        const int found = entry.number == 0 ? -1 : acceptEntry(entry, record, prompt);
+        if (found < 0) {
+            rows.emplace_back(" ");
+            continue;
+        }
+        const auto slot = static_cast<std::size_t>(found);
+        rows.push_back(lockerRoomRow(record.slots[slot]));
+        // The roster list marks a dressed player with a blank row.
+        if (rosterShown && slot < rosterView.rows.size()) {
+            rosterView.rows[slot] = " ";
+        }
+        ++accepted;
+    }
+    game.roster.dressedCount = accepted;
+    showDressedCount(game);
+    countPositions(session);
+}
+
+GameEntry* entryOfRow(GameState& game, int row) {
+    return isRow(game, row) ? &game.roster.entries.at(static_cast<std::size_t>(row)) : nullptr;
+}
+
+const GameEntry* entryOfRow(const GameState& game, int row) {
+    return isRow(game, row) ? &game.roster.entries.at(static_cast<std::size_t>(row)) : nullptr;
 }
 
 }  // namespace mur

@@ -9,6 +9,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "league/Session.h"
+#include "lines/Dressing.h"
 #include "lines/GameState.h"
 #include "roster/RosterDisplay.h"
 #include "ui/LeagueText.h"
@@ -88,6 +90,19 @@ void LockerRoomFrame::showPosition(int code) {
 int LockerRoomFrame::markedRow() const {
     const auto selected = gamebox_->selectedItems();
     return selected.isEmpty() ? -1 : gamebox_->row(selected.front());
+}
+
+void showSelectedPosition(LockerRoomFrame& frame, const Session& session) {
+    const int code = lockerRoomSelection(session, frame.markedRow());
+    if (code >= 0) {
+        frame.showPosition(code);
+    }
+}
+
+void chooseGamePosition(LockerRoomFrame& frame, Session& session, UserPrompt& prompt, int code) {
+    if (setGamePosition(session, prompt, frame.markedRow(), code)) {
+        showSelectedPosition(frame, session);
+    }
 }
 
 }  // namespace mur::ui

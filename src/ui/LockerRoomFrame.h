@@ -10,7 +10,9 @@ class QVBoxLayout;
 
 namespace mur {
 struct LockerRoomView;
-}
+struct Session;
+class UserPrompt;
+}  // namespace mur
 
 namespace mur::ui {
 
@@ -44,5 +46,12 @@ private:
     std::array<QLineEdit*, 5> positions_{};
     QVBoxLayout* extra_;
 };
+
+// The locker room selection of either window: the selector shows the selected entry's game
+// position, which is not a choice.
+void showSelectedPosition(LockerRoomFrame& frame, const Session& session);
+
+// A choice in either window's position selector; a refused one puts the selector back.
+void chooseGamePosition(LockerRoomFrame& frame, Session& session, UserPrompt& prompt, int code);
 
 }  // namespace mur::ui

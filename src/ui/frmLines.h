@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
+#include <functional>
 
 #include "league/Session.h"
+
+class QLineEdit;
+class QRadioButton;
 
 namespace mur::ui {
 
@@ -12,14 +17,33 @@ class LockerRoomFrame;
 class frmLines : public QDialog {
     Q_OBJECT
 public:
-    frmLines(Session& session, UserPrompt& prompt, QWidget* owner);
+    // `refreshAll` redraws every window from the session after a handler changed it.
+    frmLines(Session& session, UserPrompt& prompt, std::function<void()> refreshAll,
+             QWidget* owner);
 
     void render();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    QWidget* buildSituations();
+    QWidget* buildLines();
+    QLineEdit* makeNameBox(const QString& name, const QString& accessibleName);
+
+    void linechoice_click(int situation);
+    void roster_click(int box);
+    void goalie_click();
+    void gamebox_click();
+    void position_click(int code);
+
     Session& session_;
     UserPrompt& prompt_;
+    std::function<void()> refreshAll_;
     LockerRoomFrame* locker_;
+    std::array<QRadioButton*, 6> linechoice_{};
+    std::array<QLineEdit*, 15> roster_{};
+    QLineEdit* goalie_ = nullptr;
 };
 
 }  // namespace mur::ui

@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
+#include "lines/LineEditor.h"
 #include "roster/RosterDisplay.h"
 #include "roster/RosterLoad.h"
 #include "ui/DialogPrompt.h"
@@ -238,8 +239,11 @@ void frmMain::lineedit_click() {
         return;
     }
     if (lines_ == nullptr) {
-        lines_ = new frmLines(session_, *prompt_, this);
+        lines_ = new frmLines(
+            session_, *prompt_, [this] { refresh(); }, this);
     }
+    // Lines loaded since the window was last shown are drawn without a click on a situation.
+    chooseSituation(session_, session_.game.lines.currentSituation);
     lines_->render();
     lines_->exec();
     refresh();

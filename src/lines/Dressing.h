@@ -1,0 +1,30 @@
+#pragma once
+
+namespace mur {
+
+struct Session;
+class UserPrompt;
+
+// The "Dress" button: puts the player of the marked roster row (-1 for none) of the chosen
+// team's pro roster into the lowest free game roster entry and rebuilds the locker room. A farm
+// roster shown, an injured player, a full locker room, a player already dressed and a player
+// who wears 0 are refused with a message; no team, no marked row, a blank slot or no free entry
+// do nothing.
+void dressPlayer(Session& session, UserPrompt& prompt, int markedRosterRow);
+
+// The "Scratch" button with locker room row `selectedRow` (-1 for none): frees a dressed
+// player's entry, takes his number out of every line and the starting goalie, lowers the dressed
+// count and, when the pro roster shown holds him, shows his roster row again. A blank row only
+// recounts the positions.
+void scratchPlayer(Session& session, int selectedRow);
+
+// The game position selector: gives the entry of `selectedRow` (-1 for none) the position
+// `code` (0 C .. 4 G) and recounts. A goalie made a skater or a skater made a goalie is refused
+// with a message. Returns true when refused: the selector must show the entry's position again.
+bool setGamePosition(Session& session, UserPrompt& prompt, int selectedRow, int code);
+
+// The game position that the selector shows for locker room row `selectedRow`, or -1 when no
+// row is selected.
+int lockerRoomSelection(const Session& session, int selectedRow);
+
+}  // namespace mur

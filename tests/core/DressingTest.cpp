@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include "league/TextFields.h"
+#include "lines/Dressing.h"
+#include "lines/LineEditor.h"
+#include "lines/LockerRoom.h"
+#include "roster/RosterDisplay.h"
+#include "support/GameFixture.h"
+
+namespace mur {
+namespace {
+
+using test::LakesideGame;
+using Messages = std::vector<std::string>;
+
+std::vector<int> entryNumbers(const GameState& game) {
+    std::vector<int> numbers;
+    for (const GameEntry& entry : game.roster.entries) {
+        numbers.push_back(entry.number);
+    }
+    return numbers;
+}
+
+TEST(DressPlayer, fillsTheEntriesInOrderUpToTwenty) {
+    LakesideGame game;
+    game.dressRange(0, 19);
+    const GameState& state = game.session.game;
+    for (std::size_t e = 0; e < kGameEntries; ++e) {
+        EXPECT_EQ(state.roster.entries[e].numberText, game.proSlot(static_cast<int>(e)).numberText);
+    }
+    EXPECT_EQ(state.roster.entries[1].gamePosition, 0);
+    EXPECT_EQ(state.roster.entries[4].gamePosition, 1);  // code 17: a left-handed left wing
+    EXPECT_EQ(state.roster.dressedCount, 20);
+
+    game.dress({20});
+    EXPECT_EQ(game.prompt.messages, Messages{"You have already 20 players dressed"});
+}
+
+TEST(DressPlayer, runsItsChecksInOrder) {
+    struct Case {
+        const char* what;
+        int dressedFirst;  // roster rows 0..dressedFirst-1 dressed beforehand
+        bool farmShown;
+        int markedRow;
+        Messages messages;
+    };
+    const std::vector<Case> cases = {
+        {"farm shown", 0, true, 0, {"You can only dress players from the pro!"}},
+        {"nothing marked", 0, false, -1, {}},
+        {"injury before the limit", 20, false, 21, {"Ivan Injured is injured"}},
+        {"the limit before a blank slot", 20, false, 23, {"You have already 20 players dressed"}},
+        {"blank slot", 0, false, 23, {}},
+        {"a dressed player's blank row", 3, false, 1, {"The player is already on the roster"}},
+        {"number 0", 0, false, 22, {"Zack Zero wears number 0, which cannot be dressed"}},
+    };
+    for (const Case& c : cases) {
+        LakesideGame game;
+        if (c.farmShown) {
+            orgClick(game.session, Farm);
+        }
+        game.dressRange(0, c.dressedFirst - 1);
+        const std::vector<int> before = entryNumbers(game.session.game);
+        game.prompt.messages.clear();
+
+        dressPlayer(game.session, game.prompt, c.markedRow);
+
+        EXPECT_EQ(game.prompt.messages, c.messages) << c.what;
+        EXPECT_EQ(entryNumbers(game.session.game), before) << c.what;
+    }
+}
+
+TEST(DressPlayer, doesNothingWithoutAChosenTeam) {
+    LakesideGame game;
+    game.session.chosenTeam = -1;
+    game.dress({0});
+    EXPECT_TRUE(game.prompt.messages.empty());
+    EXPECT_EQ(game.session.game.roster.entries[0].number, 0);
+}
+
+TEST(DressPlayer, namesAPlayerWithoutNulInFull) {
+    LakesideGame game;
+    game.proSlot(21).playerName = "Twentyone Characters!";
+    game.dress({21});
+    EXPECT_EQ(game.prompt.messages, Messages{"Twentyone Characters! is injured"});
+}
+
+TEST(DressPlayer, refusesNumberZeroEveryTimeAndKeepsTheEntryFree) {
+    LakesideGame game;
+    game.dress({22, 22, 0});
+    EXPECT_EQ(game.prompt.messages,
+              Messages(2, "Zack Zero wears number 0, which cannot be dressed"));
+    EXPECT_EQ(game.session.game.roster.entries[0].numberText, "11");
+    EXPECT_EQ(game.session.game.roster.dressedCount, 1);
+}
+
+TEST(DressPlayer, dressesAgainAPlayerTheRebuildDropped) {
+    LakesideGame game;
+    game.dress({0, 1});
+    const std::string name = game.proSlot(1).playerName;
+    game.proSlot(1).playerName[0] = '\0';  // sent down
+    game.dress({2});                       // the rebuild drops number 12 from entry 1
+    ASSERT_EQ(game.prompt.messages, Messages{"Error in roster. Number 12 does not exist!"});
+    game.proSlot(1).playerName = name;  // brought back
+
+    game.prompt.messages.clear();
+    game.dress({1});
+
+    EXPECT_TRUE(game.prompt.messages.empty());
+    EXPECT_EQ(game.session.game.roster.entries[1].number, 12);
+    EXPECT_EQ(game.session.game.roster.dressedCount, 3);
+}
+
+TEST(ScratchPlayer, freesTheEntryForTheNextPlayerAndShowsHisRosterRowAgain) {
+    LakesideGame game;
+    game.dressRange(0, 11);
+    RosterSlot& scratched = game.proSlot(3);
+    for (std::size_t r = kRatingRowFirst; r <= kRatingRowLast; ++r) {
+        scratched.values[r] = r < kRatingRowLast - 1 ? 1 : 0;  // a one-digit total: 9
+    }
+    const std::string rowBefore = game.session.roster.view.rows[4];
+
+    scratchPlayer(game.session, 3);
+
+    const GameState& state = game.session.game;
+    const std::vector<std::string>& rosterRows = game.session.roster.view.rows;
+    EXPECT_EQ(rosterRows[3], playerColumns(game.proSlot(3)) + "   9");
+    EXPECT_EQ(rosterRows[4], rowBefore);
+    EXPECT_EQ(state.lockerRoom.rows.size(), 12u);
+    EXPECT_EQ(state.lockerRoom.rows[3], " ");
+    EXPECT_EQ(state.lockerRoom.dressed, (CountText{"11", true}));
+    EXPECT_EQ(state.roster.entries[3].number, 0);
+    EXPECT_EQ(state.roster.entries[3].numberText, "  ");
+
+    game.dress({12});
+    EXPECT_EQ(state.roster.entries[3].numberText, game.proSlot(12).numberText);
+    EXPECT_EQ(state.lockerRoom.rows[3].substr(0, 12), "44 Dave Four");
+}
+
+TEST(ScratchPlayer, takesHisNumberOutOfEveryLineAndTheStartingGoalie) {
+    LakesideGame game;
+    game.dress({15, 16});  // goalies 1 and 30
+    chooseSituation(game.session, 0);
+    placeInLine(game.session, 0, 0);
+    placeInLine(game.session, 1, 1);
+    chooseSituation(game.session, 2);
+    placeInLine(game.session, 0, 7);
+    chooseStartingGoalie(game.session, game.prompt, 0);
+    LineSheet expected = game.session.game.sheet;
+    expected.entries[0] = 0;
+    expected.entries[37] = 0;
+    expected.startingGoalie() = 0;
+
+    scratchPlayer(game.session, 0);
+
+    EXPECT_EQ(game.session.game.sheet.entries, expected.entries);
+    EXPECT_EQ(game.session.game.sheet.entries[1], 30);
+}
+
+TEST(ScratchPlayer, freesAPlayerWhoLeftTheRosterShownWithoutTouchingTheList) {
+    LakesideGame game;
+    game.dress({0, 1});
+    orgClick(game.session, Farm);
+    const std::vector<std::string> farmRows = game.session.roster.view.rows;
+
+    scratchPlayer(game.session, 0);
+
+    EXPECT_EQ(game.session.roster.view.rows, farmRows);
+    EXPECT_EQ(game.session.game.roster.entries[0].number, 0);
+    EXPECT_EQ(game.session.game.lockerRoom.dressed, (CountText{"1", true}));
+}
+
+TEST(ScratchPlayer, leavesTheRowOfAnotherPlayerWearingHisNumber) {
+    LakesideGame game;
+    game.dress({0, 1});
+    RosterSlot& newcomer = game.proSlot(1);  // 12 sent down, another 12 brought up
+    newcomer.playerName = std::string("Nils New") + std::string(13, '\0');
+    newcomer.values.fill(0);
+    showRoster(game.session, Pro, LakesideGame::kTeam);
+    const std::vector<std::string> rosterRows = game.session.roster.view.rows;
+
+    scratchPlayer(game.session, 1);
+
+    EXPECT_EQ(game.session.roster.view.rows, rosterRows);
+    EXPECT_EQ(game.session.game.roster.entries[1].number, 0);
+}
+
+TEST(ScratchPlayer, ofABlankRowOnlyRecounts) {
+    LakesideGame game;
+    game.dress({0, 1, 2});
+    scratchPlayer(game.session, 1);
+    const GameState before = game.session.game;
+    const std::vector<std::string> rosterRows = game.session.roster.view.rows;
+    game.session.game.lockerRoom.positions = {};
+
+    scratchPlayer(game.session, 1);  // the freed entry
+    scratchPlayer(game.session, 5);  // no such row
+    scratchPlayer(game.session, -1);
+
+    const GameState& after = game.session.game;
+    EXPECT_EQ(after.lockerRoom.positions, before.lockerRoom.positions);
+    EXPECT_EQ(after.roster.dressedCount, 2);
+    EXPECT_EQ(after.lockerRoom.rows, before.lockerRoom.rows);
+    EXPECT_EQ(after.sheet.entries, before.sheet.entries);
+    EXPECT_EQ(game.session.roster.view.rows, rosterRows);
+}
+
+TEST(SetGamePosition, keepsGoaliesInGoalAndSkatersOutOfIt) {
+    struct Case {
+        const char* what;
+        int row;  // 0 a centre, 1 a goalie, 2 a scratched centre's blank row
+        int code;
+        bool refused;
+        Messages messages;
+        int gamePosition;
+    };
+    const std::vector<Case> cases = {
+        {"goalie to C", 1, 0, true, {"You can not use a goalie as a skater!"}, 4},
+        {"skater to G", 0, 4, true, {"You can not change a skater to a goalie!"}, 0},
+        {"centre to D", 0, 3, false, {}, 3},
+        {"goalie stays G", 1, 4, false, {}, 4},
+        {"blank row to L", 2, 1, false, {}, 1},
+        {"blank row to G", 2, 4, true, {"You can not change a skater to a goalie!"}, 0},
+        {"no row", -1, 4, false, {}, -1},
+    };
+    for (const Case& c : cases) {
+        LakesideGame game;
+        game.dress({0, 15, 1});
+        scratchPlayer(game.session, 2);
+        const auto countersBefore = game.session.game.lockerRoom.positions;
+
+        EXPECT_EQ(setGamePosition(game.session, game.prompt, c.row, c.code), c.refused) << c.what;
+
+        EXPECT_EQ(game.prompt.messages, c.messages) << c.what;
+        EXPECT_EQ(lockerRoomSelection(game.session, c.row), c.gamePosition) << c.what;
+        if (c.row != 0 || c.refused) {
+            EXPECT_EQ(game.session.game.lockerRoom.positions, countersBefore) << c.what;
+        }
+    }
+}
+
+TEST(SetGamePosition, movesACentreToTheDefenceCounter) {
+    LakesideGame game;
+    game.dress({0, 9});
+    ASSERT_FALSE(setGamePosition(game.session, game.prompt, 0, 3));
+    EXPECT_EQ(game.session.game.lockerRoom.positions[0], (CountText{"0", true}));
+    EXPECT_EQ(game.session.game.lockerRoom.positions[3], (CountText{"2", true}));
+}
+
+}  // namespace
+}  // namespace mur

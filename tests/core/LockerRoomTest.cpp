@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "lines/Dressing.h"
+#include "lines/LineEditor.h"
+#include "lines/LockerRoom.h"
+#include "roster/RosterDisplay.h"
+#include "support/GameFixture.h"
+
+namespace mur {
+namespace {
+
+using test::LakesideGame;
+
+const CountText kRedZero{"0", true};
+
+std::array<std::string, 5> counterTexts(const LockerRoomView& view) {
+    std::array<std::string, 5> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i] = view.positions[i].text;
+    }
+    return texts;
+}
+
+std::array<bool, 5> redCounters(const LockerRoomView& view) {
+    std::array<bool, 5> red{};
+    for (std::size_t i = 0; i < red.size(); ++i) {
+        red[i] = view.positions[i].red;
+    }
+    return red;
+}
+
+TEST(RebuildLockerRoom, ofAnEmptyGameRosterShowsNothingAndEveryCountRed) {
+    LakesideGame game;
+    rebuildLockerRoom(game.session, game.prompt, Pro, LakesideGame::kTeam);
+    const LockerRoomView& view = game.session.game.lockerRoom;
+    EXPECT_TRUE(view.rows.empty());
+    EXPECT_EQ(view.dressed, kRedZero);
+    for (const CountText& count : view.positions) {
+        EXPECT_EQ(count, kRedZero);
+    }
+    EXPECT_TRUE(game.prompt.messages.empty());
+}
+
+TEST(RebuildLockerRoom, showsTheRosterRowWithThreeBlanksBeforeTheTotalAndBlanksItInTheRoster) {
+    LakesideGame game;
+    game.dress({0, 16});
+    const LockerRoomView& view = game.session.game.lockerRoom;
+    EXPECT_EQ(view.rows,
+              (std::vector<std::string>{
+                  "11 Carl One              0      R  C   5  5  5  5  5  5  5  5  5  5  5   55",
+                  "30 Gary Second           0      R  G   5  5  5  5  5  5  5  5  5  0  0   45"}));
+    const std::vector<std::string>& rosterRows = game.session.roster.view.rows;
+    EXPECT_EQ(rosterRows[0], " ");
+    EXPECT_EQ(rosterRows[16], " ");
+    EXPECT_EQ(rosterRows[1], formatRosterRow(game.proSlot(1)));
+    const GameEntry& goalie = game.session.game.roster.entries[1];
+    EXPECT_EQ(goalie.positionLetter, "G");
+    EXPECT_EQ(goalie.gamePosition, kGoaliePosition);
+    EXPECT_EQ(view.dressed, (CountText{"2", true}));
+}
+
+TEST(RebuildLockerRoom, keepsTheRowsOfScratchedHolesAndFillsTheLowestFirst) {
+    LakesideGame game;
+    game.dressRange(0, 3);
+    scratchPlayer(game.session, 1);
+    scratchPlayer(game.session, 2);
+    game.dress({4});
+
+    const LockerRoomView& view = game.session.game.lockerRoom;
+    ASSERT_EQ(view.rows.size(), 4u);
+    EXPECT_EQ(view.rows[1].substr(0, 13), "22 Leif Two  ");
+    EXPECT_EQ(view.rows[2], " ");
+    EXPECT_EQ(view.dressed, (CountText{"3", true}));
+}
+
+TEST(RebuildLockerRoom, dropsMissingAndInjuredPlayersWithAMessageEachInEntryOrder) {
+    LakesideGame game;
+    game.dressRange(0, 3);
+    game.proSlot(1).playerName[0] = '\0';  // number 12 sent down to the farm
+    game.proSlot(3).injText = " 2";        // Leif One hurt since he was dressed
+    game.prompt.messages.clear();
+
+    rebuildLockerRoom(game.session, game.prompt, Pro, LakesideGame::kTeam);
+
+    EXPECT_EQ(game.prompt.messages,
+              (std::vector<std::string>{"Error in roster. Number 12 does not exist!",
+                                        "Leif One is injured"}));
+    const GameState& state = game.session.game;
+    EXPECT_EQ(state.lockerRoom.rows.size(), 4u);
+    EXPECT_EQ(state.lockerRoom.rows[1], " ");
+    EXPECT_EQ(state.lockerRoom.rows[3], " ");
+    EXPECT_EQ(state.lockerRoom.dressed, (CountText{"2", true}));
+    // Only the number goes: the dropped entry keeps the rest of what it held.
+    const GameEntry& dropped = state.roster.entries[1];
+    EXPECT_EQ(dropped.number, 0);
+    EXPECT_EQ(dropped.numberText, "12");
+    EXPECT_EQ(dropped.positionLetter, "C");
+}
+
+TEST(RebuildLockerRoom, showsTwentyInTheNormalColourAndNineteenInRed) {
+    LakesideGame nineteen;
+    nineteen.dressRange(0, 18);
+    EXPECT_EQ(nineteen.session.game.lockerRoom.dressed, (CountText{"19", true}));
+
+    LakesideGame twenty;
+    twenty.dressRange(0, 19);
+    const LockerRoomView& view = twenty.session.game.lockerRoom;
+    EXPECT_EQ(view.dressed, (CountText{"20", false}));
+    EXPECT_EQ(counterTexts(view), (std::array<std::string, 5>{"4", "4", "3", "7", "2"}));
+    EXPECT_EQ(redCounters(view), (std::array<bool, 5>{}));
+    EXPECT_TRUE(twenty.prompt.messages.empty());
+}
+
+TEST(CountPositions, marksEachCounterOutOfRangeInRed) {
+    LakesideGame game;
+    game.dressRange(0, 16);  // three of each wing and centre, six defencemen, two goalies
+    const LockerRoomView& view = game.session.game.lockerRoom;
+    EXPECT_EQ(counterTexts(view), (std::array<std::string, 5>{"3", "3", "3", "6", "2"}));
+    EXPECT_EQ(redCounters(view), (std::array<bool, 5>{}));
+
+    game.dress({20});  // a third goalie
+    EXPECT_EQ(view.positions[4], (CountText{"3", true}));
+
+    scratchPlayer(game.session, 0);   // a centre
+    scratchPlayer(game.session, 9);   // a defenceman
+    scratchPlayer(game.session, 15);  // a goalie
+    EXPECT_EQ(counterTexts(view), (std::array<std::string, 5>{"2", "3", "3", "5", "2"}));
+    EXPECT_EQ(redCounters(view), (std::array<bool, 5>{true, false, false, true, false}));
+}
+
+TEST(ClearGame, emptiesEveryDisplayAndMarksTheMissingPlaces) {
+    LakesideGame game;
+    game.dress({0, 15});
+    chooseSituation(game.session, 0);
+    placeInLine(game.session, 0, 0);
+    chooseStartingGoalie(game.session, game.prompt, 1);
+
+    clearGame(game.session);
+
+    const GameState& state = game.session.game;
+    EXPECT_TRUE(state.lockerRoom.rows.empty());
+    EXPECT_EQ(state.lockerRoom.dressed, CountText{});
+    for (const CountText& count : state.lockerRoom.positions) {
+        EXPECT_EQ(count, CountText{});
+    }
+    EXPECT_EQ(state.lines.boxes, (std::array<std::string, 15>{}));
+    EXPECT_EQ(state.lines.goalie, "");
+    EXPECT_EQ(state.roster.dressedCount, 0);
+    EXPECT_EQ(state.roster.entries[0].number, 0);
+    for (std::size_t i = 0; i <= kLineSlots; ++i) {
+        const bool missing = i == 19 || i == 24 || i == 29 || i == 64 || i == 69 || i == 74 ||
+                             i == 78 || i == 79 || i == 83 || i == 84 || i == 88 || i == 89;
+        EXPECT_EQ(state.sheet.entries[i], missing ? kNoSlot : 0) << "sheet entry " << i;
+    }
+    EXPECT_TRUE(game.session.roster.view.rows.empty());
+    EXPECT_EQ(game.session.roster.view.playerCount, "");
+}
+
+}  // namespace
+}  // namespace mur

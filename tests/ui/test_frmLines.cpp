@@ -1,0 +1,176 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include "UiTestSupport.h"
+#include "league/Session.h"
+#include "support/LeagueFixture.h"
+#include "ui/frmLines.h"
+#include "ui/frmMain.h"
+
+using namespace mur;
+
+namespace {
+
+void clickRow(QListWidget* list, int row) {
+    QListWidgetItem* item = list->item(row);
+    QVERIFY(item != nullptr);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+void choose(QComboBox* box, int index) {
+    box->setCurrentIndex(index);
+    Q_EMIT box->activated(index);
+}
+
+// What a "Locker room" frame shows: the rows, the dressed count and the five counters, each
+// count with its colour.
+QStringList lockerRoom(const QWidget* window) {
+    QStringList shown = test::rows(test::child<QListWidget>(window, "gamebox"));
+    QStringList boxes = {"dressedantal"};
+    for (int i = 0; i < 5; ++i) {
+        boxes.append(QStringLiteral("positions_%1").arg(i));
+    }
+    for (const QString& name : boxes) {
+        const auto* box = test::child<QLineEdit>(window, name);
+        const bool red = box->palette().color(QPalette::Text) == QColor(Qt::red);
+        shown.append(name + "=" + box->text() + (red ? " red" : ""));
+    }
+    return shown;
+}
+
+// In the open Lines window: notes its locker room, fills line 1 of "4 on 4" and the starting
+// goalie, and moves a centre to defence.
+void editLines(QWidget* modal, QWidget* mainWindow, QStringList* lockerRoomShown,
+               QStringList* messages) {
+    QCOMPARE(modal->objectName(), "frmLines");
+    QCOMPARE(modal->windowTitle(), "Lines");
+    *lockerRoomShown = lockerRoom(modal);
+    QVERIFY(test::child<QRadioButton>(modal, "linechoice_0")->isChecked());
+
+    // Carl One at C, Dave One at the lower D.
+    test::child<QRadioButton>(modal, "linechoice_1")->click();
+    QVERIFY(!test::child<QLineEdit>(modal, "roster_2")->isEnabled());
+    auto* gamebox = test::child<QListWidget>(modal, "gamebox");
+    auto* goalie = test::child<QLineEdit>(modal, "goalie");
+    clickRow(gamebox, 0);
+    QTest::mouseClick(test::child<QLineEdit>(modal, "roster_0"), Qt::LeftButton);
+    clickRow(gamebox, 9);
+    QTest::mouseClick(test::child<QLineEdit>(modal, "roster_4"), Qt::LeftButton);
+    test::acceptNextMessage(messages);
+    QTest::mouseClick(goalie, Qt::LeftButton);
+    clickRow(gamebox, 15);
+    QTest::mouseClick(goalie, Qt::LeftButton);
+
+    // A position changed here shows in the main window's counters at once.
+    clickRow(gamebox, 0);
+    choose(test::child<QComboBox>(modal, "position"), 3);
+    QCOMPARE(test::child<QLineEdit>(mainWindow, "positions_3")->text(), "7");
+}
+
+// Opening the window again shows the situation last chosen, drawn from the sheet.
+void checkReopenedLines(QWidget* modal) {
+    QVERIFY(test::child<QRadioButton>(modal, "linechoice_1")->isChecked());
+    QCOMPARE(test::child<QLineEdit>(modal, "roster_0")->text(), " ");
+    QCOMPARE(test::child<QLineEdit>(modal, "roster_4")->text().trimmed(), "Dave One");
+}
+
+}  // namespace
+
+class TestFrmLines : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           QString::fromStdString(settingsFolder_.path().string()));
+    }
+
+    void showsTheDressedPlayersOfTheMainWindowAndFillsTheLines() {
+        test::SmallLeague league;
+        league.fillLakeside();
+        league.writeFiles();
+        Session session(league.folder.path());
+        ui::frmMain window(session);
+        QVERIFY(window.load());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        choose(test::child<QComboBox>(&window, "klubbvalbox"), 1);
+        auto* rosterbox = test::child<QListWidget>(&window, "rosterbox");
+        auto* dress = test::child<QPushButton>(&window, "dress");
+        for (int row = 0; row <= 16; ++row) {
+            clickRow(rosterbox, row);
+            dress->click();
+        }
+        QStringList messages;
+        clickRow(rosterbox, 21);
+        test::acceptNextMessage(&messages);
+        dress->click();
+        QCOMPARE(messages, QStringList{"Ivan Injured is injured"});
+
+        const QStringList mainLockerRoom = lockerRoom(&window);
+        QCOMPARE(mainLockerRoom.size(), 17 + 6);
+        QCOMPARE(mainLockerRoom.first(),
+                 "11 Carl One              0      R  C   5  5  5  5  5  5  5  5  5  5  5   55");
+        QCOMPARE(mainLockerRoom.mid(17),
+                 (QStringList{"dressedantal=17 red", "positions_0=3", "positions_1=3",
+                              "positions_2=3", "positions_3=6", "positions_4=2"}));
+        QCOMPARE(rosterbox->item(0)->text(), " ");
+
+        // A skater cannot be made a goalie: the selector goes back to his position.
+        auto* gamebox = test::child<QListWidget>(&window, "gamebox");
+        auto* position = test::child<QComboBox>(&window, "position");
+        clickRow(gamebox, 0);
+        QCOMPARE(position->currentText(), "C");
+        test::acceptNextMessage(&messages);
+        choose(position, 4);
+        QCOMPARE(messages.last(), "You can not change a skater to a goalie!");
+        QCOMPARE(position->currentText(), "C");
+
+        QStringList linesLockerRoom;
+        QStringList linesMessages;
+        test::onNextModal([&](QWidget* modal) {
+            editLines(modal, &window, &linesLockerRoom, &linesMessages);
+            test::child<QPushButton>(modal, "exit")->click();
+        });
+        test::child<QPushButton>(&window, "lineedit")->click();
+
+        QCOMPARE(linesLockerRoom, mainLockerRoom);
+        QCOMPARE(linesMessages, QStringList{"You can not put a skater in goal!"});
+        const LineSheet& sheet = session.game.sheet;
+        QCOMPARE(sheet.entries[15], 11);
+        QCOMPARE(sheet.entries[18], 41);
+        QCOMPARE(sheet.startingGoalie(), 1);
+        auto* lines = window.linesWindow();
+        QVERIFY(lines->isHidden());
+        QCOMPARE(test::child<QLineEdit>(lines, "roster_4")->text().trimmed(), "Dave One");
+        QCOMPARE(test::child<QLineEdit>(lines, "goalie")->text().trimmed(), "Gary First");
+
+        // A scratch in the main window reaches the hidden Lines window too.
+        clickRow(gamebox, 0);
+        test::child<QPushButton>(&window, "scratch")->click();
+        QCOMPARE(lockerRoom(lines), lockerRoom(&window));
+        QCOMPARE(test::child<QListWidget>(lines, "gamebox")->item(0)->text(), " ");
+        QCOMPARE(sheet.entries[15], 0);
+
+        test::onNextModal([](QWidget* modal) {
+            checkReopenedLines(modal);
+            test::child<QPushButton>(modal, "exit")->click();
+        });
+        test::child<QPushButton>(&window, "lineedit")->click();
+        QVERIFY(lines->isHidden());
+    }
+
+private:
+    test::TempFolder settingsFolder_;
+};
+
+QTEST_MAIN(TestFrmLines)
+#include "test_frmLines.moc"

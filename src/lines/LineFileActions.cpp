@@ -3,6 +3,9 @@
 #include "league/Session.h"
 #include "league/UserPrompt.h"
 #include "lines/LineFile.h"
+#include "lines/LockerRoom.h"
+#include "lines/SimulatorLines.h"
+#include "roster/RosterDisplay.h"
 
 namespace mur {
 
@@ -35,6 +38,112 @@ void lineWriteClick(Session& session, UserPrompt& prompt) {
         return;
     }
     writeLineFile(session, prompt, session.chosenTeam);
+}
+
+namespace {
+
+// Both loads act only on a chosen team while its pro roster is shown.
+bool canLoadGame(const Session& session) {
+    return session.directory.isTeam(session.chosenTeam) &&
+           session.roster.view.shownOrganisation == Pro;
+}
+
+// Puts loaded players into the entries from 0 up and takes over the sheet as it stands.
+void takeOverGame(GameState& game, const LoadedLines& lines) {
+    for (std::size_t i = 0; i < lines.players.size(); ++i) {
+        game.roster.entries[i].number = lines.players[i].first;
+        game.roster.entries[i].gamePosition = lines.players[i].second;
+    }
+    game.sheet = lines.sheet;
+}
+
+void readLineFile(Session& session, UserPrompt& prompt) {
+    const int team = session.chosenTeam;
+    const std::string& teamName =
+        session.directory.entries[static_cast<std::size_t>(team)].teamName;
+    const auto fileName = lineFileName(teamName);
+    if (!fileName) {
+        prompt.message(unusableTeamNameMessage(teamName) + " Nothing was loaded.");
+        return;
+    }
+    const auto path = session.leagueFolder / *fileName;
+    if (!session.fs.exists(path)) {
+        prompt.message("The are no line-file available");
+        showRoster(session, Pro, team);
+        return;
+    }
+    std::string error;
+    const auto bytes = readWholeFile(session.fs, path, error);
+    if (!bytes) {
+        prompt.message("The line file " + *fileName + " could not be read (" + error +
+                       "). Nothing was loaded.");
+        return;
+    }
+    const auto parsed = parseLineFile(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    if (const auto* fault = std::get_if<std::string>(&parsed)) {
+        prompt.message(*fault);
+        return;
+    }
+    takeOverGame(session.game, std::get<LoadedLines>(parsed));
+    rebuildLockerRoom(session, prompt, Pro, team);
+}
+
+// Reads the chosen team's record of the simulator lines file into the game; a missing or short
+// file, or a record that no simulator writes, is reported and loads nothing.
+void readSimulatorLines(Session& session, UserPrompt& prompt) {
+    const auto& path = session.leagueFilePaths[SimulatorLines];
+    if (!session.fs.exists(path)) {
+        prompt.message("Path error for VKS2-files");
+        return;
+    }
+    const std::size_t leagueSlot =
+        session.directory.entries[static_cast<std::size_t>(session.chosenTeam)].leagueSlot;
+    std::string error;
+    const auto record = readFileRange(session.fs, path, leagueSlot * simlines::kRecordSize,
+                                      simlines::kStartingGoalieOffset + 1, error);
+    if (!record) {
+        prompt.message(error + ". The simulator's lines of this team could not be loaded.");
+        return;
+    }
+    const auto parsed = parseSimulatorRecord(SimulatorRecordBytes(record->data(), record->size()));
+    if (const auto* fault = std::get_if<std::string>(&parsed)) {
+        prompt.message(*fault);
+        return;
+    }
+    takeOverGame(session.game, std::get<LoadedLines>(parsed));
+}
+
+// Empties what the simulator's record replaces: every entry's number and game position, the
+// counters and all 91 sheet entries. Names stay until the rebuild overwrites them.
+void clearForSimulatorLines(GameState& game) {
+    for (GameEntry& entry : game.roster.entries) {
+        entry.number = 0;
+        entry.gamePosition = 0;
+    }
+    game.roster.positionCounts = {};
+    game.sheet = LineSheet{};
+}
+
+}  // namespace
+
+void loadlinesClick(Session& session, UserPrompt& prompt) {
+    if (!canLoadGame(session)) {
+        return;
+    }
+    clearGame(session);
+    showRoster(session, Pro, session.chosenTeam);
+    readLineFile(session, prompt);
+}
+
+void vks2LoadClick(Session& session, UserPrompt& prompt) {
+    if (!canLoadGame(session)) {
+        return;
+    }
+    clearForSimulatorLines(session.game);
+    showRoster(session, Pro, session.chosenTeam);
+    readSimulatorLines(session, prompt);
+    rebuildLockerRoom(session, prompt, Pro, session.chosenTeam);
 }
 
 }  // namespace mur

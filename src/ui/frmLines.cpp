@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "lines/LineEditor.h"
+#include "lines/LineFileActions.h"
 #include "ui/LeagueText.h"
 #include "ui/LockerRoomFrame.h"
 #include "ui/Widgets.h"
@@ -117,6 +118,8 @@ QWidget* frmLines::buildLines() {
 
     auto* lineWrite = makeButton(QStringLiteral("LineWrite"), tr("Make line file"), area);
     auto* exit = makeButton(QStringLiteral("exit"), tr("Exit"), area);
+    lineWrite->setToolTip(tr("Check the lines and write the team's line file"));
+    connect(lineWrite, &QPushButton::clicked, this, &frmLines::LineWrite_click);
     connect(exit, &QPushButton::clicked, this, &QDialog::hide);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(lineWrite);
@@ -177,6 +180,11 @@ void frmLines::gamebox_click() {
 
 void frmLines::position_click(int code) {
     chooseGamePosition(*locker_, session_, prompt_, code);
+    refreshAll_();
+}
+
+void frmLines::LineWrite_click() {
+    lineWriteClick(session_, prompt_);
     refreshAll_();
 }
 

@@ -36,6 +36,7 @@ private:
     void goalie_click();
     void gamebox_click();
     void position_click(int code);
+    void LineWrite_click();
 
     Session& session_;
     UserPrompt& prompt_;

@@ -1,0 +1,254 @@
+#include "lines/LineFileActions.h"
+
+#include <gtest/gtest.h>
+
+#include "leaguebuild/SimulatorLinesBuilder.h"
+#include "lines/LineFile.h"
+#include "lines/LockerRoom.h"
+#include "roster/RosterDisplay.h"
+#include "roster/RosterLoad.h"
+#include "support/FaultyFileSystem.h"
+#include "support/GameFixture.h"
+
+namespace mur {
+namespace {
+
+using test::LakesideGame;
+
+// Lakeside with 20 players dressed (4 C, 4 L, 3 R, 7 D, 2 G) and every line place filled.
+struct CompleteGame : LakesideGame {
+    CompleteGame() {
+        dressRange(0, 19);
+        for (std::size_t i = 0; i < kLineSlots; ++i) {
+            if (session.game.sheet.entries[i] != kNoSlot) {
+                session.game.sheet.entries[i] = static_cast<std::uint8_t>(11 + i % 3);
+            }
+        }
+        session.game.sheet.startingGoalie() = 1;
+    }
+    std::filesystem::path lineFile() const { return league.folder / "Lakeside.lns"; }
+    std::vector<std::pair<int, int>> dressed() const {
+        std::vector<std::pair<int, int>> numbers;
+        for (const GameEntry& entry : session.game.roster.entries) {
+            if (entry.number != 0) {
+                numbers.emplace_back(entry.number, entry.gamePosition);
+            }
+        }
+        std::sort(numbers.begin(), numbers.end());
+        return numbers;
+    }
+};
+
+TEST(LineWriteClick, writesTheLinesOfACompleteSheetSilently) {
+    CompleteGame game;
+    game.session.roster.moves.entries = {{"SD", "14", "14"}};
+    lineWriteClick(game.session, game.prompt);
+
+    EXPECT_TRUE(game.prompt.messages.empty());
+    const Bytes written = game.league.folder.read("Lakeside.lns");
+    EXPECT_EQ(std::string(written.begin(), written.end()),
+              lineFileText("Lakeside", game.session.game.roster, game.session.game.sheet,
+                           game.session.roster.moves));
+    EXPECT_FALSE(std::filesystem::exists(game.league.folder / "Lakeside.lns.tmp"));
+}
+
+TEST(LineWriteClick, refusesAnIncompleteSheetAndWritesNothing) {
+    CompleteGame game;
+    game.session.game.sheet.entries[33] = 0;
+    lineWriteClick(game.session, game.prompt);
+    EXPECT_EQ(game.prompt.messages,
+              std::vector<std::string>{"Error in lines. Did not write to file"});
+    EXPECT_FALSE(std::filesystem::exists(game.lineFile()));
+}
+
+TEST(LineWriteClick, aFailedWriteKeepsTheEarlierFile) {
+    CompleteGame game;
+    game.league.folder.write("Lakeside.lns", std::string("the earlier file"));
+    test::FaultyFileSystem faulty;
+    Session session(game.league.folder.path(), faulty);
+    session.directory = game.session.directory;
+    session.chosenTeam = game.session.chosenTeam;
+    session.game = game.session.game;
+    for (int k = 1;; ++k) {
+        faulty.failAt(k, test::FaultyFileSystem::Fault::Once);
+        test::RecordingPrompt prompt;
+        lineWriteClick(session, prompt);
+        const Bytes now = game.league.folder.read("Lakeside.lns");
+        EXPECT_FALSE(std::filesystem::exists(game.league.folder / "Lakeside.lns.tmp")) << k;
+        if (!faulty.faulted()) {
+            EXPECT_TRUE(prompt.messages.empty());
+            EXPECT_NE(std::string(now.begin(), now.end()), "the earlier file");
+            break;
+        }
+        ASSERT_EQ(prompt.messages.size(), 1u) << k;
+        EXPECT_TRUE(
+            prompt.messages[0].starts_with("The line file Lakeside.lns could not be "
+                                           "written ("))
+            << prompt.messages[0];
+        EXPECT_EQ(std::string(now.begin(), now.end()), "the earlier file") << k;
+    }
+}
+
+TEST(LineWriteClick, refusesATeamNameThatIsNoFileName) {
+    CompleteGame game;
+    game.session.directory.entries[1].teamName = "../Lakes";
+    lineWriteClick(game.session, game.prompt);
+    EXPECT_EQ(game.prompt.messages,
+              std::vector<std::string>{"The team name \"../Lakes\" cannot be used as a file name, "
+                                       "so the team has no line file. Did not write to file"});
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(game.league.folder.path()),
+                            std::filesystem::directory_iterator()),
+              2);
+    EXPECT_FALSE(std::filesystem::exists(game.league.folder.path().parent_path() / "Lakes.lns"));
+}
+
+TEST(LoadlinesClick, readsBackWhatWasWritten) {
+    CompleteGame game;
+    const auto dressed = game.dressed();
+    const LineSheet sheet = game.session.game.sheet;
+    lineWriteClick(game.session, game.prompt);
+    chooseTeam(game.session, game.prompt, LakesideGame::kTeam);
+
+    loadlinesClick(game.session, game.prompt);
+
+    EXPECT_TRUE(game.prompt.messages.empty());
+    EXPECT_EQ(game.dressed(), dressed);
+    EXPECT_EQ(game.session.game.sheet.entries, sheet.entries);
+    EXPECT_EQ(game.session.game.roster.dressedCount, 20);
+    EXPECT_EQ(game.session.game.roster.entries[0].numberText, "11") << "centres come first";
+    EXPECT_EQ(game.session.roster.view.rows[0], " ") << "dressed players are blank in the roster";
+}
+
+TEST(LoadlinesClick, reportsAPlayerWhoLeftTheProRoster) {
+    CompleteGame game;
+    lineWriteClick(game.session, game.prompt);
+    game.proSlot(0).playerName[0] = '\0';  // 11 has gone to the farm
+
+    loadlinesClick(game.session, game.prompt);
+
+    EXPECT_EQ(game.prompt.messages,
+              std::vector<std::string>{"Error in roster. Number 11 does not exist!"});
+    EXPECT_EQ(game.session.game.lockerRoom.rows[0], " ");
+    EXPECT_EQ(game.session.game.roster.dressedCount, 19);
+    EXPECT_EQ(game.session.game.sheet.entries[0], 11) << "the lines keep what the file says";
+}
+
+TEST(LoadlinesClick, emptiesTheGameWhenTheFileIsMissingOrBroken) {
+    struct Case {
+        std::optional<std::string> file;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {std::nullopt, "The are no line-file available"},
+        {std::string("Lakeside\r\nbegin lines\r\n11 x\r\n"),
+         "The line file cannot be read: it ends after line 3, before its starting goalie line. "
+         "Nothing was loaded."},
+    };
+    for (const Case& c : cases) {
+        CompleteGame game;
+        if (c.file) {
+            game.league.folder.write("Lakeside.lns", *c.file);
+        }
+        loadlinesClick(game.session, game.prompt);
+        EXPECT_EQ(game.prompt.messages, std::vector<std::string>{c.message});
+        EXPECT_TRUE(game.dressed().empty());
+        EXPECT_EQ(game.session.game.sheet.entries[0], 0);
+        EXPECT_EQ(game.session.roster.view.rows.size(), 25u) << "the pro roster is listed";
+        EXPECT_EQ(game.session.roster.view.rows[0].substr(0, 11), "11 Carl One");
+    }
+}
+
+TEST(LoadClicks, doNothingWithTheFarmShownOrWithoutATeam) {
+    for (const auto click : {&loadlinesClick, &vks2LoadClick}) {
+        CompleteGame game;
+        orgClick(game.session, Farm);
+        click(game.session, game.prompt);
+        EXPECT_EQ(game.session.game.roster.dressedCount, 20);
+        game.session.chosenTeam = -1;
+        click(game.session, game.prompt);
+        EXPECT_EQ(game.session.game.roster.dressedCount, 20);
+        EXPECT_TRUE(game.prompt.messages.empty());
+    }
+}
+
+// A simulator record of Lakeside (league slot 2) naming the first `players` roster numbers.
+build::SimulatorRecord lakesideRecord(std::size_t players) {
+    const std::uint8_t numbers[] = {11, 12, 13, 21, 22, 23, 31, 32, 33, 41,
+                                    42, 43, 44, 45, 46, 1,  30, 47, 14, 24};
+    const std::uint8_t positions[] = {0,  0, 16, 1, 17, 1, 2,  2, 18, 3,
+                                      19, 3, 3,  3, 3,  4, 20, 3, 0,  1};
+    build::SimulatorRecord record;
+    for (std::size_t i = 0; i < players; ++i) {
+        record.numbers[i] = numbers[i];
+        record.positions[i] = positions[i];
+    }
+    for (std::size_t i = 0; i < record.slots.size(); ++i) {
+        record.slots[i] = static_cast<std::uint8_t>(i % 7 == 0 ? 0 : 41);
+    }
+    record.startingGoalie = 30;
+    return record;
+}
+
+TEST(Vks2LoadClick, takesOverTheRecordOfTheTeamsLeagueSlot) {
+    LakesideGame game;
+    build::SimulatorRecord other;
+    other.numbers.fill(99);
+    Bytes file =
+        build::SimulatorLinesBuilder(3).record(0, other).record(2, lakesideRecord(20)).bytes();
+    file.pop_back();  // the last byte of a record is never read
+    game.league.folder.write("mur4.mur", file);
+
+    vks2LoadClick(game.session, game.prompt);
+
+    EXPECT_TRUE(game.prompt.messages.empty());
+    const GameRoster& roster = game.session.game.roster;
+    EXPECT_EQ(roster.dressedCount, 20);
+    EXPECT_EQ(roster.entries[10].number, 42);
+    EXPECT_EQ(roster.entries[10].gamePosition, 3) << "19 stands for 3, a defenceman";
+    EXPECT_EQ(roster.entries[16].gamePosition, 4);
+    EXPECT_EQ(game.session.game.sheet.entries[0], 0) << "slots are taken as stored";
+    EXPECT_EQ(game.session.game.sheet.entries[19], 41) << "no place is marked missing";
+    EXPECT_EQ(game.session.game.sheet.startingGoalie(), 30);
+}
+
+TEST(Vks2LoadClick, showsEighteenPlayersInRed) {
+    LakesideGame game;
+    game.league.folder.write("mur4.mur",
+                             build::SimulatorLinesBuilder(3).record(2, lakesideRecord(18)).bytes());
+    vks2LoadClick(game.session, game.prompt);
+    EXPECT_EQ(game.session.game.lockerRoom.rows.size(), 18u);
+    EXPECT_EQ(game.session.game.lockerRoom.dressed, (CountText{"18", true}));
+}
+
+TEST(Vks2LoadClick, importsNothingFromAMissingShortOrBrokenFile) {
+    build::SimulatorRecord badPosition = lakesideRecord(20);
+    badPosition.positions[7] = 25;  // 9 once 16 is taken off
+    struct Case {
+        std::optional<Bytes> file;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {std::nullopt, "Path error for VKS2-files"},
+        {Bytes(394, 0),  // Lakeside's record needs 264 + 131 bytes
+         "mur4.mur is too short: 394 bytes, 395 are needed. The simulator's lines of this team "
+         "could not be loaded."},
+        {build::SimulatorLinesBuilder(3).record(2, badPosition).bytes(),
+         "mur4.mur holds an unknown game position (25) for entry 8 of this team. Nothing was "
+         "loaded."},
+    };
+    for (const Case& c : cases) {
+        CompleteGame game;
+        if (c.file) {
+            game.league.folder.write("mur4.mur", *c.file);
+        }
+        vks2LoadClick(game.session, game.prompt);
+        EXPECT_EQ(game.prompt.messages, std::vector<std::string>{c.message});
+        EXPECT_TRUE(game.dressed().empty());
+        EXPECT_TRUE(game.session.game.lockerRoom.rows.empty());
+        EXPECT_EQ(game.session.game.lockerRoom.dressed, (CountText{"0", true}));
+        EXPECT_EQ(game.session.game.sheet.entries[19], 0) << "even missing places are cleared";
+    }
+}
+
+}  // namespace
+}  // namespace mur

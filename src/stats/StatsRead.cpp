@@ -1,6 +1,7 @@
 #include "stats/StatsRead.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <span>
 
@@ -17,8 +18,6 @@ namespace {
 using namespace statsfile;
 using Record = std::span<const std::uint8_t, kRecordSize>;
 
-// The file is read in pieces of whole records, so that a large file costs no more memory than
-// one piece and the reading stops soon after the end record.
 constexpr std::uint64_t kRecordsPerPiece = 16384;
 
 constexpr std::size_t kValueWidth = 4;
@@ -73,8 +72,7 @@ void fillGoalieValues(StatsSlot& slot, Record record) {
     slot.percentage = savePercentage(goalsAgainst, shotsAgainst, minutes);
 }
 
-StatsSlot statsSlotFrom(Record record) {
-    StatsSlot slot;
+void fillSlot(StatsSlot& slot, Record record) {
     slot.playerName = padPlayerName(
         std::string_view(reinterpret_cast<const char*>(record.data()) + kNameOffset, kNameSize));
     slot.numberText = rightAligned(record[kJerseyOffset], 2);
@@ -84,42 +82,73 @@ StatsSlot statsSlotFrom(Record record) {
     } else {
         fillSkaterValues(slot, record);
     }
-    return slot;
 }
 
-// Adds the players of `leagueSlot` among the records of `piece`; false once the end record is
-// met. Other teams' records cost two byte comparisons.
-bool scanPiece(const Bytes& piece, std::uint8_t leagueSlot, std::vector<StatsSlot>& players) {
+using RecordBytes = std::array<std::uint8_t, kRecordSize>;
+
+// Collects the records of `leagueSlot` among the whole records of `piece`; false once the end
+// record is met. Other teams' records cost two byte comparisons.
+bool collectRecords(std::span<const std::uint8_t> piece, std::uint8_t leagueSlot,
+                    std::vector<RecordBytes>& found) {
     for (std::size_t at = 0; at + kRecordSize <= piece.size(); at += kRecordSize) {
-        const Record record(piece.data() + at, kRecordSize);
+        const std::uint8_t* record = piece.data() + at;
         const std::uint8_t first = record[kNameOffset];
         if (first < kEndMarkBelow) {
             return false;
         }
         if (record[kTeamOffset] == leagueSlot && first > ' ') {
-            players.push_back(statsSlotFrom(record));
+            std::copy_n(record, kRecordSize, found.emplace_back().begin());
         }
     }
     return true;
 }
 
-std::optional<std::vector<StatsSlot>> playersOf(FileSystem& fs, const std::filesystem::path& path,
-                                                std::uint64_t fileSize, std::uint8_t leagueSlot,
-                                                std::string& error) {
-    const std::uint64_t records = fileSize / kRecordSize;
-    std::vector<StatsSlot> players;
-    for (std::uint64_t first = 0; first < records; first += kRecordsPerPiece) {
-        const std::uint64_t count = std::min(kRecordsPerPiece, records - first);
-        const auto piece = readFileRange(fs, path, first * kRecordSize,
-                                         static_cast<std::size_t>(count * kRecordSize), error);
-        if (!piece) {
+class ReadOnlyFile {
+public:
+    ReadOnlyFile(FileSystem& fs, const std::filesystem::path& path)
+        : fs_(fs), handle_(fs.open(path, FileSystem::Mode::Read)) {}
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+    ~ReadOnlyFile() {
+        if (handle_ >= 0) {
+            fs_.close(handle_);
+        }
+    }
+    int handle() const { return handle_; }
+
+private:
+    FileSystem& fs_;
+    int handle_;
+};
+
+// The records of `leagueSlot` up to the end record or the last whole record of the file. The
+// file is read in pieces through one buffer, so that a large file costs little memory and the
+// reading stops soon after the end record.
+std::optional<std::vector<RecordBytes>> recordsOf(FileSystem& fs, const std::filesystem::path& path,
+                                                  std::uint64_t fileSize, std::uint8_t leagueSlot,
+                                                  std::string& error) {
+    const ReadOnlyFile file(fs, path);
+    if (file.handle() < 0) {
+        error = fs.lastError();
+        return std::nullopt;
+    }
+    const std::uint64_t wholeRecords = fileSize / kRecordSize;
+    std::vector<std::uint8_t> buffer(
+        static_cast<std::size_t>(std::min(wholeRecords, kRecordsPerPiece) * kRecordSize));
+    std::vector<RecordBytes> found;
+    for (std::uint64_t first = 0; first < wholeRecords; first += kRecordsPerPiece) {
+        const std::span<std::uint8_t> piece(
+            buffer.data(), static_cast<std::size_t>(
+                               std::min(kRecordsPerPiece, wholeRecords - first) * kRecordSize));
+        if (!fs.read(file.handle(), first * kRecordSize, piece)) {
+            error = path.filename().string() + ": " + fs.lastError();
             return std::nullopt;
         }
-        if (!scanPiece(*piece, leagueSlot, players)) {
+        if (!collectRecords(piece, leagueSlot, found)) {
             break;
         }
     }
-    return players;
+    return found;
 }
 
 }  // namespace
@@ -137,12 +166,17 @@ void readStatistics(Session& session, UserPrompt& prompt, int team) {
     const std::uint8_t leagueSlot =
         session.directory.entries[static_cast<std::size_t>(team)].leagueSlot;
     std::string error;
-    auto players = playersOf(session.fs, path, *size, leagueSlot, error);
-    if (!players) {
+    const auto records = recordsOf(session.fs, path, *size, leagueSlot, error);
+    if (!records) {
         prompt.message(error + ". Please put league files in same dir");
         return;
     }
-    session.stats.records[team].players = std::move(*players);
+    std::vector<StatsSlot>& players = session.stats.records[team].players;
+    players.clear();
+    players.reserve(records->size());
+    for (const RecordBytes& record : *records) {
+        fillSlot(players.emplace_back(), record);
+    }
 }
 
 }  // namespace mur

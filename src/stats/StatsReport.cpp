@@ -1,6 +1,7 @@
 #include "stats/StatsReport.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <tuple>
 #include <vector>
 
@@ -17,11 +18,21 @@ std::string withDecimalPoint(std::string text) {
     return text;
 }
 
-// The 27 characters that begin every row: position, number and name.
-std::string rowStart(const StatsSlot& slot) {
-    std::string row = " ";
+// The row of a player: position, number and name in 27 characters, then `columns`. Its room
+// is reserved at once, since a report may hold thousands of rows; only a widened value makes
+// it grow.
+std::string rowOf(const StatsSlot& slot, std::initializer_list<std::string_view> columns) {
+    std::string row;
+    row.reserve(kSkaterHeading.size());
+    row += ' ';
     row += slot.positionLetter;
-    row += " " + slot.numberText + " " + slot.playerName;
+    row += ' ';
+    row += slot.numberText;
+    row += ' ';
+    row += slot.playerName;
+    for (const std::string_view column : columns) {
+        row += column;
+    }
     return row;
 }
 
@@ -46,21 +57,40 @@ struct SortKey {
     auto order() const { return std::tie(points, goals, negativeGames); }
 };
 
+// Moves players[keys[k].index] to position k, one cycle of the permutation after the other,
+// without a second table of players.
+void putInOrder(std::vector<StatsSlot>& players, const std::vector<SortKey>& keys) {
+    std::vector<bool> placed(players.size(), false);
+    for (std::size_t start = 0; start < players.size(); ++start) {
+        if (placed[start]) {
+            continue;
+        }
+        StatsSlot carried = std::move(players[start]);
+        std::size_t to = start;
+        for (std::size_t from = keys[to].index; from != start; from = keys[to].index) {
+            players[to] = std::move(players[from]);
+            placed[to] = true;
+            to = from;
+        }
+        players[to] = std::move(carried);
+        placed[to] = true;
+    }
+}
+
 }  // namespace
 
 std::string skaterRow(const StatsSlot& slot) {
     const auto& v = slot.values;
-    return rowStart(slot) + v[stat::GP] + v[stat::G] + v[stat::A] + " " + v[stat::PTS] +
-           v[stat::PlusMinus] + v[stat::PIM] + v[stat::PP] + v[stat::SH] + v[stat::GW] +
-           v[stat::GT] + v[stat::FG] + " " + v[stat::S] + " " + withDecimalPoint(slot.percentage);
+    return rowOf(slot, {v[stat::GP], v[stat::G], v[stat::A], " ", v[stat::PTS], v[stat::PlusMinus],
+                        v[stat::PIM], v[stat::PP], v[stat::SH], v[stat::GW], v[stat::GT],
+                        v[stat::FG], " ", v[stat::S], " ", withDecimalPoint(slot.percentage)});
 }
 
 std::string goalieRow(const StatsSlot& slot) {
     const auto& v = slot.values;
-    return rowStart(slot) + v[stat::GP] + " " + v[stat::MIN] + "  " +
-           withDecimalPoint(slot.average) + v[stat::W] + v[stat::L] + v[stat::T] + v[stat::EN] +
-           v[stat::SO] + v[stat::GA] + " " + v[stat::SA] + " " +
-           printedSavePercentage(slot.percentage);
+    return rowOf(slot, {v[stat::GP], " ", v[stat::MIN], "  ", withDecimalPoint(slot.average),
+                        v[stat::W], v[stat::L], v[stat::T], v[stat::EN], v[stat::SO], v[stat::GA],
+                        " ", v[stat::SA], " ", printedSavePercentage(slot.percentage)});
 }
 
 void sortStatistics(Session& session, int team) {
@@ -77,12 +107,7 @@ void sortStatistics(Session& session, int team) {
     }
     std::stable_sort(keys.begin(), keys.end(),
                      [](const SortKey& a, const SortKey& b) { return a.order() < b.order(); });
-    std::vector<StatsSlot> sorted;
-    sorted.reserve(players.size());
-    for (const SortKey& key : keys) {
-        sorted.push_back(std::move(players[key.index]));
-    }
-    players = std::move(sorted);
+    putInOrder(players, keys);
 }
 
 void listStatistics(Session& session) {

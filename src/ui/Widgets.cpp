@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 
 #include "lines/GameState.h"
 #include "ui/LeagueText.h"
@@ -90,6 +91,12 @@ void showCount(QLineEdit* box, const CountText& count) {
     palette.setColor(QPalette::Text, count.red ? QColor(Qt::red)
                                                : QApplication::palette(box).color(QPalette::Text));
     box->setPalette(palette);
+}
+
+void centreOnScreen(QWidget* window) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        window->move(screen->availableGeometry().center() - window->rect().center());
+    }
 }
 
 }  // namespace mur::ui

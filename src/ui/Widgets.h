@@ -35,4 +35,7 @@ void setRows(QListWidget* list, const QStringList& rows, bool unmark);
 
 void showCount(QLineEdit* box, const CountText& count);
 
+// Moves a window to the middle of the primary screen.
+void centreOnScreen(QWidget* window);
+
 }  // namespace mur::ui

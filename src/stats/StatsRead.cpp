@@ -18,7 +18,7 @@ namespace {
 using namespace statsfile;
 using Record = std::span<const std::uint8_t, kRecordSize>;
 
-constexpr std::uint64_t kRecordsPerPiece = 16384;
+constexpr std::size_t kRecordsPerPiece = 16384;
 
 constexpr std::size_t kValueWidth = 4;
 
@@ -103,50 +103,20 @@ bool collectRecords(std::span<const std::uint8_t> piece, std::uint8_t leagueSlot
     return true;
 }
 
-class ReadOnlyFile {
-public:
-    ReadOnlyFile(FileSystem& fs, const std::filesystem::path& path)
-        : fs_(fs), handle_(fs.open(path, FileSystem::Mode::Read)) {}
-    ReadOnlyFile(const ReadOnlyFile&) = delete;
-    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
-    ~ReadOnlyFile() {
-        if (handle_ >= 0) {
-            fs_.close(handle_);
-        }
-    }
-    int handle() const { return handle_; }
-
-private:
-    FileSystem& fs_;
-    int handle_;
-};
-
 // The records of `leagueSlot` up to the end record or the last whole record of the file. The
-// file is read in pieces through one buffer, so that a large file costs little memory and the
-// reading stops soon after the end record.
+// file is read in pieces, so that a large file costs little memory and the reading stops soon
+// after the end record.
 std::optional<std::vector<RecordBytes>> recordsOf(FileSystem& fs, const std::filesystem::path& path,
                                                   std::uint64_t fileSize, std::uint8_t leagueSlot,
                                                   std::string& error) {
-    const ReadOnlyFile file(fs, path);
-    if (file.handle() < 0) {
-        error = fs.lastError();
-        return std::nullopt;
-    }
-    const std::uint64_t wholeRecords = fileSize / kRecordSize;
-    std::vector<std::uint8_t> buffer(
-        static_cast<std::size_t>(std::min(wholeRecords, kRecordsPerPiece) * kRecordSize));
     std::vector<RecordBytes> found;
-    for (std::uint64_t first = 0; first < wholeRecords; first += kRecordsPerPiece) {
-        const std::span<std::uint8_t> piece(
-            buffer.data(), static_cast<std::size_t>(
-                               std::min(kRecordsPerPiece, wholeRecords - first) * kRecordSize));
-        if (!fs.read(file.handle(), first * kRecordSize, piece)) {
-            error = path.filename().string() + ": " + fs.lastError();
-            return std::nullopt;
-        }
-        if (!collectRecords(piece, leagueSlot, found)) {
-            break;
-        }
+    const auto take = [&found, leagueSlot](std::span<const std::uint8_t> piece) {
+        return collectRecords(piece, leagueSlot, found);
+    };
+    const std::uint64_t wholeRecords = fileSize / kRecordSize;
+    if (!readFileInPieces(fs, path, wholeRecords * kRecordSize, kRecordsPerPiece * kRecordSize,
+                          take, error)) {
+        return std::nullopt;
     }
     return found;
 }

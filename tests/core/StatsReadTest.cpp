@@ -198,6 +198,27 @@ TEST(ReadStatistics, stopsAtTheEndOfAFileWithoutEndRecord) {
     }
 }
 
+TEST(ReadStatistics, readsALargeFileAcrossItsPiecesUpToTheEndRecord) {
+    // The file is read 16384 records at a time; the team's players lie on both sides of that
+    // boundary, the end record behind it.
+    StatsLeague f;
+    StatsFileBuilder file;
+    file.skater("First", kSlot, 1, 0, {});
+    for (int i = 1; i < 16383; ++i) {
+        file.skater("Filler", 0, 2, 0, {});
+    }
+    file.skater("Last Of Piece", kSlot, 3, 0, {})
+        .skater("Next Piece", kSlot, 4, 0, {})
+        .endRecord()
+        .skater("After The End", kSlot, 5, 0, {});
+    f.writeStats(file);
+
+    readStatistics(f.session, f.prompt, kLakeside);
+
+    EXPECT_EQ(f.playerNames(kLakeside),
+              (std::vector<std::string>{"First", "Last Of Piece", "Next Piece"}));
+}
+
 TEST(ReadStatistics, takesThePositionFromTheLowFourBits) {
     const std::vector<std::pair<std::uint8_t, char>> cases = {
         {0, 'C'},  {1, 'L'},  {2, 'R'}, {3, 'D'},  {4, 'G'},

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -213,6 +214,32 @@ bool saveFileAtomically(FileSystem& fs, const std::filesystem::path& path, const
         error = written ? fs.lastError() : writeError;
         fs.remove(temporary);
         return false;
+    }
+    return true;
+}
+
+bool readFileInPieces(FileSystem& fs, const std::filesystem::path& path, std::uint64_t length,
+                      std::size_t pieceSize,
+                      const std::function<bool(std::span<const std::uint8_t>)>& take,
+                      std::string& error) {
+    const int handle = fs.open(path, FileSystem::Mode::Read);
+    if (handle < 0) {
+        error = fs.lastError();
+        return false;
+    }
+    OpenFile file(fs, handle);
+    Bytes buffer(static_cast<std::size_t>(std::min<std::uint64_t>(length, pieceSize)));
+    for (std::uint64_t offset = 0; offset < length; offset += pieceSize) {
+        const std::span<std::uint8_t> piece(
+            buffer.data(),
+            static_cast<std::size_t>(std::min<std::uint64_t>(pieceSize, length - offset)));
+        if (!fs.read(handle, offset, piece)) {
+            error = describe(fs, path);
+            return false;
+        }
+        if (!take(piece)) {
+            break;
+        }
     }
     return true;
 }

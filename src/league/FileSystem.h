@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -49,6 +50,14 @@ std::optional<Bytes> readFileRange(FileSystem& fs, const std::filesystem::path& 
 // Reads a whole file; nothing (and a sentence in `error`) when it cannot be read.
 std::optional<Bytes> readWholeFile(FileSystem& fs, const std::filesystem::path& path,
                                    std::string& error);
+
+// Reads the first `length` bytes of a file in pieces of at most `pieceSize` bytes, one after
+// the other through one buffer, and hands each to `take` until it returns false. False (and a
+// sentence in `error`) when the file cannot be opened or read that far.
+bool readFileInPieces(FileSystem& fs, const std::filesystem::path& path, std::uint64_t length,
+                      std::size_t pieceSize,
+                      const std::function<bool(std::span<const std::uint8_t>)>& take,
+                      std::string& error);
 
 // Replaces `path` by `data` without ever leaving a half-written file: the data goes to a
 // temporary file in the same folder, is flushed, and then renamed over the old file. On

@@ -18,12 +18,17 @@ inline constexpr std::size_t kPositionOffset = 24;  // low four bits: 0 C, 1 L, 
 
 // Skaters.
 inline constexpr std::size_t kGamesOffset = 25;  // GP, then G, A, PP, SH, GW, GT, FG
+inline constexpr std::size_t kSkaterCountsSize = 8;
+inline constexpr std::size_t kGoalsOffset = 26;
+inline constexpr std::size_t kAssistsOffset = 27;
 inline constexpr std::size_t kPlusMinusFirstOffset = 33;
 inline constexpr std::size_t kShotsOffset = 34;           // two bytes
 inline constexpr std::size_t kPenaltyMinutesOffset = 36;  // two bytes
 inline constexpr std::size_t kPlusMinusSecondOffset = 38;
 
 // Goalies: GP, W, L, T, EN at 25..29.
+inline constexpr std::size_t kGoalieCountsSize = 5;
+inline constexpr std::size_t kEmptyNetOffset = 29;
 inline constexpr std::size_t kShotsAgainstOffset = 30;  // two bytes
 inline constexpr std::size_t kGoalsAgainstOffset = 32;  // two bytes, empty-net goals included
 inline constexpr std::size_t kMinutesOffset = 34;       // two bytes

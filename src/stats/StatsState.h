@@ -1,13 +1,53 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace mur {
 
+// The numbers of a StatsSlot's values. Skaters and goalies share the slots 3 to 15 with
+// different meanings; 0, 1, 2 and 14 are never used.
+namespace stat {
+inline constexpr std::size_t GP = 3;
+// Skaters.
+inline constexpr std::size_t G = 4, A = 5, PP = 6, SH = 7, GW = 8, GT = 9, FG = 10, PlusMinus = 11,
+                             S = 12, PIM = 13, PTS = 15;
+// Goalies. Values 11 and 12 hold two numbers of the file that the report does not print.
+inline constexpr std::size_t W = 4, L = 5, T = 6, EN = 7, SA = 8, GA = 9, MIN = 10, GoalieWord = 11,
+                             GoalieByte = 12, SO = 13;
+inline constexpr std::size_t kCount = 16;
+}  // namespace stat
+
+// One player of a team's statistics, already turned into the texts that the report prints.
+// Numbers are right-aligned in their field; a number too wide for it widens the text rather
+// than losing digits.
+struct StatsSlot {
+    std::string playerName;     // 21 characters, cut at the name's first NUL and space-padded
+    std::string numberText;     // the jersey number in 2 characters
+    char positionLetter = ' ';  // C, L, R, D or G; blank for a position code the tool does not know
+    // 4-character texts, a minus sign directly before the digits of a negative number. A
+    // goalie's PTS is -1, which orders every goalie below every skater.
+    std::array<std::string, stat::kCount> values;
+    std::string average;     // a goalie's goals-against average, "dd,dd"
+    std::string percentage;  // a skater's shooting percentage "ddd,d", a goalie's saves "d,ddd"
+
+    bool isGoalie() const { return positionLetter == 'G'; }
+};
+
+// One team's statistics: its players in file order after a read, in ascending report order
+// (PTS, then G or W, then GP descending) after a sort.
+struct StatsRecord {
+    std::vector<StatsSlot> players;
+};
+
 // The statistics window's own team choice and its report.
 struct StatsState {
-    int chosenTeam = -1;              // the row chosen in sklubbbox
+    int chosenTeam = -1;  // the row chosen in sklubbbox
+    // By TeamDirectory index; a team's record is made the first time it is chosen.
+    std::map<int, StatsRecord> records;
     std::vector<std::string> report;  // slistbox
 };
 

@@ -7,13 +7,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "stats/StatsReport.h"
 #include "ui/LeagueText.h"
 #include "ui/Widgets.h"
 
 namespace mur::ui {
 
 frmStatistics::frmStatistics(Session& session, UserPrompt& prompt, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::MSWindowsFixedSizeDialogHint),
       session_(session),
       prompt_(prompt) {
     setObjectName(QStringLiteral("frmStatistics"));
@@ -27,7 +29,10 @@ frmStatistics::frmStatistics(Session& session, UserPrompt& prompt, QWidget* owne
     sklubbbox_->setMinimumContentsLength(14);
     (new QHBoxLayout(frame))->addWidget(sklubbbox_);
 
+    // Room for the 83 characters of a report row; a row that a value too wide for its column
+    // makes longer brings a scroll bar.
     slistbox_ = makeList(QStringLiteral("slistbox"), tr("Team statistics"), 86, 30, this);
+    slistbox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* exit = makeButton(QStringLiteral("exit"), tr("Exit"), this);
 
     auto* top = new QHBoxLayout;
@@ -48,8 +53,16 @@ void frmStatistics::fillTeamPicker(const QStringList& names) {
     sklubbbox_->setCurrentIndex(-1);
 }
 
+void frmStatistics::showEvent(QShowEvent* event) {
+    if (!placed_) {
+        centreOnScreen(this);
+        placed_ = true;
+    }
+    QDialog::showEvent(event);
+}
+
 void frmStatistics::sklubbbox_click(int row) {
-    static_cast<void>(row);
+    sklubbboxClick(session_, prompt_, row);
     render();
 }
 

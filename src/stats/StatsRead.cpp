@@ -1,0 +1,152 @@
+#include "stats/StatsRead.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+
+#include "league/Session.h"
+#include "league/TextFields.h"
+#include "league/UserPrompt.h"
+#include "roster/RosterDisplay.h"
+#include "stats/StatsFileFormat.h"
+#include "stats/StatsValues.h"
+
+namespace mur {
+namespace {
+
+using namespace statsfile;
+using Record = std::span<const std::uint8_t, kRecordSize>;
+
+constexpr std::size_t kRecordsPerPiece = 16384;
+
+constexpr std::size_t kValueWidth = 4;
+
+int word(Record record, std::size_t offset) {
+    return record[offset] + 256 * record[offset + 1];
+}
+
+std::string valueText(int value) {
+    return rightAligned(value, kValueWidth);
+}
+
+// The low four bits of the position code; codes beyond G name no position.
+char positionLetterOf(std::uint8_t code) {
+    static constexpr char kLetters[] = {'C', 'L', 'R', 'D', 'G'};
+    const std::size_t position = code & 0x0Fu;
+    return position < std::size(kLetters) ? kLetters[position] : ' ';
+}
+
+void putCounts(StatsSlot& slot, Record record, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        slot.values[stat::GP + i] = valueText(record[kGamesOffset + i]);
+    }
+}
+
+void fillSkaterValues(StatsSlot& slot, Record record) {
+    putCounts(slot, record, kSkaterCountsSize);
+    const int goals = record[kGoalsOffset];
+    const int shots = word(record, kShotsOffset);
+    slot.values[stat::PlusMinus] =
+        valueText(plusMinus(record[kPlusMinusFirstOffset], record[kPlusMinusSecondOffset]));
+    slot.values[stat::S] = valueText(shots);
+    slot.values[stat::PIM] = valueText(word(record, kPenaltyMinutesOffset));
+    slot.values[stat::PTS] = valueText(goals + record[kAssistsOffset]);
+    slot.percentage = shootingPercentage(goals, shots);
+}
+
+void fillGoalieValues(StatsSlot& slot, Record record) {
+    putCounts(slot, record, kGoalieCountsSize);
+    // The file counts empty-net goals among the goals against; the goalie is not charged them.
+    const int goalsAgainst = word(record, kGoalsAgainstOffset) - record[kEmptyNetOffset];
+    const int shotsAgainst = word(record, kShotsAgainstOffset);
+    const int minutes = word(record, kMinutesOffset);
+    slot.values[stat::SA] = valueText(shotsAgainst);
+    slot.values[stat::GA] = valueText(goalsAgainst);
+    slot.values[stat::MIN] = valueText(minutes);
+    slot.values[stat::GoalieWord] = valueText(word(record, kGoalieWordOffset));
+    slot.values[stat::GoalieByte] = valueText(record[kGoalieByteOffset]);
+    slot.values[stat::SO] = valueText(record[kShutoutsOffset]);
+    slot.values[stat::PTS] = valueText(-1);
+    slot.average = goalsAgainstAverage(goalsAgainst, minutes);
+    slot.percentage = savePercentage(goalsAgainst, shotsAgainst, minutes);
+}
+
+void fillSlot(StatsSlot& slot, Record record) {
+    slot.playerName = padPlayerName(
+        std::string_view(reinterpret_cast<const char*>(record.data()) + kNameOffset, kNameSize));
+    slot.numberText = rightAligned(record[kJerseyOffset], 2);
+    slot.positionLetter = positionLetterOf(record[kPositionOffset]);
+    if (slot.isGoalie()) {
+        fillGoalieValues(slot, record);
+    } else {
+        fillSkaterValues(slot, record);
+    }
+}
+
+using RecordBytes = std::array<std::uint8_t, kRecordSize>;
+
+// Collects the records of `leagueSlot` among the whole records of `piece`; false once the end
+// record is met. Other teams' records cost two byte comparisons.
+bool collectRecords(std::span<const std::uint8_t> piece, std::uint8_t leagueSlot,
+                    std::vector<RecordBytes>& found) {
+    for (std::size_t at = 0; at + kRecordSize <= piece.size(); at += kRecordSize) {
+        const std::uint8_t* record = piece.data() + at;
+        const std::uint8_t first = record[kNameOffset];
+        if (first < kEndMarkBelow) {
+            return false;
+        }
+        if (record[kTeamOffset] == leagueSlot && first > ' ') {
+            std::copy_n(record, kRecordSize, found.emplace_back().begin());
+        }
+    }
+    return true;
+}
+
+// The records of `leagueSlot` up to the end record or the last whole record of the file. The
+// file is read in pieces, so that a large file costs little memory and the reading stops soon
+// after the end record.
+std::optional<std::vector<RecordBytes>> recordsOf(FileSystem& fs, const std::filesystem::path& path,
+                                                  std::uint64_t fileSize, std::uint8_t leagueSlot,
+                                                  std::string& error) {
+    std::vector<RecordBytes> found;
+    const auto take = [&found, leagueSlot](std::span<const std::uint8_t> piece) {
+        return collectRecords(piece, leagueSlot, found);
+    };
+    const std::uint64_t wholeRecords = fileSize / kRecordSize;
+    if (!readFileInPieces(fs, path, wholeRecords * kRecordSize, kRecordsPerPiece * kRecordSize,
+                          take, error)) {
+        return std::nullopt;
+    }
+    return found;
+}
+
+}  // namespace
+
+void readStatistics(Session& session, UserPrompt& prompt, int team) {
+    if (!session.directory.isTeam(team)) {
+        return;
+    }
+    const auto& path = session.leagueFilePaths[Statistics];
+    const auto size = session.fs.size(path);
+    if (!size) {
+        prompt.message("Please put league files in same dir");
+        return;
+    }
+    const std::uint8_t leagueSlot =
+        session.directory.entries[static_cast<std::size_t>(team)].leagueSlot;
+    std::string error;
+    const auto records = recordsOf(session.fs, path, *size, leagueSlot, error);
+    if (!records) {
+        prompt.message(error + ". Please put league files in same dir");
+        return;
+    }
+    std::vector<StatsSlot>& players = session.stats.records[team].players;
+    players.clear();
+    players.reserve(records->size());
+    for (const RecordBytes& record : *records) {
+        fillSlot(players.emplace_back(), record);
+    }
+}
+
+}  // namespace mur

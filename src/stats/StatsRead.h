@@ -1,0 +1,17 @@
+#pragma once
+
+namespace mur {
+
+struct Session;
+class UserPrompt;
+
+// Reads the statistics file into the StatsRecord of `team` (a TeamDirectory index): every
+// player of the team's league slot, in file order, up to the first record whose first byte
+// is below 30 or the end of the file; a trailing piece shorter than a record counts as the
+// end. Records whose name begins with a byte from 30 to 32 are skipped. The record is
+// replaced as a whole, so reading the same file again gives the same players.
+// A missing file shows "Please put league files in same dir" and an unreadable one its
+// reason; either way the record keeps what it held. A `team` that is no team does nothing.
+void readStatistics(Session& session, UserPrompt& prompt, int team);
+
+}  // namespace mur

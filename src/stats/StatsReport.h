@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "stats/StatsState.h"
+
+namespace mur {
+
+struct Session;
+class UserPrompt;
+
+// The heading lines above the skater and the goalie rows; every number of a row ends under
+// the last letter of its heading.
+inline constexpr std::string_view kSkaterHeading =
+    "Ps  # Player                 GP   G   A  PTS +/- PIM  PP  SH  GW  GT  FG    S  Pctg";
+inline constexpr std::string_view kGoalieHeading =
+    "Ps  # Player                 GP  MIN  G.A.A   W   L   T  EN  SO  GA   SA  Pctg";
+
+// Orders the players of the team's StatsRecord by PTS, then G (W for goalies), both ascending,
+// then GP descending; players equal in all three keep their order. Goalies, whose PTS is -1,
+// come first. A `team` that is no team does nothing.
+void sortStatistics(Session& session, int team);
+
+// Rebuilds the report of the team chosen in the statistics window from its StatsRecord, read
+// from the last player up: the skaters' title and heading, the skater rows, and only when
+// there is a goalie a blank line, the goalies' title and heading and the goalie rows.
+void listStatistics(Session& session);
+
+// The report rows of one player.
+std::string skaterRow(const StatsSlot& slot);
+std::string goalieRow(const StatsSlot& slot);
+
+// A team chosen in the statistics window's picker: reads, sorts and lists it. A row below 0,
+// or one that is no team, does nothing.
+void sklubbboxClick(Session& session, UserPrompt& prompt, int row);
+
+}  // namespace mur

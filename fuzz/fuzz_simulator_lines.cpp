@@ -1,6 +1,6 @@
 // One record of the simulator lines file from any bytes.
-#include <array>
 #include <algorithm>
+#include <array>
 
 #include "FuzzSupport.h"
 #include "lines/SimulatorLines.h"

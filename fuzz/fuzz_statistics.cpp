@@ -1,0 +1,40 @@
+// The statistics file from any bytes: read, sort and report of every team of a small league.
+#include "FuzzSupport.h"
+#include "league/Session.h"
+#include "leaguebuild/LeagueFileBuilder.h"
+#include "leaguebuild/MemoryFileSystem.h"
+#include "stats/StatsReport.h"
+
+namespace {
+
+// Teams in league slots 0, 1, 5 and 47, so that the team bytes of the input can hit them.
+const mur::Bytes& proFile() {
+    static const mur::Bytes bytes = mur::build::LeagueFileBuilder()
+                                        .team(0, "Alpha")
+                                        .team(1, "Bravo")
+                                        .team(5, "Echo")
+                                        .team(47, "Last")
+                                        .bytes();
+    return bytes;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    mur::build::MemoryFileSystem fs;
+    mur::Session session("league", fs);
+    fs.put(session.leagueFilePaths[mur::ProLeague], proFile());
+    fs.put(session.leagueFilePaths[mur::Statistics], mur::Bytes(data, data + size));
+    mur::fuzz::QuietPrompt prompt;
+    mur::fuzz::require(mur::loadTeamDirectory(session, prompt));
+
+    for (int team = 0; team < 4; ++team) {
+        mur::sklubbboxClick(session, prompt, team);
+        const std::vector<std::string> first = session.stats.report;
+        mur::fuzz::require(first.size() >= 2);
+        // Reading the same file again gives the same report.
+        mur::sklubbboxClick(session, prompt, team);
+        mur::fuzz::require(session.stats.report == first);
+    }
+    return 0;
+}

@@ -231,9 +231,9 @@ QStringList lockerRoom(const QWidget* window) {
 
 // A team whose pro roster has an injured player and a healthy one beyond the 20 to dress.
 bool hasInjuredAndSpare(const RosterRecord& pro) {
-    const auto slots = pro.slots.begin() + league::kRosterSlots;
-    const auto healthy = std::count_if(pro.slots.begin(), slots, dressable);
-    const bool injured = std::any_of(pro.slots.begin(), slots, [](const RosterSlot& slot) {
+    const auto end = pro.slots.begin() + league::kRosterSlots;
+    const auto healthy = std::count_if(pro.slots.begin(), end, dressable);
+    const bool injured = std::any_of(pro.slots.begin(), end, [](const RosterSlot& slot) {
         return slot.occupied() && numberValue(slot.injText) > 0;
     });
     return injured && healthy > 20;

@@ -269,7 +269,8 @@ private Q_SLOTS:
         }
         const auto& farmSlots = main.roster(Farm).slots;
         const auto clash = std::find_if(farmSlots.begin(), farmSlots.end(), [&](const auto& slot) {
-            return slot.occupied() && proNumbers.count(int(numberValue(slot.numberText))) == 1;
+            return slot.occupied() &&
+                   proNumbers.count(static_cast<int>(numberValue(slot.numberText))) == 1;
         });
         QVERIFY(clash != farmSlots.end());
         const int farmSlot = static_cast<int>(clash - farmSlots.begin());
@@ -281,24 +282,24 @@ private Q_SLOTS:
         }
 
         test::clickRow(main.child<QListWidget>("rosterbox"), farmSlot);
-        QStringList picker;
+        QStringList asked;
         test::onNextModal([&](QWidget* ask) {
-            QCOMPARE(ask->objectName(), "frmAsk");
+            asked << ask->objectName();
             test::onNextModal([&](QWidget* numbers) {
-                picker = {numbers->windowTitle(),
-                          test::child<QLineEdit>(numbers, "playername")->text()};
+                asked << numbers->windowTitle()
+                      << test::child<QLineEdit>(numbers, "playername")->text();
                 const auto button = [numbers](int number) {
                     return test::child<QPushButton>(numbers,
                                                     QStringLiteral("number_%1").arg(number));
                 };
-                picker << QString::number(button(oldNumber)->isEnabled())
-                       << QString::number(button(newNumber)->isEnabled());
+                asked << QString::number(button(oldNumber)->isEnabled())
+                      << QString::number(button(newNumber)->isEnabled());
                 button(newNumber)->click();
             });
             test::child<QPushButton>(ask, "yes")->click();
         });
         main.child<QPushButton>("topro")->click();
-        QCOMPARE(picker, (QStringList{"Jersey# occupied!", name, "0", "1"}));
+        QCOMPARE(asked, (QStringList{"frmAsk", "Jersey# occupied!", name, "0", "1"}));
 
         main.child<QRadioButton>("org_0")->click();
         const std::vector<Dressed> dressed = dressTwenty(main);

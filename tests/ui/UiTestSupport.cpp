@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
+#include <utility>
 
 namespace mur::test {
 namespace {
@@ -51,12 +53,44 @@ void clickInNextModal(const QString& buttonName) {
     });
 }
 
+MessageCatcher::MessageCatcher() {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+    timer_.start();
+}
+
+QStringList MessageCatcher::take() {
+    return std::exchange(texts_, {});
+}
+
+void MessageCatcher::answer() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box != nullptr && box->isVisible()) {
+        texts_.append(box->text());
+        box->button(QMessageBox::Ok)->click();
+    }
+}
+
 QStringList rows(const QListWidget* list) {
     QStringList texts;
     for (int i = 0; i < list->count(); ++i) {
         texts.append(list->item(i)->text());
     }
     return texts;
+}
+
+void clickRow(QListWidget* list, int row) {
+    QListWidgetItem* item = list->item(row);
+    if (item == nullptr) {
+        qFatal("%s has no row %d", qPrintable(list->objectName()), row);
+    }
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+void choose(QComboBox* box, int index) {
+    box->setCurrentIndex(index);
+    Q_EMIT box->activated(index);
 }
 
 }  // namespace mur::test

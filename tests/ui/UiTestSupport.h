@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -18,8 +20,29 @@ void acceptNextMessage(QStringList* texts);
 // Clicks the button called `buttonName` in the next modal window.
 void clickInNextModal(const QString& buttonName);
 
+// Presses OK on every message box shown while it lives and keeps their texts: a window test
+// that expects no message, or several, never hangs on one.
+class MessageCatcher {
+public:
+    MessageCatcher();
+    // The texts caught since the last call.
+    QStringList take();
+
+private:
+    void answer();
+
+    QTimer timer_;
+    QStringList texts_;
+};
+
 // The rows of a list.
 QStringList rows(const QListWidget* list);
+
+// Marks row `row` of a list with the mouse.
+void clickRow(QListWidget* list, int row);
+
+// Chooses item `index` of a combo box as the user does.
+void choose(QComboBox* box, int index);
 
 // The child of `root` called `name`; fails the test when there is none.
 template <typename T>

@@ -16,17 +16,8 @@ using namespace mur;
 
 namespace {
 
-void clickRow(QListWidget* list, int row) {
-    QListWidgetItem* item = list->item(row);
-    QVERIFY(item != nullptr);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
-
-void choose(QComboBox* box, int index) {
-    box->setCurrentIndex(index);
-    Q_EMIT box->activated(index);
-}
+using test::choose;
+using test::clickRow;
 
 // What a "Locker room" frame shows: the rows, the dressed count and the five counters, each
 // count with its colour.

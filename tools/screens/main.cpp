@@ -1,15 +1,21 @@
 // Opens the real windows on a league folder, works them the way a manager would, and saves a
-// picture of each into a folder.  usage: mur-gm-screens LEAGUE_FOLDER OUTPUT_FOLDER
+// picture of each into a folder. The league's files may change (a player is brought up), so
+// give it a copy.  usage: mur-gm-screens LEAGUE_FOLDER OUTPUT_FOLDER
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
+#include <set>
 
 #include "league/Session.h"
+#include "league/TextFields.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMain.h"
 #include "ui/frmStatistics.h"
@@ -20,9 +26,97 @@ void save(QWidget* window, const QDir& folder, const QString& name) {
     window->adjustSize();
     QApplication::processEvents();
     const QString path = folder.filePath(name + QStringLiteral(".png"));
-    if (!window->grab().save(path)) {
+    // Indexed colours keep the pictures small enough for the repository.
+    const QImage picture = window->grab().toImage().convertToFormat(
+        QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    if (!picture.save(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     }
+}
+
+// Runs `action` on the modal window that the next call opens, once it shows.
+void whenModalOpens(std::function<void(QWidget*)> action) {
+    QTimer::singleShot(0, [action = std::move(action)] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            action(modal);
+        } else {
+            whenModalOpens(action);
+        }
+    });
+}
+
+template <typename T>
+T* control(const QWidget* window, const QString& name) {
+    return window->findChild<T*>(name);
+}
+
+void choose(QComboBox* box, int row) {
+    box->setCurrentIndex(row);
+    Q_EMIT box->activated(row);
+}
+
+// The first farm slot of the chosen team whose player wears a number of the pro roster.
+int farmSlotWithTakenNumber(const mur::Session& session) {
+    std::set<long long> proNumbers;
+    for (const mur::RosterSlot& slot : session.roster.record(session.chosenTeam, mur::Pro).slots) {
+        if (slot.occupied()) {
+            proNumbers.insert(mur::numberValue(slot.numberText));
+        }
+    }
+    const auto& farm = session.roster.record(session.chosenTeam, mur::Farm).slots;
+    for (std::size_t i = 0; i < mur::league::kRosterSlots; ++i) {
+        if (farm[i].occupied() && proNumbers.count(mur::numberValue(farm[i].numberText)) == 1) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// Main window with the team's pro roster and the simulator's 20 dressed players, then the Lines
+// window with the simulator's lines.
+void saveMainAndLines(mur::ui::frmMain& window, const QDir& output) {
+    choose(control<QComboBox>(&window, QStringLiteral("klubbvalbox")), 0);
+    control<QPushButton>(&window, QStringLiteral("VKS2Load"))->click();
+    save(&window, output, QStringLiteral("main"));
+
+    whenModalOpens([&output](QWidget* lines) {
+        save(lines, output, QStringLiteral("lines"));
+        control<QPushButton>(lines, QStringLiteral("exit"))->click();
+    });
+    control<QPushButton>(&window, QStringLiteral("lineedit"))->click();
+}
+
+// "Jersey# occupied!" for a farm player brought up whose number a pro player wears.
+void saveNumberPicker(mur::ui::frmMain& window, const QDir& output) {
+    control<QRadioButton>(&window, QStringLiteral("org_1"))->click();
+    const int slot = farmSlotWithTakenNumber(window.session());
+    if (slot < 0) {
+        std::fprintf(stderr, "no farm player of the first team wears a pro number\n");
+        return;
+    }
+    auto* rosterbox = control<QListWidget>(&window, QStringLiteral("rosterbox"));
+    rosterbox->setCurrentRow(slot);
+    whenModalOpens([&output](QWidget* ask) {
+        whenModalOpens([&output](QWidget* picker) {
+            save(picker, output, QStringLiteral("number"));
+            for (QPushButton* number : picker->findChildren<QPushButton*>()) {
+                if (number->isEnabled()) {
+                    number->click();
+                    return;
+                }
+            }
+        });
+        control<QPushButton>(ask, QStringLiteral("yes"))->click();
+    });
+    control<QPushButton>(&window, QStringLiteral("topro"))->click();
+}
+
+void saveStatistics(mur::ui::frmMain& window, const QDir& output) {
+    mur::ui::frmStatistics* statistics = window.statisticsWindow();
+    statistics->show();
+    choose(control<QComboBox>(statistics, QStringLiteral("sklubbbox")), 0);
+    save(statistics, output, QStringLiteral("statistics"));
+    statistics->hide();
 }
 
 }  // namespace
@@ -41,10 +135,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     window.show();
-    auto* teams = window.findChild<QComboBox*>(QStringLiteral("klubbvalbox"));
-    teams->setCurrentIndex(0);
-    Q_EMIT teams->activated(0);
-    save(&window, output, QStringLiteral("main"));
+    saveMainAndLines(window, output);
+    saveNumberPicker(window, output);
+    saveStatistics(window, output);
 
     mur::ui::frmAbout about(&window);
     about.show();

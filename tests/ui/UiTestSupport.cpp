@@ -4,12 +4,27 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <utility>
 
+#include "support/TempFolder.h"
+
 namespace mur::test {
 namespace {
+
+// Window tests keep the settings that closing the main window writes in a folder of their own,
+// never in the user's.
+void keepSettingsInATemporaryFolder() {
+    static const TempFolder folder;
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       QString::fromStdString(folder.path().string()));
+}
+Q_COREAPP_STARTUP_FUNCTION(keepSettingsInATemporaryFolder)
 
 void waitForModal(std::function<void(QWidget*)> action, int triesLeft) {
     QTimer::singleShot(10, [action = std::move(action), triesLeft]() mutable {

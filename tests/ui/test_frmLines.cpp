@@ -76,13 +76,6 @@ void checkReopenedLines(QWidget* modal) {
 class TestFrmLines : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           QString::fromStdString(settingsFolder_.path().string()));
-    }
-
     void showsTheDressedPlayersOfTheMainWindowAndFillsTheLines() {
         test::SmallLeague league;
         league.fillLakeside();
@@ -158,9 +151,6 @@ private Q_SLOTS:
         test::child<QPushButton>(&window, "lineedit")->click();
         QVERIFY(lines->isHidden());
     }
-
-private:
-    test::TempFolder settingsFolder_;
 };
 
 QTEST_MAIN(TestFrmLines)

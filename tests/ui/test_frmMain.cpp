@@ -18,13 +18,6 @@ using namespace mur;
 class TestFrmMain : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           QString::fromStdString(settingsFolder_.path().string()));
-    }
-
     void fillsBothTeamPickers() {
         test::SmallLeague league;
         league.writeFiles();
@@ -144,9 +137,6 @@ private Q_SLOTS:
                                        "in same dir as program"});
         QVERIFY(!std::filesystem::exists(empty / "mur1.mur"));
     }
-
-private:
-    test::TempFolder settingsFolder_;
 };
 
 QTEST_MAIN(TestFrmMain)

@@ -88,7 +88,7 @@ void BM_DressPlayer(benchmark::State& state) {
     });
     for (auto _ : state) {
         state.PauseTiming();
-        open.session.roster = fresh.roster;
+        open.session.roster.view = fresh.roster.view;
         open.session.game = fresh.game;
         state.ResumeTiming();
         dressPlayer(open.session, open.prompt, row);
@@ -99,6 +99,16 @@ BENCHMARK(BM_DressPlayer)->Apply(medianOfRepetitions);
 
 void sendDown(Session& session, UserPrompt& prompt, int row) {
     transferClick(session, prompt, TransferKind::SendDown, row);
+}
+
+// Puts back what a transfer changes in memory: the team's two rosters, the moves and the list.
+// Copying the whole roster state of every team would cost more than the transfer.
+void restoreTeamRosters(Session& session, const Session& fresh) {
+    for (const int organisation : {Pro, Farm}) {
+        session.roster.record(kTeam, organisation) = fresh.roster.record(kTeam, organisation);
+    }
+    session.roster.moves = fresh.roster.moves;
+    session.roster.view = fresh.roster.view;
 }
 
 // The first pro roster row that can go down to the farm.
@@ -118,7 +128,7 @@ void BM_TransferInMemory(benchmark::State& state) {
     const LeagueFilePaths& paths = fresh.leagueFilePaths;
     for (auto _ : state) {
         state.PauseTiming();
-        open.session.roster = fresh.roster;
+        restoreTeamRosters(open.session, fresh);
         league.fs.put(paths[ProLeague], demoLeague()[ProLeague]);
         league.fs.put(paths[FarmLeague], demoLeague()[FarmLeague]);
         state.ResumeTiming();
@@ -137,7 +147,7 @@ void BM_TransferOnDisk(benchmark::State& state) {
     const LeagueFilePaths& paths = fresh.leagueFilePaths;
     for (auto _ : state) {
         state.PauseTiming();
-        open.session.roster = fresh.roster;
+        restoreTeamRosters(open.session, fresh);
         build::writeBytes(paths[ProLeague], demoLeague()[ProLeague]);
         build::writeBytes(paths[FarmLeague], demoLeague()[FarmLeague]);
         state.ResumeTiming();

@@ -41,7 +41,7 @@ const build::LeagueFileSet& demoLeague() {
 }
 
 void medianOfRepetitions(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Repetitions(9)->ReportAggregatesOnly(true);
+    benchmark->Repetitions(5)->MinTime(0.1)->ReportAggregatesOnly(true);
 }
 
 void failOnMessage(benchmark::State& state, const AnsweringPrompt& prompt) {

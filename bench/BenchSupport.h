@@ -44,7 +44,7 @@ private:
 // The league that every action benchmark works on.
 const build::LeagueFileSet& demoLeague();
 
-// Medians of several repetitions, reported without the single runs.
+// Medians of five short repetitions, reported without the single runs.
 void medianOfRepetitions(benchmark::internal::Benchmark* benchmark);
 
 // Ends the benchmark with an error when the prompt was told something: the action was refused.

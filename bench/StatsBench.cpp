@@ -2,6 +2,9 @@
 // sort and report of a very large team.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -91,6 +94,23 @@ void BM_BigFileIfstream(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BigFileIfstream)->Apply(medianOfRepetitions)->Unit(benchmark::kMillisecond);
+
+// The least a read of every byte can cost: read() through one buffer of 640 KB, used again for
+// each piece, so that no fresh memory is touched.
+void BM_BigFileReadThroughOneBuffer(benchmark::State& state) {
+    warm(bigFile());
+    std::vector<char> buffer(640 * 1024);
+    for (auto _ : state) {
+        const int file = ::open(bigFile().c_str(), O_RDONLY);
+        while (::read(file, buffer.data(), buffer.size()) > 0) {
+            benchmark::DoNotOptimize(buffer.data());
+        }
+        ::close(file);
+    }
+}
+BENCHMARK(BM_BigFileReadThroughOneBuffer)
+    ->Apply(medianOfRepetitions)
+    ->Unit(benchmark::kMillisecond);
 
 // The sort and report of a team of 10,000 players, each iteration on the players in file order.
 void BM_SortAndReport10000Players(benchmark::State& state) {

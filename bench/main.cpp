@@ -9,20 +9,24 @@
 
 namespace {
 
-// The console report, keeping the median time of each benchmark in seconds.
+// The console report, keeping the median CPU time of each benchmark in seconds. The goals are
+// held to CPU time: on a machine shared with other work the wall time mostly measures the wait
+// for a free core. The console report shows both.
 class MedianKeeper : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& reports) override {
         ConsoleReporter::ReportRuns(reports);
         for (const Run& run : reports) {
             if (run.aggregate_name == "median") {
-                medians[run.run_name.function_name] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+                const double perSecond = benchmark::GetTimeUnitMultiplier(run.time_unit);
+                medians[run.run_name.function_name] = run.GetAdjustedCPUTime() / perSecond;
+                wallMedians[run.run_name.function_name] = run.GetAdjustedRealTime() / perSecond;
             }
         }
     }
 
     std::map<std::string, double> medians;
+    std::map<std::string, double> wallMedians;
 };
 
 constexpr double kActionGoalSeconds = 100e-6;
@@ -43,10 +47,11 @@ bool printGoal(const std::string& what, double value, double goal, const char* u
 }
 
 // Prints every goal that the run measured; false when one is not met.
-bool printGoals(const std::map<std::string, double>& medians) {
+bool printGoals(const std::map<std::string, double>& medians,
+                const std::map<std::string, double>& wallMedians) {
     const auto known = [&medians](const std::string& name) { return medians.contains(name); };
     bool met = true;
-    std::printf("\nGoals (medians):\n");
+    std::printf("\nGoals (medians of CPU time):\n");
     for (const std::string& action : kActions) {
         if (known(action)) {
             met &= printGoal(action, medians.at(action), kActionGoalSeconds, "us", 1e6);
@@ -54,21 +59,27 @@ bool printGoals(const std::map<std::string, double>& medians) {
     }
     for (const char* flushed : {"BM_TransferOnDisk", "BM_WriteLineFileOnDisk"}) {
         if (known(flushed)) {
-            std::printf("  %-34s %10.3f ms  flushed to the disk, no goal\n", flushed,
-                        medians.at(flushed) * 1e3);
+            std::printf("  %-34s %10.3f ms  wall time, flushed to the disk, no goal\n", flushed,
+                        wallMedians.at(flushed) * 1e3);
         }
     }
-    if (known("BM_BigFileStatistics") && known("BM_BigFileReadWholeFile") &&
-        known("BM_BigFileIfstream")) {
-        const double floor =
-            std::min(medians.at("BM_BigFileReadWholeFile"), medians.at("BM_BigFileIfstream"));
-        std::printf(
-            "  40 MB file: statistics %.3f ms, plain read %.3f ms (faster of "
-            "readWholeFile %.3f ms and ifstream %.3f ms)\n",
-            medians.at("BM_BigFileStatistics") * 1e3, floor * 1e3,
-            medians.at("BM_BigFileReadWholeFile") * 1e3, medians.at("BM_BigFileIfstream") * 1e3);
-        met &= printGoal("statistics / plain read", medians.at("BM_BigFileStatistics") / floor,
-                         kBigReadGoalRatio, "x", 1);
+    if (known("BM_BigFileStatistics")) {
+        // Held to the fastest plain read of the file.
+        double floor = 0;
+        for (const char* plainRead :
+             {"BM_BigFileReadWholeFile", "BM_BigFileIfstream", "BM_BigFileReadThroughOneBuffer"}) {
+            if (known(plainRead)) {
+                std::printf("  %-34s %10.3f ms  plain read of the 40 MB file\n", plainRead,
+                            medians.at(plainRead) * 1e3);
+                floor = floor == 0 ? medians.at(plainRead) : std::min(floor, medians.at(plainRead));
+            }
+        }
+        std::printf("  %-34s %10.3f ms\n", "BM_BigFileStatistics",
+                    medians.at("BM_BigFileStatistics") * 1e3);
+        if (floor > 0) {
+            met &= printGoal("statistics / fastest plain read",
+                             medians.at("BM_BigFileStatistics") / floor, kBigReadGoalRatio, "x", 1);
+        }
     }
     if (known("BM_SortAndReport10000Players")) {
         met &= printGoal("BM_SortAndReport10000Players", medians.at("BM_SortAndReport10000Players"),
@@ -87,5 +98,5 @@ int main(int argc, char** argv) {
     MedianKeeper reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return printGoals(reporter.medians) ? 0 : 1;
+    return printGoals(reporter.medians, reporter.wallMedians) ? 0 : 1;
 }

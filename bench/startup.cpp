@@ -1,7 +1,10 @@
 // Start-up cost of the real main window next to its floor, a bare window of the same size.
 //   mur-gm-startup LEAGUE_FOLDER     shows the main window on the league, prints its size, ends
 //   mur-gm-startup --bare W H         shows a bare window of W x H pixels, ends
+//   mur-gm-startup --label W H        the bare window with one line of text: what showing any
+//                                     text costs (the font database), for comparison
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
@@ -25,15 +28,21 @@ void waitUntilShown(QWidget& window) {
 
 int main(int argc, char** argv) {
     const bool bare = argc == 4 && std::strcmp(argv[1], "--bare") == 0;
-    if (!bare && argc != 2) {
-        std::fprintf(stderr, "usage: mur-gm-startup LEAGUE_FOLDER | --bare WIDTH HEIGHT\n");
+    const bool label = argc == 4 && std::strcmp(argv[1], "--label") == 0;
+    if (!bare && !label && argc != 2) {
+        std::fprintf(stderr,
+                     "usage: mur-gm-startup LEAGUE_FOLDER | --bare WIDTH HEIGHT | "
+                     "--label WIDTH HEIGHT\n");
         return 2;
     }
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    if (bare) {
+    if (bare || label) {
         QWidget window;
         window.resize(std::atoi(argv[2]), std::atoi(argv[3]));
+        if (label) {
+            new QLabel(QStringLiteral("MUR-GM"), &window);
+        }
         waitUntilShown(window);
         return 0;
     }

@@ -18,7 +18,8 @@ namespace {
 using namespace statsfile;
 using Record = std::span<const std::uint8_t, kRecordSize>;
 
-constexpr std::size_t kRecordsPerPiece = 16384;
+// 256,000 bytes: a piece stays in the processor's cache between its read and its scan.
+constexpr std::size_t kRecordsPerPiece = 6400;
 
 constexpr std::size_t kValueWidth = 4;
 

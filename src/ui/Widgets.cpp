@@ -1,6 +1,7 @@
 #include "ui/Widgets.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,17 +15,16 @@
 
 namespace mur::ui {
 
+// Both fonts are ones the system has: asking for a family that is not installed makes the font
+// database search for a substitute, which costs more than all the rest of the start-up.
 QFont listFont() {
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSizeF(9);
     return font;
 }
 
 QFont windowFont() {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setStyleHint(QFont::SansSerif);
+    QFont font = QApplication::font();
     font.setPointSizeF(9);
     return font;
 }

@@ -199,12 +199,12 @@ TEST(ReadStatistics, stopsAtTheEndOfAFileWithoutEndRecord) {
 }
 
 TEST(ReadStatistics, readsALargeFileAcrossItsPiecesUpToTheEndRecord) {
-    // The file is read 16384 records at a time; the team's players lie on both sides of that
+    // The file is read 6400 records at a time; the team's players lie on both sides of that
     // boundary, the end record behind it.
     StatsLeague f;
     StatsFileBuilder file;
     file.skater("First", kSlot, 1, 0, {});
-    for (int i = 1; i < 16383; ++i) {
+    for (int i = 1; i < 6399; ++i) {
         file.skater("Filler", 0, 2, 0, {});
     }
     file.skater("Last Of Piece", kSlot, 3, 0, {})

@@ -1,0 +1,243 @@
+// The core work of each action of the manager on the demo league, without any window.
+#include <benchmark/benchmark.h>
+
+#include <optional>
+#include <string>
+
+#include "BenchSupport.h"
+#include "league/LeagueFiles.h"
+#include "league/Session.h"
+#include "league/TeamDirectory.h"
+#include "leaguebuild/LeagueFileBuilder.h"
+#include "leaguebuild/MemoryFileSystem.h"
+#include "lines/Dressing.h"
+#include "lines/LineFile.h"
+#include "lines/LineFileActions.h"
+#include "roster/RosterLoad.h"
+#include "roster/Transfer.h"
+#include "stats/StatsReport.h"
+
+namespace mur::bench {
+namespace {
+
+constexpr int kTeam = 0;
+
+const LeagueFolder& demoFolder() {
+    static const LeagueFolder folder(demoLeague());
+    return folder;
+}
+
+// A session on a league folder with its team directory loaded and, unless told otherwise, the
+// first team chosen.
+struct OpenLeague {
+    explicit OpenLeague(const std::filesystem::path& folder, FileSystem& fs = realFileSystem(),
+                        bool chooseFirstTeam = true)
+        : session(folder, fs) {
+        loadTeamDirectory(session, prompt);
+        if (chooseFirstTeam) {
+            chooseTeam(session, prompt, kTeam);
+        }
+    }
+
+    Session session;
+    AnsweringPrompt prompt;
+};
+
+// The demo league's files in memory, so that a transfer's stores cost no disk.
+struct MemoryLeague {
+    MemoryLeague() {
+        const LeagueFilePaths paths = leagueFilePathsIn(kFolder);
+        for (std::size_t file = 0; file < paths.size(); ++file) {
+            fs.put(paths[file], demoLeague()[file]);
+        }
+    }
+
+    static inline const std::filesystem::path kFolder = "/league";
+    build::MemoryFileSystem fs;
+};
+
+// The first roster row of the chosen team that `act` carries out without a message and with
+// the effect that `done` sees, tried each time on a fresh copy of the session.
+template <typename Act, typename Done>
+int firstAcceptedRow(const Session& session, Act act, Done done) {
+    for (int row = 0; row < 25; ++row) {
+        Session trial = session;
+        AnsweringPrompt prompt;
+        act(trial, prompt, row);
+        if (prompt.messages == 0 && done(trial, row)) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+void BM_ChooseTeam(benchmark::State& state) {
+    OpenLeague open(demoFolder().path(), realFileSystem(), false);
+    for (auto _ : state) {
+        chooseTeam(open.session, open.prompt, kTeam);
+    }
+    failOnMessage(state, open.prompt);
+}
+BENCHMARK(BM_ChooseTeam)->Apply(medianOfRepetitions);
+
+void BM_DressPlayer(benchmark::State& state) {
+    OpenLeague open(demoFolder().path());
+    const Session fresh = open.session;
+    const int row = firstAcceptedRow(fresh, dressPlayer, [&fresh](const Session& s, int) {
+        return s.game.lockerRoom.rows != fresh.game.lockerRoom.rows;
+    });
+    for (auto _ : state) {
+        state.PauseTiming();
+        open.session.roster.view = fresh.roster.view;
+        open.session.game = fresh.game;
+        state.ResumeTiming();
+        dressPlayer(open.session, open.prompt, row);
+    }
+    failOnMessage(state, open.prompt);
+}
+BENCHMARK(BM_DressPlayer)->Apply(medianOfRepetitions);
+
+void sendDown(Session& session, UserPrompt& prompt, int row) {
+    transferClick(session, prompt, TransferKind::SendDown, row);
+}
+
+// Puts back what a transfer changes in memory: the team's two rosters, the moves and the list.
+// Copying the whole roster state of every team would cost more than the transfer.
+void restoreTeamRosters(Session& session, const Session& fresh) {
+    for (const int organisation : {Pro, Farm}) {
+        session.roster.record(kTeam, organisation) = fresh.roster.record(kTeam, organisation);
+    }
+    session.roster.moves = fresh.roster.moves;
+    session.roster.view = fresh.roster.view;
+}
+
+// The first pro roster row that can go down to the farm.
+int transferableRow(const Session& session) {
+    return firstAcceptedRow(session, sendDown, [](const Session& s, int row) {
+        return !s.roster.record(kTeam, Pro).slots[static_cast<std::size_t>(row)].occupied();
+    });
+}
+
+// A transfer from the pro roster to the farm roster with its two slot stores, the league files
+// put back as they were between iterations. In memory the stores cost no disk at all.
+void BM_TransferInMemory(benchmark::State& state) {
+    MemoryLeague league;
+    OpenLeague open(MemoryLeague::kFolder, league.fs);
+    const Session fresh = open.session;
+    const int row = transferableRow(fresh);
+    const LeagueFilePaths& paths = fresh.leagueFilePaths;
+    for (auto _ : state) {
+        state.PauseTiming();
+        restoreTeamRosters(open.session, fresh);
+        league.fs.put(paths[ProLeague], demoLeague()[ProLeague]);
+        league.fs.put(paths[FarmLeague], demoLeague()[FarmLeague]);
+        state.ResumeTiming();
+        sendDown(open.session, open.prompt, row);
+    }
+    failOnMessage(state, open.prompt);
+}
+BENCHMARK(BM_TransferInMemory)->Apply(medianOfRepetitions);
+
+// The same transfer on the disk, each store flushed to the disk before the next.
+void BM_TransferOnDisk(benchmark::State& state) {
+    const LeagueFolder folder(demoLeague());
+    OpenLeague open(folder.path());
+    const Session fresh = open.session;
+    const int row = transferableRow(fresh);
+    const LeagueFilePaths& paths = fresh.leagueFilePaths;
+    for (auto _ : state) {
+        state.PauseTiming();
+        restoreTeamRosters(open.session, fresh);
+        build::writeBytes(paths[ProLeague], demoLeague()[ProLeague]);
+        build::writeBytes(paths[FarmLeague], demoLeague()[FarmLeague]);
+        state.ResumeTiming();
+        sendDown(open.session, open.prompt, row);
+    }
+    failOnMessage(state, open.prompt);
+}
+BENCHMARK(BM_TransferOnDisk)->Apply(medianOfRepetitions)->Unit(benchmark::kMillisecond);
+
+// A session with the chosen team's game taken over from the simulator: a full game roster and
+// full lines.
+OpenLeague& fullGame() {
+    static OpenLeague open = [] {
+        OpenLeague league(demoFolder().path());
+        vks2LoadClick(league.session, league.prompt);
+        return league;
+    }();
+    return open;
+}
+
+std::string fullGameLineFile() {
+    const Session& session = fullGame().session;
+    return lineFileText(session.directory.entries[kTeam].teamName, session.game.roster,
+                        session.game.sheet, session.roster.moves);
+}
+
+void BM_CheckAndWriteLineText(benchmark::State& state) {
+    const Session& session = fullGame().session;
+    const std::string& teamName = session.directory.entries[kTeam].teamName;
+    for (auto _ : state) {
+        const auto fault = checkLines(session.game.roster, session.game.sheet);
+        if (fault) {
+            state.SkipWithError(fault->c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(
+            lineFileText(teamName, session.game.roster, session.game.sheet, session.roster.moves));
+    }
+}
+BENCHMARK(BM_CheckAndWriteLineText)->Apply(medianOfRepetitions);
+
+// The line file written whole through a flushed temporary file and a rename.
+void BM_WriteLineFileOnDisk(benchmark::State& state) {
+    OpenLeague& open = fullGame();
+    for (auto _ : state) {
+        writeLineFile(open.session, open.prompt, kTeam);
+    }
+    failOnMessage(state, open.prompt);
+}
+BENCHMARK(BM_WriteLineFileOnDisk)->Apply(medianOfRepetitions)->Unit(benchmark::kMillisecond);
+
+void BM_ParseLineFile(benchmark::State& state) {
+    const std::string text = fullGameLineFile();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(parseLineFile(text));
+    }
+}
+BENCHMARK(BM_ParseLineFile)->Apply(medianOfRepetitions);
+
+// "Load Disk": reads the team's line file and replaces the game by it.
+void BM_LoadLineFile(benchmark::State& state) {
+    OpenLeague& written = fullGame();
+    writeLineFile(written.session, written.prompt, kTeam);
+    OpenLeague open(demoFolder().path());
+    for (auto _ : state) {
+        loadlinesClick(open.session, open.prompt);
+    }
+    failOnMessage(state, open.prompt);
+}
+BENCHMARK(BM_LoadLineFile)->Apply(medianOfRepetitions);
+
+// "Load VKS2": reads the team's record of the simulator lines file and replaces the game by it.
+void BM_LoadSimulatorLines(benchmark::State& state) {
+    OpenLeague open(demoFolder().path());
+    for (auto _ : state) {
+        vks2LoadClick(open.session, open.prompt);
+    }
+    failOnMessage(state, open.prompt);
+}
+BENCHMARK(BM_LoadSimulatorLines)->Apply(medianOfRepetitions);
+
+// A team chosen in the statistics window: reads, sorts and lists its statistics.
+void BM_ChooseStatisticsTeam(benchmark::State& state) {
+    OpenLeague open(demoFolder().path(), realFileSystem(), false);
+    for (auto _ : state) {
+        sklubbboxClick(open.session, open.prompt, kTeam);
+    }
+    failOnMessage(state, open.prompt);
+}
+BENCHMARK(BM_ChooseStatisticsTeam)->Apply(medianOfRepetitions);
+
+}  // namespace
+}  // namespace mur::bench

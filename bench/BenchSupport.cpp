@@ -1,0 +1,53 @@
+#include "BenchSupport.h"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "league/LeagueFiles.h"
+#include "leaguebuild/LeagueFileBuilder.h"
+
+namespace mur::bench {
+
+int AnsweringPrompt::pickJerseyNumber(const std::string&, const std::array<bool, 100>& taken) {
+    for (int number = 1; number < 100; ++number) {
+        if (!taken[static_cast<std::size_t>(number)]) {
+            return number;
+        }
+    }
+    return 0;
+}
+
+LeagueFolder::LeagueFolder(const build::LeagueFileSet& files) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "mur-gm-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot make a temporary folder");
+    }
+    path_ = pattern;
+    const LeagueFilePaths paths = leagueFilePathsIn(path_);
+    for (std::size_t file = 0; file < files.size(); ++file) {
+        build::writeBytes(paths[file], files[file]);
+    }
+}
+
+LeagueFolder::~LeagueFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+const build::LeagueFileSet& demoLeague() {
+    static const build::LeagueFileSet files = build::buildDemoLeague(1);
+    return files;
+}
+
+void medianOfRepetitions(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Repetitions(5)->MinTime(0.1)->ReportAggregatesOnly(true);
+}
+
+void failOnMessage(benchmark::State& state, const AnsweringPrompt& prompt) {
+    if (prompt.messages != 0) {
+        state.SkipWithError(("refused: " + prompt.lastMessage).c_str());
+    }
+}
+
+}  // namespace mur::bench

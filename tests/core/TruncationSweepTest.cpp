@@ -1,8 +1,7 @@
 // Every length of each demo league file, from empty to one byte short and from one to a whole
 // record (934 bytes) too long, through the reader of that file: each gives its own message or
-// exactly what the whole file gives, never a crash and never a read past the data (the files
-// lie in memory, where such a read fails and would change the message). The statistics file
-// joins this sweep with its reader.
+// exactly what the whole file gives, never a crash and never a read past the data. The
+// statistics file joins this sweep with its reader.
 //
 // A session is kept across lengths, as the tool keeps one across clicks. At every length the
 // teams whose records the cut falls in or just after are loaded: the one that no longer fits
@@ -10,9 +9,8 @@
 // loads the teams in turn.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstddef>
-
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +30,52 @@ namespace {
 
 constexpr std::size_t kMostExtra = league::kRecordSize;
 
+// Files in memory, each lengthened by kMostExtra bytes that no reader may look at, and shown
+// cut to any length without copying them. A read past the length shown fails and is counted.
+class CutFiles final : public FileSystem {
+public:
+    void put(const std::filesystem::path& path, Bytes data) {
+        shown_[path] = data.size();
+        data.resize(data.size() + kMostExtra, 0xA5);
+        inner_.put(path, std::move(data));
+    }
+    void cut(const std::filesystem::path& path, std::size_t length) { shown_.at(path) = length; }
+    int readsPastTheEnd() const { return readsPastTheEnd_; }
+
+    bool exists(const std::filesystem::path& path) override { return inner_.exists(path); }
+    std::optional<std::uint64_t> size(const std::filesystem::path& path) override {
+        return inner_.exists(path) ? std::optional<std::uint64_t>(shown_.at(path)) : std::nullopt;
+    }
+    int open(const std::filesystem::path& path, Mode mode) override {
+        const int handle = inner_.open(path, mode);
+        opened_[handle] = path;
+        return handle;
+    }
+    bool read(int handle, std::uint64_t offset, std::span<std::uint8_t> data) override {
+        if (offset + data.size() > shown_.at(opened_.at(handle))) {
+            ++readsPastTheEnd_;
+            return false;
+        }
+        return inner_.read(handle, offset, data);
+    }
+    bool write(int handle, std::uint64_t offset, std::span<const std::uint8_t> data) override {
+        return inner_.write(handle, offset, data);
+    }
+    bool flush(int handle) override { return inner_.flush(handle); }
+    bool close(int handle) override { return inner_.close(handle); }
+    bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        return inner_.rename(from, to);
+    }
+    bool remove(const std::filesystem::path& path) override { return inner_.remove(path); }
+    std::string lastError() const override { return inner_.lastError(); }
+
+private:
+    build::MemoryFileSystem inner_;
+    std::map<std::filesystem::path, std::size_t> shown_;
+    std::map<int, std::filesystem::path> opened_;
+    int readsPastTheEnd_ = 0;
+};
+
 struct DemoSession {
     DemoSession() : session("league", fs) {
         for (std::size_t f = 0; f < files.size(); ++f) {
@@ -40,14 +84,13 @@ struct DemoSession {
         EXPECT_TRUE(loadTeamDirectory(session, prompt));
         prompt.messages.clear();
     }
+    ~DemoSession() { EXPECT_EQ(fs.readsPastTheEnd(), 0); }
+    DemoSession(const DemoSession&) = delete;
+    DemoSession& operator=(const DemoSession&) = delete;
 
-    // The file cut to `length` bytes, or lengthened with bytes that no reader may look at.
+    // The file cut to `length` bytes, or lengthened by up to kMostExtra bytes.
     void resize(LeagueFile file, std::size_t length) {
-        const Bytes& whole = files[file];
-        Bytes bytes(whole.begin(),
-                    whole.begin() + static_cast<std::ptrdiff_t>(std::min(length, whole.size())));
-        bytes.resize(length, 0xA5);
-        fs.put(session.leagueFilePaths[file], std::move(bytes));
+        fs.cut(session.leagueFilePaths[file], length);
     }
 
     // Directory row of the team in `leagueSlot`, if there is one.
@@ -66,7 +109,7 @@ struct DemoSession {
     }
 
     const build::LeagueFileSet files = build::buildDemoLeague(1);
-    build::MemoryFileSystem fs;
+    CutFiles fs;
     Session session;
     test::RecordingPrompt prompt;
 };

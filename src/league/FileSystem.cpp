@@ -150,6 +150,24 @@ std::string describe(FileSystem& fs, const std::filesystem::path& path) {
     return fileLabel(path) + ": " + fs.lastError();
 }
 
+std::string notRemoved(FileSystem& fs, const std::filesystem::path& path) {
+    return fileLabel(path) + " could not be removed (" + fs.lastError() + ")";
+}
+
+// A rename would replace even a read-only file, as long as its folder may be written; a file
+// the manager made read-only is kept as it is instead.
+bool mayBeReplaced(FileSystem& fs, const std::filesystem::path& path) {
+    if (!fs.exists(path)) {
+        return true;
+    }
+    const int handle = fs.open(path, FileSystem::Mode::ReadWrite);
+    if (handle < 0) {
+        return false;
+    }
+    fs.close(handle);
+    return true;
+}
+
 }  // namespace
 
 FileSystem& realFileSystem() {
@@ -198,6 +216,10 @@ bool saveFileAtomically(FileSystem& fs, const std::filesystem::path& path, const
     std::filesystem::path temporary = path;
     temporary += ".tmp";
     if (fs.exists(temporary) && !fs.remove(temporary)) {
+        error = notRemoved(fs, temporary) + ", a leftover of an earlier save";
+        return false;
+    }
+    if (!mayBeReplaced(fs, path)) {
         error = fs.lastError();
         return false;
     }
@@ -212,7 +234,10 @@ bool saveFileAtomically(FileSystem& fs, const std::filesystem::path& path, const
     const bool closed = file.closeNow();
     if (!written || !closed || !fs.rename(temporary, path)) {
         error = written ? fs.lastError() : writeError;
-        fs.remove(temporary);
+        if (!fs.remove(temporary)) {
+            // The old file is still whole; the next save removes the leftover first.
+            error += "; " + notRemoved(fs, temporary) + " and goes with the next save";
+        }
         return false;
     }
     return true;

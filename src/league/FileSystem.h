@@ -60,9 +60,10 @@ bool readFileInPieces(FileSystem& fs, const std::filesystem::path& path, std::ui
                       std::string& error);
 
 // Replaces `path` by `data` without ever leaving a half-written file: the data goes to a
-// temporary file in the same folder, is flushed, and then renamed over the old file. On
-// failure the old file is untouched, the temporary file is removed and false is returned
-// with a sentence in `error`.
+// temporary file in the same folder, is flushed, and then renamed over the old file. An old
+// file that cannot be opened for writing (read-only) is not replaced. On failure the old file
+// is untouched, the temporary file is removed (when even that fails, `error` says so and the
+// next save removes it first) and false is returned with a sentence in `error`.
 bool saveFileAtomically(FileSystem& fs, const std::filesystem::path& path, const Bytes& data,
                         std::string& error);
 

@@ -127,13 +127,23 @@ std::string writeAndVerify(FileSystem& fs, int handle, const SlotEdit& edit,
     return {};
 }
 
+// Gives the edit's slot its expected bytes again. A slot that still holds them, because the
+// failed write put nothing down (a full disk), needs no write, which could fail the same way.
+std::string restoreSlot(FileSystem& fs, int handle, const SlotEdit& edit) {
+    SlotBytes onDisk;
+    if (readSlot(fs, handle, edit, onDisk) && onDisk == edit.expected) {
+        return {};
+    }
+    return writeAndVerify(fs, handle, edit, edit.expected);
+}
+
 // Puts the expected bytes back into the first `count` slots, the last written first; each one
 // is tried even when an earlier one fails, so that as little as possible stays changed.
 StoreResult rollBack(FileSystem& fs, const OpenFiles& files, std::span<const SlotEdit> edits,
                      std::size_t count, const std::string& fault) {
     std::string undoFault;
     for (std::size_t i = count; i-- > 0;) {
-        const std::string failed = writeAndVerify(fs, files[i], edits[i], edits[i].expected);
+        const std::string failed = restoreSlot(fs, files[i], edits[i]);
         if (undoFault.empty()) {
             undoFault = failed;
         }

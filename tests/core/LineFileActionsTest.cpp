@@ -15,29 +15,7 @@ namespace {
 
 using test::LakesideGame;
 
-// Lakeside with 20 players dressed (4 C, 4 L, 3 R, 7 D, 2 G) and every line place filled.
-struct CompleteGame : LakesideGame {
-    CompleteGame() {
-        dressRange(0, 19);
-        for (std::size_t i = 0; i < kLineSlots; ++i) {
-            if (session.game.sheet.entries[i] != kNoSlot) {
-                session.game.sheet.entries[i] = static_cast<std::uint8_t>(11 + i % 3);
-            }
-        }
-        session.game.sheet.startingGoalie() = 1;
-    }
-    std::filesystem::path lineFile() const { return league.folder / "Lakeside.lns"; }
-    std::vector<std::pair<int, int>> dressed() const {
-        std::vector<std::pair<int, int>> numbers;
-        for (const GameEntry& entry : session.game.roster.entries) {
-            if (entry.number != 0) {
-                numbers.emplace_back(entry.number, entry.gamePosition);
-            }
-        }
-        std::sort(numbers.begin(), numbers.end());
-        return numbers;
-    }
-};
+using CompleteGame = test::CompleteLakesideGame;
 
 TEST(LineWriteClick, writesTheLinesOfACompleteSheetSilently) {
     CompleteGame game;
@@ -61,31 +39,48 @@ TEST(LineWriteClick, refusesAnIncompleteSheetAndWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(game.lineFile()));
 }
 
+// Fails the k-th file operation of "Make line file", once or from then on, for k = 1, 2, ...
+// until the file is written: each time the earlier file is whole or the new one complete, and
+// a temporary file is left only when removing it failed too, which the message tells and the
+// next save mends.
 TEST(LineWriteClick, aFailedWriteKeepsTheEarlierFile) {
-    CompleteGame game;
-    game.league.folder.write("Lakeside.lns", std::string("the earlier file"));
-    test::FaultyFileSystem faulty;
-    Session session(game.league.folder.path(), faulty);
-    session.directory = game.session.directory;
-    session.chosenTeam = game.session.chosenTeam;
-    session.game = game.session.game;
-    for (int k = 1;; ++k) {
-        faulty.failAt(k, test::FaultyFileSystem::Fault::Once);
-        test::RecordingPrompt prompt;
-        lineWriteClick(session, prompt);
-        const Bytes now = game.league.folder.read("Lakeside.lns");
-        EXPECT_FALSE(std::filesystem::exists(game.league.folder / "Lakeside.lns.tmp")) << k;
-        if (!faulty.faulted()) {
-            EXPECT_TRUE(prompt.messages.empty());
-            EXPECT_NE(std::string(now.begin(), now.end()), "the earlier file");
-            break;
+    using Fault = test::FaultyFileSystem::Fault;
+    for (const Fault fault : {Fault::Once, Fault::FromThenOn}) {
+        CompleteGame game;
+        const std::string earlier = "the earlier file";
+        const std::string complete =
+            lineFileText("Lakeside", game.session.game.roster, game.session.game.sheet,
+                         game.session.roster.moves);
+        test::FaultyFileSystem faulty;
+        Session session(game.league.folder.path(), faulty);
+        session.directory = game.session.directory;
+        session.chosenTeam = game.session.chosenTeam;
+        session.game = game.session.game;
+        const auto temporary = game.league.folder / "Lakeside.lns.tmp";
+        for (int k = 1;; ++k) {
+            SCOPED_TRACE("operation " + std::to_string(k) + " fails");
+            game.league.folder.write("Lakeside.lns", earlier);
+            faulty.failAt(k, fault);
+            test::RecordingPrompt prompt;
+            lineWriteClick(session, prompt);
+            const Bytes now = game.league.folder.read("Lakeside.lns");
+            if (!faulty.faulted()) {
+                EXPECT_TRUE(prompt.messages.empty());
+                EXPECT_EQ(std::string(now.begin(), now.end()), complete);
+                EXPECT_FALSE(std::filesystem::exists(temporary));
+                break;
+            }
+            ASSERT_EQ(prompt.messages.size(), 1u);
+            const std::string& message = prompt.messages[0];
+            EXPECT_TRUE(message.starts_with("The line file Lakeside.lns could not be written ("))
+                << message;
+            EXPECT_EQ(std::string(now.begin(), now.end()), earlier);
+            const bool leftOver =
+                message.find("Lakeside.lns.tmp could not be removed") != std::string::npos;
+            EXPECT_EQ(std::filesystem::exists(temporary), leftOver);
+            EXPECT_TRUE(!leftOver || fault == Fault::FromThenOn);
+            ASSERT_LT(k, 100) << "the write never ends";
         }
-        ASSERT_EQ(prompt.messages.size(), 1u) << k;
-        EXPECT_TRUE(
-            prompt.messages[0].starts_with("The line file Lakeside.lns could not be "
-                                           "written ("))
-            << prompt.messages[0];
-        EXPECT_EQ(std::string(now.begin(), now.end()), "the earlier file") << k;
     }
 }
 

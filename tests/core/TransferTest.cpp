@@ -1,10 +1,7 @@
 #include "roster/Transfer.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <functional>
 #include <memory>
 
 #include "league/Session.h"
@@ -324,69 +321,6 @@ TEST_F(TransferTest, aRefusedMoveLeavesTheNextOneItsPlaceInTheList) {
     EXPECT_EQ(snapshot().moves, (std::vector<std::string>{"SD 53 53", "BU 53 53"}));
     EXPECT_EQ(textOf(slot(Pro, 0)), "Alan Centre");
     EXPECT_EQ(textOf(slot(Pro, 3)), "Pro");
-}
-
-TEST_F(TransferTest, aFileFaultFoundBeforeWritingChangesNothing) {
-    struct Case {
-        const char* what;
-        std::function<void(TransferTest&)> breakFiles;  // after the team was chosen
-        std::string message;
-    };
-    const auto farm = [](TransferTest& t) { return t.league->folder / "mur2.mur"; };
-    const auto changeByte = [](const char* name, std::size_t offset, std::uint8_t value) {
-        return [=](TransferTest& t) {
-            Bytes bytes = t.file(name);
-            bytes.at(offset) = value;
-            t.league->folder.write(name, bytes);
-        };
-    };
-    const std::vector<Case> cases = {
-        {"missing pro file",
-         [](TransferTest& t) { std::filesystem::remove(t.league->folder / "mur1.mur"); },
-         "Path error for VKS2League-files"},
-        {"missing farm file", [farm](TransferTest& t) { std::filesystem::remove(farm(t)); },
-         "Path error for VKS2League-files"},
-        {"read-only farm file",
-         [farm](TransferTest& t) {
-             std::filesystem::permissions(farm(t), std::filesystem::perms::owner_read);
-             // Root may write into a read-only file: the refused open is simulated for him.
-             if (::geteuid() == 0) {
-                 t.fs->refuseWriting(farm(t));
-             }
-         },
-         "Nothing was moved: mur2.mur cannot be opened for writing (cannot open mur2.mur: "
-         "Permission denied)."},
-        {"farm file too short for the team's record",
-         [](TransferTest& t) {
-             Bytes bytes = t.file("mur2.mur");
-             bytes.resize(league::kRecordSize - 1);
-             t.league->folder.write("mur2.mur", bytes);
-         },
-         "Nothing was moved: mur2.mur is too short for the team's record: it has 933 bytes, 934 "
-         "are needed."},
-        {"farm slot rewritten by the simulator",
-         changeByte("mur2.mur", league::ratingOffset(24, 11), 0x10),
-         "The league files have changed since the team was chosen: player slot 25 of the team "
-         "in mur2.mur is no longer what the tool read there. Nothing was moved. Choose the team "
-         "again, then repeat the move."},
-        {"pro slot rewritten by the simulator",
-         changeByte("mur1.mur", league::ratingOffset(2, 0), 9),
-         "The league files have changed since the team was chosen: player slot 3 of the team "
-         "in mur1.mur is no longer what the tool read there. Nothing was moved. Choose the team "
-         "again, then repeat the move."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        reset();
-        open();
-        c.breakFiles(*this);
-        const Snapshot before = snapshot();
-
-        click(TransferKind::SendDown, 2);
-
-        EXPECT_EQ(prompt.messages, std::vector<std::string>{c.message});
-        EXPECT_EQ(snapshot(), before);
-    }
 }
 
 int TransferTest::runFaultLoop(FaultyFileSystem::Fault fault) {

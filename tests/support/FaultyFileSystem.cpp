@@ -23,6 +23,15 @@ bool FaultyFileSystem::injectFault() {
     return fails;
 }
 
+bool FaultyFileSystem::inLockedFolder(const std::filesystem::path& path) {
+    if (!lockedFolders_.contains(path.parent_path())) {
+        return false;
+    }
+    lastFailed_ = true;
+    error_ = "cannot change the folder of " + path.filename().string() + ": Permission denied";
+    return true;
+}
+
 int FaultyFileSystem::open(const std::filesystem::path& path, Mode mode) {
     if (injectFault()) {
         return -1;
@@ -30,6 +39,9 @@ int FaultyFileSystem::open(const std::filesystem::path& path, Mode mode) {
     if (mode != Mode::Read && readOnly_.contains(path)) {
         lastFailed_ = true;
         error_ = "cannot open " + path.filename().string() + ": Permission denied";
+        return -1;
+    }
+    if (mode == Mode::CreateNew && inLockedFolder(path)) {
         return -1;
     }
     return inner_.open(path, mode);
@@ -45,6 +57,11 @@ bool FaultyFileSystem::write(int handle, std::uint64_t offset, std::span<const s
         inner_.write(handle, offset, data.first(data.size() / 2));
         return false;
     }
+    if (diskFull_) {
+        lastFailed_ = true;
+        error_ = "cannot write: No space left on device";
+        return false;
+    }
     return inner_.write(handle, offset, data);
 }
 
@@ -53,11 +70,12 @@ bool FaultyFileSystem::flush(int handle) {
 }
 
 bool FaultyFileSystem::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
-    return !injectFault() && inner_.rename(from, to);
+    return !injectFault() && !inLockedFolder(from) && !inLockedFolder(to) &&
+           inner_.rename(from, to);
 }
 
 bool FaultyFileSystem::remove(const std::filesystem::path& path) {
-    return !injectFault() && inner_.remove(path);
+    return !injectFault() && !inLockedFolder(path) && inner_.remove(path);
 }
 
 std::string FaultyFileSystem::lastError() const {

@@ -23,6 +23,11 @@ public:
     void heal();
     // Opening `path` for writing fails, as it does for a read-only file.
     void refuseWriting(const std::filesystem::path& path) { readOnly_.insert(path); }
+    // Creating, renaming and removing files in `folder` fail, as in a read-only folder; the
+    // files already there may still be written in place.
+    void lockFolder(const std::filesystem::path& folder) { lockedFolders_.insert(folder); }
+    // Every write fails and puts nothing down, as on a full disk.
+    void fillDisk() { diskFull_ = true; }
 
     int operations() const { return count_; }
     bool faulted() const { return faulted_; }
@@ -43,13 +48,17 @@ public:
 private:
     // Counts one operation; true when it is to fail.
     bool injectFault();
+    // True, with the error set, when `path` lies in a locked folder.
+    bool inLockedFolder(const std::filesystem::path& path);
 
     FileSystem& inner_;
     std::set<std::filesystem::path> readOnly_;
+    std::set<std::filesystem::path> lockedFolders_;
     int count_ = 0;
     int failAt_ = 0;  // 0: nothing fails
     Fault fault_ = Fault::Once;
     bool faulted_ = false;
+    bool diskFull_ = false;
     bool lastFailed_ = false;
     std::string error_;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "league/TeamDirectory.h"
 #include "lines/Dressing.h"
 #include "roster/RosterLoad.h"
@@ -36,6 +38,27 @@ void LakesideGame::dressRange(int first, int last) {
 
 RosterSlot& LakesideGame::proSlot(int slot) {
     return session.roster.record(kTeam, Pro).slots.at(static_cast<std::size_t>(slot));
+}
+
+CompleteLakesideGame::CompleteLakesideGame() {
+    dressRange(0, 19);
+    for (std::size_t i = 0; i < kLineSlots; ++i) {
+        if (session.game.sheet.entries[i] != kNoSlot) {
+            session.game.sheet.entries[i] = static_cast<std::uint8_t>(11 + i % 3);
+        }
+    }
+    session.game.sheet.startingGoalie() = 1;
+}
+
+std::vector<std::pair<int, int>> CompleteLakesideGame::dressed() const {
+    std::vector<std::pair<int, int>> numbers;
+    for (const GameEntry& entry : session.game.roster.entries) {
+        if (entry.number != 0) {
+            numbers.emplace_back(entry.number, entry.gamePosition);
+        }
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
 }
 
 }  // namespace mur::test

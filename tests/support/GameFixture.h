@@ -1,6 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "league/Session.h"
 #include "support/LeagueFixture.h"
@@ -24,6 +27,15 @@ struct LakesideGame {
     SmallLeague league;
     Session session;
     RecordingPrompt prompt;
+};
+
+// Lakeside with 20 players dressed (4 C, 4 L, 3 R, 7 D, 2 G) and every line place filled:
+// a game whose line file can be written.
+struct CompleteLakesideGame : LakesideGame {
+    CompleteLakesideGame();
+    std::filesystem::path lineFile() const { return league.folder / "Lakeside.lns"; }
+    // The dressed entries' numbers and game positions, in order of number.
+    std::vector<std::pair<int, int>> dressed() const;
 };
 
 }  // namespace mur::test

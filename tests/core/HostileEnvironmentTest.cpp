@@ -1,0 +1,271 @@
+// The two writers, a transfer and "Make line file", against files and folders that stand in
+// their way: each gives its own message and leaves every file as it found it, or, where the
+// obstacle does not stop it, does its work whole.
+//
+// Tests run as root, whom permissions do not stop: a read-only file or folder is made so on
+// the disk and, for root, its refusal is simulated through FaultyFileSystem as well.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "league/Session.h"
+#include "league/TeamDirectory.h"
+#include "lines/LineFile.h"
+#include "lines/LineFileActions.h"
+#include "roster/RosterLoad.h"
+#include "roster/Transfer.h"
+#include "support/FaultyFileSystem.h"
+#include "support/GameFixture.h"
+#include "support/LeagueFixture.h"
+#include "support/RecordingPrompt.h"
+
+namespace mur {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FaultyFileSystem;
+
+bool runningAsRoot() {
+    return ::geteuid() == 0;
+}
+
+// Makes a file or folder read-only on the disk, and gives it back its rights when it goes so
+// that the temporary folder can be removed.
+class ReadOnly {
+public:
+    explicit ReadOnly(fs::path path) : path_(std::move(path)) {
+        fs::permissions(path_,
+                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+    }
+    ~ReadOnly() { fs::permissions(path_, fs::perms::owner_write, fs::perm_options::add); }
+    ReadOnly(const ReadOnly&) = delete;
+    ReadOnly& operator=(const ReadOnly&) = delete;
+
+private:
+    fs::path path_;
+};
+
+// Every file of a folder with its bytes; a folder inside is listed with no bytes.
+std::map<std::string, Bytes> folderContents(const test::TempFolder& folder) {
+    std::map<std::string, Bytes> contents;
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+        const std::string name = entry.path().filename().string();
+        contents[name] = entry.is_regular_file() ? folder.read(name) : Bytes{};
+    }
+    return contents;
+}
+
+// Northfield (team 0 of the small league) chosen, about to send its pro slot 2 down.
+struct TransferScene {
+    TransferScene() {
+        league.writeFiles();
+        session = std::make_unique<Session>(league.folder.path(), faulty);
+        EXPECT_TRUE(loadTeamDirectory(*session, prompt));
+        chooseTeam(*session, prompt, 0);
+        prompt.messages.clear();
+    }
+
+    void sendDown() {
+        prompt.answers.push_back(true);
+        transferClick(*session, prompt, TransferKind::SendDown, 2);
+    }
+
+    std::vector<SlotBytes> rostersInMemory() const {
+        std::vector<SlotBytes> bytes;
+        for (const int organisation : {Pro, Farm}) {
+            for (const RosterSlot& slot : session->roster.record(0, organisation).slots) {
+                bytes.push_back(slot.onDisk);
+            }
+        }
+        return bytes;
+    }
+
+    test::SmallLeague league;
+    FaultyFileSystem faulty;
+    std::unique_ptr<Session> session;
+    test::RecordingPrompt prompt;
+};
+
+TEST(HostileEnvironment, aTransferTellsWhatStopsItAndLeavesTheFilesAsTheyWere) {
+    struct Case {
+        const char* what;
+        std::function<void(TransferScene&)> makeHostile;  // after the team was chosen
+        std::string message;                              // empty: the move is made
+    };
+    const auto farmWithOtherSlot = [](TransferScene& s) {
+        build::LeagueFileBuilder other = s.league.farm;
+        other.player(0, 24, test::skater("Someone Else", 77));
+        s.league.folder.write("mur2.new", other.bytes());
+        fs::rename(s.league.folder / "mur2.new", s.league.folder / "mur2.mur");
+    };
+    std::vector<std::unique_ptr<ReadOnly>> readOnly;
+    const std::vector<Case> cases = {
+        {"missing pro file", [](TransferScene& s) { fs::remove(s.league.folder / "mur1.mur"); },
+         "Path error for VKS2League-files"},
+        {"read-only farm file",
+         [&readOnly](TransferScene& s) {
+             readOnly.push_back(std::make_unique<ReadOnly>(s.league.folder / "mur2.mur"));
+             if (runningAsRoot()) {
+                 s.faulty.refuseWriting(s.league.folder / "mur2.mur");
+             }
+         },
+         "Nothing was moved: mur2.mur cannot be opened for writing (cannot open mur2.mur: "
+         "Permission denied)."},
+        {"read-only league folder: the files are edited in place, so the move is made",
+         [&readOnly](TransferScene& s) {
+             readOnly.push_back(std::make_unique<ReadOnly>(s.league.folder.path()));
+             if (runningAsRoot()) {
+                 s.faulty.lockFolder(s.league.folder.path());
+             }
+         },
+         ""},
+        {"farm file replaced by another since the team was chosen", farmWithOtherSlot,
+         "The league files have changed since the team was chosen: player slot 25 of the team "
+         "in mur2.mur is no longer what the tool read there. Nothing was moved. Choose the team "
+         "again, then repeat the move."},
+        {"pro slot rewritten in place by the simulator since the team was chosen",
+         [](TransferScene& s) {
+             Bytes bytes = s.league.folder.read("mur1.mur");
+             bytes.at(league::ratingOffset(2, 0)) = 9;
+             s.league.folder.write("mur1.mur", bytes);
+         },
+         "The league files have changed since the team was chosen: player slot 3 of the team "
+         "in mur1.mur is no longer what the tool read there. Nothing was moved. Choose the team "
+         "again, then repeat the move."},
+        {"pro file shorter than the team's record",
+         [](TransferScene& s) {
+             Bytes bytes = s.league.folder.read("mur1.mur");
+             bytes.resize(league::kRecordSize - 1);
+             s.league.folder.write("mur1.mur", bytes);
+         },
+         "Nothing was moved: mur1.mur is too short for the team's record: it has 933 bytes, 934 "
+         "are needed."},
+        {"full disk", [](TransferScene& s) { s.faulty.fillDisk(); },
+         "Nothing was moved: writing mur2.mur failed (cannot write: No space left on device). "
+         "The bytes already written were put back, so both league files are as they were."},
+    };
+
+    TransferScene untouched;
+    untouched.sendDown();
+    ASSERT_TRUE(untouched.prompt.messages.empty());
+    const auto moved = folderContents(untouched.league.folder);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TransferScene scene;
+        c.makeHostile(scene);
+        const auto before = folderContents(scene.league.folder);
+        const auto rosters = scene.rostersInMemory();
+
+        scene.sendDown();
+
+        if (c.message.empty()) {
+            EXPECT_TRUE(scene.prompt.messages.empty());
+            EXPECT_EQ(folderContents(scene.league.folder), moved);
+            EXPECT_EQ(scene.session->roster.moves.entries.size(), 1u);
+        } else {
+            EXPECT_EQ(scene.prompt.messages, std::vector<std::string>{c.message});
+            EXPECT_EQ(folderContents(scene.league.folder), before);
+            EXPECT_EQ(scene.rostersInMemory(), rosters);
+            EXPECT_TRUE(scene.session->roster.moves.entries.empty());
+        }
+        readOnly.clear();
+    }
+}
+
+// Lakeside's complete game, written through a FaultyFileSystem over the real one.
+struct LineFileScene {
+    LineFileScene() : session(game.league.folder.path(), faulty) {
+        session.directory = game.session.directory;
+        session.chosenTeam = game.session.chosenTeam;
+        session.game = game.session.game;
+        game.league.folder.write("Lakeside.lns", std::string("the earlier file"));
+    }
+
+    std::string newFile() const {
+        return lineFileText("Lakeside", session.game.roster, session.game.sheet,
+                            session.roster.moves);
+    }
+
+    test::CompleteLakesideGame game;
+    FaultyFileSystem faulty;
+    Session session;
+    test::RecordingPrompt prompt;
+};
+
+TEST(HostileEnvironment, makeLineFileTellsWhatStopsItAndKeepsTheEarlierFile) {
+    struct Case {
+        const char* what;
+        std::function<void(LineFileScene&)> makeHostile;
+        std::string error;  // between "could not be written (" and ")"; empty: it is written
+    };
+    std::vector<std::unique_ptr<ReadOnly>> readOnly;
+    const std::vector<Case> cases = {
+        {"no earlier line file",
+         [](LineFileScene& s) { fs::remove(s.game.league.folder / "Lakeside.lns"); }, ""},
+        {"a temporary file left by an interrupted save",
+         [](LineFileScene& s) { s.game.league.folder.write("Lakeside.lns.tmp", std::string("b")); },
+         ""},
+        {"earlier line file changed by another program since the last save",
+         [](LineFileScene& s) {
+             s.game.league.folder.write("Lakeside.lns", std::string("edited by hand"));
+         },
+         ""},
+        {"read-only line file",
+         [&readOnly](LineFileScene& s) {
+             readOnly.push_back(std::make_unique<ReadOnly>(s.game.league.folder / "Lakeside.lns"));
+             if (runningAsRoot()) {
+                 s.faulty.refuseWriting(s.game.league.folder / "Lakeside.lns");
+             }
+         },
+         "cannot open Lakeside.lns: Permission denied"},
+        {"read-only league folder",
+         [&readOnly](LineFileScene& s) {
+             readOnly.push_back(std::make_unique<ReadOnly>(s.game.league.folder.path()));
+             if (runningAsRoot()) {
+                 s.faulty.lockFolder(s.game.league.folder.path());
+             }
+         },
+         runningAsRoot() ? "cannot change the folder of Lakeside.lns.tmp: Permission denied"
+                         : "cannot open Lakeside.lns.tmp: Permission denied"},
+        {"a folder in the line file's place",
+         [](LineFileScene& s) {
+             fs::remove(s.game.league.folder / "Lakeside.lns");
+             fs::create_directory(s.game.league.folder / "Lakeside.lns");
+         },
+         "cannot open Lakeside.lns: Is a directory"},
+        {"full disk", [](LineFileScene& s) { s.faulty.fillDisk(); },
+         "Lakeside.lns.tmp: cannot write: No space left on device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LineFileScene scene;
+        c.makeHostile(scene);
+        auto expected = folderContents(scene.game.league.folder);
+
+        lineWriteClick(scene.session, scene.prompt);
+
+        if (c.error.empty()) {
+            EXPECT_TRUE(scene.prompt.messages.empty());
+            expected.erase("Lakeside.lns.tmp");
+            const std::string text = scene.newFile();
+            expected["Lakeside.lns"] = Bytes(text.begin(), text.end());
+        } else {
+            EXPECT_EQ(scene.prompt.messages,
+                      std::vector<std::string>{"The line file Lakeside.lns could not be written (" +
+                                               c.error + "). Any earlier line file is as it was."});
+        }
+        EXPECT_EQ(folderContents(scene.game.league.folder), expected);
+        readOnly.clear();
+    }
+}
+
+}  // namespace
+}  // namespace mur

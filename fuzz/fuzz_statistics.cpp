@@ -2,7 +2,6 @@
 #include "FuzzSupport.h"
 #include "league/Session.h"
 #include "leaguebuild/LeagueFileBuilder.h"
-#include "leaguebuild/MemoryFileSystem.h"
 #include "stats/StatsReport.h"
 
 namespace {
@@ -21,10 +20,10 @@ const mur::Bytes& proFile() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    mur::build::MemoryFileSystem fs;
-    mur::Session session("league", fs);
-    fs.put(session.leagueFilePaths[mur::ProLeague], proFile());
-    fs.put(session.leagueFilePaths[mur::Statistics], mur::Bytes(data, data + size));
+    static mur::fuzz::ReusedSession reused;
+    mur::Session& session = reused.fresh();
+    reused.fs().put(session.leagueFilePaths[mur::ProLeague], proFile());
+    reused.fs().put(session.leagueFilePaths[mur::Statistics], mur::Bytes(data, data + size));
     mur::fuzz::QuietPrompt prompt;
     mur::fuzz::require(mur::loadTeamDirectory(session, prompt));
 

@@ -1,7 +1,6 @@
 // Every length of each demo league file, from empty to one byte short and from one to a whole
 // record (934 bytes) too long, through the reader of that file: each gives its own message or
-// exactly what the whole file gives, never a crash and never a read past the data. The
-// statistics file joins this sweep with its reader.
+// exactly what the whole file gives, never a crash and never a read past the data.
 //
 // A session is kept across lengths, as the tool keeps one across clicks. At every length the
 // teams whose records the cut falls in or just after are loaded: the one that no longer fits
@@ -23,6 +22,8 @@
 #include "lines/LineFileActions.h"
 #include "lines/SimulatorLinesFormat.h"
 #include "roster/RosterLoad.h"
+#include "stats/StatsFileFormat.h"
+#include "stats/StatsReport.h"
 #include "support/RecordingPrompt.h"
 
 namespace mur {
@@ -272,6 +273,37 @@ TEST(SimulatorLinesSweep, everyLengthGivesItsMessageOrTheWholeFilesLines) {
         demo.resize(SimulatorLines, length);
         expectLines(teamInTurn(demo, length), length);
     }
+}
+
+// A statistics file is read record by record up to its end record or its end: a cut file gives
+// the report of the whole records before the cut, and bytes after the end record change nothing.
+TEST(StatisticsSweep, everyLengthGivesTheReportOfItsWholeRecords) {
+    DemoSession demo;
+    const std::size_t size = demo.files[Statistics].size();
+    ASSERT_EQ(size % statsfile::kRecordSize, 0u);
+    const auto reportAt = [&demo](int row, std::size_t length) {
+        demo.resize(Statistics, length);
+        sklubbboxClick(demo.session, demo.prompt, row);
+        EXPECT_TRUE(demo.prompt.messages.empty()) << demo.prompt.messages.front();
+        return demo.session.stats.report;
+    };
+    std::map<std::pair<int, std::size_t>, std::vector<std::string>> wholeRecordReports;
+    const auto expected = [&](int row, std::size_t length) {
+        const std::size_t whole =
+            std::min(length, size) / statsfile::kRecordSize * statsfile::kRecordSize;
+        auto [it, added] = wholeRecordReports.try_emplace({row, whole});
+        if (added) {
+            it->second = reportAt(row, whole);
+        }
+        return it->second;
+    };
+    for (std::size_t length = 0; length <= size + kMostExtra; ++length) {
+        SCOPED_TRACE("mur3.mur of " + std::to_string(length) + " bytes");
+        const int row = teamInTurn(demo, length);
+        const std::vector<std::string> report = expected(row, length);
+        EXPECT_EQ(reportAt(row, length), report);
+    }
+    EXPECT_GT(expected(0, size).size(), 2u) << "the demo team has players";
 }
 
 }  // namespace

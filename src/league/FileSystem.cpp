@@ -95,7 +95,11 @@ public:
     }
 
     bool remove(const std::filesystem::path& path) override {
-        return ::unlink(path.c_str()) == 0 || fail("cannot remove " + fileLabel(path));
+        if (::unlink(path.c_str()) != 0) {
+            return fail("cannot remove " + fileLabel(path));
+        }
+        syncFolder(path);
+        return true;
     }
 
     std::string lastError() const override { return lastError_; }

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "roster/MoveJournal.h"
+
 namespace mur {
 namespace {
 
@@ -155,6 +157,65 @@ StoreResult rollBack(FileSystem& fs, const OpenFiles& files, std::span<const Slo
     return failure(Outcome::RolledBack, fault);
 }
 
+// After a failed move the journal goes too, unless the league files could not be put back:
+// then it stays, so that the move is undone later.
+StoreResult forgetJournalUnlessDamaged(FileSystem& fs, const std::filesystem::path& journal,
+                                       StoreResult result) {
+    if (result.outcome != Outcome::Damaged) {
+        fs.remove(journal);
+    }
+    return result;
+}
+
+// Whether every byte of the slot is either its old or its new byte: the move wrote all of the
+// slot or, stopped part-way, some of it. A slot changed by anyone else has other bytes.
+bool writtenByTheMove(const SlotBytes& onDisk, const SlotEdit& edit) {
+    const auto fromMove = [](std::span<const std::uint8_t> now, std::span<const std::uint8_t> old,
+                             std::span<const std::uint8_t> moved) {
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            if (now[i] != old[i] && now[i] != moved[i]) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const SlotBytes& old = edit.expected;
+    const SlotBytes& moved = edit.replacement;
+    return fromMove(std::span(&onDisk.jersey, 1), std::span(&old.jersey, 1),
+                    std::span(&moved.jersey, 1)) &&
+           fromMove(std::span(&onDisk.code, 1), std::span(&old.code, 1),
+                    std::span(&moved.code, 1)) &&
+           fromMove(onDisk.name, old.name, moved.name) &&
+           fromMove(onDisk.ratings, old.ratings, moved.ratings);
+}
+
+// Gives one slot of an unfinished move its old bytes back when the move wrote any of them,
+// noting it in `undone`. Returns what went wrong, or nothing.
+std::string undoSlot(FileSystem& fs, const SlotEdit& edit, std::vector<std::string>& undone) {
+    if (!fs.exists(edit.file)) {
+        return fileLabel(edit) + " is missing";
+    }
+    const int handle = fs.open(edit.file, FileSystem::Mode::ReadWrite);
+    if (handle < 0) {
+        return fileLabel(edit) + " cannot be opened for writing (" + fs.lastError() + ")";
+    }
+    OpenFiles files(fs);
+    files.add(handle);
+    SlotBytes onDisk;
+    if (!readSlot(fs, handle, edit, onDisk)) {
+        return fileLabel(edit) + " cannot be read (" + fs.lastError() + ")";
+    }
+    if (onDisk == edit.expected || !writtenByTheMove(onDisk, edit)) {
+        return {};
+    }
+    if (std::string fault = writeAndVerify(fs, handle, edit, edit.expected); !fault.empty()) {
+        return fault;
+    }
+    undone.push_back("player slot " + std::to_string(edit.slot + 1) + " of the team in " +
+                     fileLabel(edit));
+    return {};
+}
+
 }  // namespace
 
 StoreResult checkSlotEdits(FileSystem& fs, std::span<const SlotEdit> edits) {
@@ -162,18 +223,66 @@ StoreResult checkSlotEdits(FileSystem& fs, std::span<const SlotEdit> edits) {
     return openAndCheck(fs, edits, files);
 }
 
-StoreResult applySlotEdits(FileSystem& fs, std::span<const SlotEdit> edits) {
+StoreResult applySlotEdits(FileSystem& fs, std::span<const SlotEdit> edits,
+                           const std::filesystem::path& journal) {
     OpenFiles files(fs);
     if (StoreResult checked = openAndCheck(fs, edits, files); !checked.done()) {
         return checked;
     }
+    if (std::string error; !saveFileAtomically(fs, journal, moveJournalBytes(edits), error)) {
+        return failure(Outcome::Refused, "the journal of the move cannot be saved (" + error + ")");
+    }
     for (std::size_t i = 0; i < edits.size(); ++i) {
         const std::string fault = writeAndVerify(fs, files[i], edits[i], edits[i].replacement);
         if (!fault.empty()) {
-            return rollBack(fs, files, edits, i + 1, fault);
+            return forgetJournalUnlessDamaged(fs, journal,
+                                              rollBack(fs, files, edits, i + 1, fault));
         }
     }
+    // The move is done only once its journal is gone; while it stays, the move is undone.
+    if (!fs.remove(journal)) {
+        return forgetJournalUnlessDamaged(
+            fs, journal,
+            rollBack(fs, files, edits, edits.size(),
+                     "removing the journal of the move failed (" + fs.lastError() + ")"));
+    }
     return {};
+}
+
+std::optional<std::string> undoUnfinishedMove(FileSystem& fs,
+                                              const std::filesystem::path& journal) {
+    if (!fs.exists(journal)) {
+        return std::nullopt;
+    }
+    const std::string name = journal.filename().string();
+    std::string error;
+    const auto bytes = readWholeFile(fs, journal, error);
+    const auto edits = bytes ? parseMoveJournal(*bytes, journal.parent_path()) : std::nullopt;
+    if (!edits) {
+        return name + " cannot be read" + (bytes ? std::string() : " (" + error + ")") +
+               ", so an unfinished move may still be in the league files. Nothing was changed.";
+    }
+    std::vector<std::string> undone;
+    for (const SlotEdit& edit : *edits) {
+        const std::string fault = undoSlot(fs, edit, undone);
+        if (!fault.empty()) {
+            return "A move that could not be finished is still in the league files: " + fault +
+                   ". MUR-GM will try again to undo it when a team is chosen.";
+        }
+    }
+    if (!fs.remove(journal)) {
+        return "A move that could not be finished was undone, but " + name +
+               " could not be removed (" + fs.lastError() + ").";
+    }
+    if (undone.empty()) {
+        return std::nullopt;
+    }
+    std::string slots;
+    for (const std::string& slot : undone) {
+        slots += (slots.empty() ? "" : " and ") + slot;
+    }
+    return "A move that could not be finished has been undone: " + slots +
+           (undone.size() == 1 ? " holds what it" : " hold what they") + " held before it.";
 }
 
 }  // namespace mur

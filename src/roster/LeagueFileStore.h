@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -40,10 +41,20 @@ struct StoreResult {
 // replacement bytes are not looked at.
 StoreResult checkSlotEdits(FileSystem& fs, std::span<const SlotEdit> edits);
 
-// Makes the edits in place as one change: checks them as above, then writes each slot, flushes
-// its file and reads it back. When anything fails, the slots already written get their expected
-// bytes back, so that the files are as before; only when that fails as well is the outcome
-// Damaged. Nothing but the slots' own bytes is ever written; no file is created or truncated.
-StoreResult applySlotEdits(FileSystem& fs, std::span<const SlotEdit> edits);
+// Makes the edits in place as one change: checks them as above, saves them in the `journal`
+// file, then writes each slot, flushes its file and reads it back, and is done when the journal
+// is removed again. When anything fails, the slots already written get their expected bytes
+// back, so that the files are as before; only when that fails as well is the outcome Damaged,
+// and the journal stays for undoUnfinishedMove. Nothing but the slots' own bytes is ever
+// written to the league files; no league file is created or truncated.
+StoreResult applySlotEdits(FileSystem& fs, std::span<const SlotEdit> edits,
+                           const std::filesystem::path& journal);
+
+// Undoes a move whose journal was left behind: every slot that holds the move's new bytes, all
+// or some of them, gets its old bytes back (a slot holding anything else was changed since and
+// is left alone), and
+// the journal is removed. Returns what to tell the manager: nothing when there was no journal
+// and nothing had to be undone.
+std::optional<std::string> undoUnfinishedMove(FileSystem& fs, const std::filesystem::path& journal);
 
 }  // namespace mur

@@ -7,6 +7,7 @@
 #include "league/UserPrompt.h"
 #include "lines/LockerRoom.h"
 #include "roster/RosterDisplay.h"
+#include "roster/RosterStore.h"
 
 namespace mur {
 
@@ -111,6 +112,7 @@ void chooseTeam(Session& session, UserPrompt& prompt, int row) {
         return;
     }
     session.chosenTeam = row;
+    undoUnfinishedMove(session, prompt);
     clearGame(session);
     loadRoster(session, prompt, Pro, row);
     loadRoster(session, prompt, Farm, row);

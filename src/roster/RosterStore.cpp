@@ -5,6 +5,8 @@
 
 #include "league/Session.h"
 #include "league/TextFields.h"
+#include "league/UserPrompt.h"
+#include "roster/MoveJournal.h"
 
 namespace mur {
 namespace {
@@ -31,6 +33,10 @@ std::vector<SlotEdit> slotEdits(Session& session, int team, std::span<const Slot
                          rosterSlot(session, team, store).onDisk, rosterSlotBytes(store.contents)});
     }
     return edits;
+}
+
+std::filesystem::path moveJournalPath(const Session& session) {
+    return session.leagueFolder / kMoveJournalName;
 }
 
 }  // namespace
@@ -60,7 +66,7 @@ StoreResult checkRosterSlots(Session& session, int team, std::span<const SlotSto
 
 StoreResult storeRosterSlots(Session& session, int team, std::span<const SlotStore> stores) {
     const std::vector<SlotEdit> edits = slotEdits(session, team, stores);
-    StoreResult result = applySlotEdits(session.fs, edits);
+    StoreResult result = applySlotEdits(session.fs, edits, moveJournalPath(session));
     if (result.done()) {
         for (std::size_t i = 0; i < stores.size(); ++i) {
             RosterSlot& slot = rosterSlot(session, team, stores[i]);
@@ -69,6 +75,14 @@ StoreResult storeRosterSlots(Session& session, int team, std::span<const SlotSto
         }
     }
     return result;
+}
+
+bool undoUnfinishedMove(Session& session, UserPrompt& prompt) {
+    const auto journal = moveJournalPath(session);
+    if (const auto message = undoUnfinishedMove(session.fs, journal)) {
+        prompt.message(*message);
+    }
+    return !session.fs.exists(journal);
 }
 
 }  // namespace mur

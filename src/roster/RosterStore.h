@@ -8,6 +8,7 @@
 namespace mur {
 
 struct Session;
+class UserPrompt;
 
 // The bytes that a roster slot is stored as: its number (0 when the text holds no digit), its
 // position and hand code, its 21 name bytes as they are, and its rating block, with 255 in Ck
@@ -29,5 +30,9 @@ StoreResult storeRosterSlots(Session& session, int team, std::span<const SlotSto
 // Checks, without writing, that storeRosterSlots could store into these slots now; the
 // contents are not looked at.
 StoreResult checkRosterSlots(Session& session, int team, std::span<const SlotStore> stores);
+
+// Undoes a move that was left unfinished in the league files (see LeagueFileStore) and tells
+// the manager about it. Returns false while an unfinished move remains.
+bool undoUnfinishedMove(Session& session, UserPrompt& prompt);
 
 }  // namespace mur

@@ -138,7 +138,8 @@ std::optional<std::string> checkJerseyNumber(const Session& session, UserPrompt&
 void transferPlayer(Session& session, UserPrompt& prompt, TransferKind kind, int team,
                     int sourceSlot) {
     const KindRules rules = rulesOf(kind);
-    if (!mayMove(session, prompt, rules, team)) {
+    // A move left unfinished is undone first: a new move would replace its journal.
+    if (!undoUnfinishedMove(session, prompt) || !mayMove(session, prompt, rules, team)) {
         return;
     }
     const RosterRecord& target = session.roster.record(team, rules.target);

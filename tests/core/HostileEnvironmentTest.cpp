@@ -118,14 +118,15 @@ TEST(HostileEnvironment, aTransferTellsWhatStopsItAndLeavesTheFilesAsTheyWere) {
          },
          "Nothing was moved: mur2.mur cannot be opened for writing (cannot open mur2.mur: "
          "Permission denied)."},
-        {"read-only league folder: the files are edited in place, so the move is made",
+        {"read-only league folder: the journal of the move cannot be saved",
          [&readOnly](TransferScene& s) {
              readOnly.push_back(std::make_unique<ReadOnly>(s.league.folder.path()));
              if (runningAsRoot()) {
                  s.faulty.lockFolder(s.league.folder.path());
              }
          },
-         ""},
+         "Nothing was moved: the journal of the move cannot be saved (cannot open "
+         "mur-gm.journal.tmp: Permission denied)."},
         {"farm file replaced by another since the team was chosen", farmWithOtherSlot,
          "The league files have changed since the team was chosen: player slot 25 of the team "
          "in mur2.mur is no longer what the tool read there. Nothing was moved. Choose the team "
@@ -148,8 +149,8 @@ TEST(HostileEnvironment, aTransferTellsWhatStopsItAndLeavesTheFilesAsTheyWere) {
          "Nothing was moved: mur1.mur is too short for the team's record: it has 933 bytes, 934 "
          "are needed."},
         {"full disk", [](TransferScene& s) { s.faulty.fillDisk(); },
-         "Nothing was moved: writing mur2.mur failed (cannot write: No space left on device). "
-         "The bytes already written were put back, so both league files are as they were."},
+         "Nothing was moved: the journal of the move cannot be saved (mur-gm.journal.tmp: "
+         "cannot write: No space left on device)."},
     };
 
     TransferScene untouched;
@@ -233,8 +234,7 @@ TEST(HostileEnvironment, makeLineFileTellsWhatStopsItAndKeepsTheEarlierFile) {
                  s.faulty.lockFolder(s.game.league.folder.path());
              }
          },
-         runningAsRoot() ? "cannot change the folder of Lakeside.lns.tmp: Permission denied"
-                         : "cannot open Lakeside.lns.tmp: Permission denied"},
+         "cannot open Lakeside.lns.tmp: Permission denied"},
         {"a folder in the line file's place",
          [](LineFileScene& s) {
              fs::remove(s.game.league.folder / "Lakeside.lns");

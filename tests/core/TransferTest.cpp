@@ -353,12 +353,10 @@ int TransferTest::runFaultLoop(FaultyFileSystem::Fault fault) {
         EXPECT_TRUE(after.moves.empty());
         EXPECT_EQ(after.slots, before.slots);
         EXPECT_EQ(after.onDisk, before.onDisk);
-        if (after.pro == before.pro && after.farm == before.farm) {
-            expectMemoryMatchesFiles();
-        } else {
-            // Only a fault that persists can stop the old bytes from going back. The player
-            // is then still whole in one of the files, nothing outside the two slots changed,
-            // and no further move is made on the changed files.
+        if (after.pro != before.pro || after.farm != before.farm) {
+            // Only a fault that persists can stop the old bytes from going back. The player is
+            // then still whole in one of the files, nothing outside the two slots changed, and
+            // the journal left behind undoes the move once the files can be written again.
             ++damaged;
             EXPECT_EQ(fault, FaultyFileSystem::Fault::FromThenOn);
             EXPECT_TRUE(prompt.messages.at(0).starts_with("The move failed: "))
@@ -366,13 +364,17 @@ int TransferTest::runFaultLoop(FaultyFileSystem::Fault fault) {
             EXPECT_TRUE(after.pro == pro.bytes() || after.farm == before.farm);
             EXPECT_EQ(withoutSlot(after.pro, 24), withoutSlot(before.pro, 24));
             EXPECT_EQ(withoutSlot(after.farm, 0), withoutSlot(before.farm, 0));
-            fs->heal();
-            prompt = {};
-            click(TransferKind::BringUp, 0);
-            EXPECT_EQ(prompt.messages.size(), 1u);
-            EXPECT_TRUE(prompt.messages.at(0).starts_with("The league files have changed"));
-            EXPECT_EQ(snapshot(), after);
         }
+        // Once the files can be written again, choosing the team leaves them as before.
+        fs->heal();
+        prompt = {};
+        chooseTeam(*session, prompt, kNorthfield);
+        EXPECT_EQ(file("mur1.mur"), before.pro);
+        EXPECT_EQ(file("mur2.mur"), before.farm);
+        EXPECT_FALSE(std::filesystem::exists(league->folder / "mur-gm.journal"));
+        EXPECT_EQ(prompt.messages.size(),
+                  after.pro == before.pro && after.farm == before.farm ? 0u : 1u);
+        expectMemoryMatchesFiles();
         if (k > 200) {
             ADD_FAILURE() << "the move never ends";
             return damaged;
@@ -384,7 +386,7 @@ TEST_F(TransferTest, aSingleFailingOperationLeavesTheFilesAsBeforeOrAsAfter) {
     EXPECT_EQ(runFaultLoop(FaultyFileSystem::Fault::Once), 0);
 }
 
-TEST_F(TransferTest, persistingFailuresNeverLoseThePlayer) {
+TEST_F(TransferTest, persistingFailuresAreUndoneOnceTheFilesCanBeWrittenAgain) {
     EXPECT_GT(runFaultLoop(FaultyFileSystem::Fault::FromThenOn), 0);
 }
 

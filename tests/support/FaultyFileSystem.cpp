@@ -42,6 +42,7 @@ int FaultyFileSystem::open(const std::filesystem::path& path, Mode mode) {
         return -1;
     }
     if (mode == Mode::CreateNew && inLockedFolder(path)) {
+        error_ = "cannot open " + path.filename().string() + ": Permission denied";
         return -1;
     }
     return inner_.open(path, mode);

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSettings>
@@ -106,6 +107,10 @@ void clickRow(QListWidget* list, int row) {
 void choose(QComboBox* box, int index) {
     box->setCurrentIndex(index);
     Q_EMIT box->activated(index);
+}
+
+void MainWindow::chooseTeam(int row) {
+    choose(child<QComboBox>("klubbvalbox"), row);
 }
 
 }  // namespace mur::test

@@ -6,7 +6,11 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <filesystem>
 #include <functional>
+
+#include "league/Session.h"
+#include "ui/frmMain.h"
 
 namespace mur::test {
 
@@ -53,5 +57,23 @@ T* child(const QWidget* root, const QString& name) {
     }
     return found;
 }
+
+// The main window over a session of the league in `folder`, not yet loaded.
+struct MainWindow {
+    explicit MainWindow(const std::filesystem::path& folder) : session(folder), window(session) {}
+
+    template <typename T>
+    T* child(const QString& name) {
+        return test::child<T>(&window, name);
+    }
+    // Chooses the team in `row` of the team picker, as a click does.
+    void chooseTeam(int row);
+    const RosterRecord& roster(int organisation) {
+        return session.roster.record(session.chosenTeam, organisation);
+    }
+
+    Session session;
+    ui::frmMain window;
+};
 
 }  // namespace mur::test

@@ -21,8 +21,8 @@ private Q_SLOTS:
     void fillsBothTeamPickers() {
         test::SmallLeague league;
         league.writeFiles();
-        Session session(league.folder.path());
-        ui::frmMain window(session);
+        test::MainWindow main(league.folder.path());
+        ui::frmMain& window = main.window;
         QVERIFY(window.load());
         window.show();
 
@@ -45,19 +45,17 @@ private Q_SLOTS:
     void choosingATeamListsItsRosters() {
         test::SmallLeague league;
         league.writeFiles();
-        Session session(league.folder.path());
-        ui::frmMain window(session);
+        test::MainWindow main(league.folder.path());
+        ui::frmMain& window = main.window;
         QVERIFY(window.load());
         window.show();
-        auto* klubbvalbox = test::child<QComboBox>(&window, "klubbvalbox");
         auto* rosterbox = test::child<QListWidget>(&window, "rosterbox");
         auto* antal = test::child<QLineEdit>(&window, "antal");
         auto* coach = test::child<QLineEdit>(&window, "coach");
         auto* tofarm = test::child<QPushButton>(&window, "tofarm");
         auto* topro = test::child<QPushButton>(&window, "topro");
 
-        klubbvalbox->setCurrentIndex(0);
-        Q_EMIT klubbvalbox->activated(0);
+        main.chooseTeam(0);
         QStringList rows = test::rows(rosterbox);
         QCOMPARE(rows.size(), 25);
         QVERIFY(rows[0].startsWith(" 9 Alan Centre"));
@@ -84,8 +82,8 @@ private Q_SLOTS:
     void editLinesWithoutATeamAsksForOne() {
         test::SmallLeague league;
         league.writeFiles();
-        Session session(league.folder.path());
-        ui::frmMain window(session);
+        test::MainWindow main(league.folder.path());
+        ui::frmMain& window = main.window;
         QVERIFY(window.load());
         window.show();
         QStringList messages;

@@ -21,13 +21,12 @@ private Q_SLOTS:
         test::SmallLeague league;
         league.pro.player(0, 12, test::skater("Thirty-three", 33));
         league.writeFiles();
-        Session session(league.folder.path());
-        ui::frmMain window(session);
+        test::MainWindow main(league.folder.path());
+        ui::frmMain& window = main.window;
+        Session& session = main.session;
         QVERIFY(window.load());
         window.show();
-        auto* klubbvalbox = test::child<QComboBox>(&window, "klubbvalbox");
-        klubbvalbox->setCurrentIndex(0);
-        Q_EMIT klubbvalbox->activated(0);
+        main.chooseTeam(0);
         test::child<QRadioButton>(&window, "org_1")->click();
         auto* rosterbox = test::child<QListWidget>(&window, "rosterbox");
         rosterbox->setCurrentRow(0);  // Fred Farm, number 33

@@ -41,22 +41,6 @@ void writeDemoLeague(const test::TempFolder& folder) {
 }
 
 // The main window on a league folder, as the program starts it.
-struct MainWindow {
-    explicit MainWindow(const std::filesystem::path& folder) : session(folder), window(session) {}
-
-    template <typename T>
-    T* child(const QString& name) {
-        return test::child<T>(&window, name);
-    }
-    void chooseTeam(int row) { test::choose(child<QComboBox>("klubbvalbox"), row); }
-    const RosterRecord& roster(int organisation) {
-        return session.roster.record(session.chosenTeam, organisation);
-    }
-
-    Session session;
-    ui::frmMain window;
-};
-
 // A dressed player as the test put him into the locker room.
 struct Dressed {
     int number = 0;
@@ -100,7 +84,7 @@ std::vector<int> twentyToDress(const RosterRecord& pro) {
 }
 
 // Marks each player's row and presses "Dress"; returns the locker room in entry order.
-std::vector<Dressed> dressTwenty(MainWindow& main) {
+std::vector<Dressed> dressTwenty(test::MainWindow& main) {
     const RosterRecord& pro = main.roster(Pro);
     std::vector<Dressed> dressed;
     for (const int slot : twentyToDress(pro)) {
@@ -249,7 +233,7 @@ private Q_SLOTS:
         writeDemoLeague(folder);
         const Bytes proBefore = folder.read(fileName(ProLeague));
         const Bytes farmBefore = folder.read(fileName(FarmLeague));
-        MainWindow main(folder.path());
+        test::MainWindow main(folder.path());
         QVERIFY(main.window.load());
         main.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main.window));
@@ -320,7 +304,7 @@ private Q_SLOTS:
         QCOMPARE(messages.take(), QStringList());
 
         // From outside: a fresh start shows him in the pro roster with his new number.
-        MainWindow again(folder.path());
+        test::MainWindow again(folder.path());
         QVERIFY(again.window.load());
         again.chooseTeam(0);
         const int proSlot =
@@ -346,7 +330,7 @@ private Q_SLOTS:
         writeDemoLeague(folder);
         const Bytes proBefore = folder.read(fileName(ProLeague));
         const Bytes farmBefore = folder.read(fileName(FarmLeague));
-        MainWindow main(folder.path());
+        test::MainWindow main(folder.path());
         QVERIFY(main.window.load());
         main.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main.window));

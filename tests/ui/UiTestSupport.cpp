@@ -109,6 +109,14 @@ void choose(QComboBox* box, int index) {
     Q_EMIT box->activated(index);
 }
 
+bool MainWindow::open() {
+    if (!window.load()) {
+        return false;
+    }
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
 void MainWindow::chooseTeam(int row) {
     choose(child<QComboBox>("klubbvalbox"), row);
 }

@@ -66,6 +66,8 @@ struct MainWindow {
     T* child(const QString& name) {
         return test::child<T>(&window, name);
     }
+    // Loads the window and shows it on the screen; false when the league cannot be loaded.
+    bool open();
     // Chooses the team in `row` of the team picker, as a click does.
     void chooseTeam(int row);
     const RosterRecord& roster(int organisation) {

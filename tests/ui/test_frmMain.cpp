@@ -23,8 +23,7 @@ private Q_SLOTS:
         league.writeFiles();
         test::MainWindow main(league.folder.path());
         ui::frmMain& window = main.window;
-        QVERIFY(window.load());
-        window.show();
+        QVERIFY(main.open());
 
         const QStringList teams = {"Northfield", "Lakeside", "Riverton"};
         auto* klubbvalbox = test::child<QComboBox>(&window, "klubbvalbox");
@@ -47,8 +46,7 @@ private Q_SLOTS:
         league.writeFiles();
         test::MainWindow main(league.folder.path());
         ui::frmMain& window = main.window;
-        QVERIFY(window.load());
-        window.show();
+        QVERIFY(main.open());
         auto* rosterbox = test::child<QListWidget>(&window, "rosterbox");
         auto* antal = test::child<QLineEdit>(&window, "antal");
         auto* coach = test::child<QLineEdit>(&window, "coach");
@@ -84,8 +82,7 @@ private Q_SLOTS:
         league.writeFiles();
         test::MainWindow main(league.folder.path());
         ui::frmMain& window = main.window;
-        QVERIFY(window.load());
-        window.show();
+        QVERIFY(main.open());
         QStringList messages;
         test::acceptNextMessage(&messages);
         test::child<QPushButton>(&window, "lineedit")->click();

@@ -24,8 +24,7 @@ private Q_SLOTS:
         test::MainWindow main(league.folder.path());
         ui::frmMain& window = main.window;
         Session& session = main.session;
-        QVERIFY(window.load());
-        window.show();
+        QVERIFY(main.open());
         main.chooseTeam(0);
         test::child<QRadioButton>(&window, "org_1")->click();
         auto* rosterbox = test::child<QListWidget>(&window, "rosterbox");

@@ -234,9 +234,7 @@ private Q_SLOTS:
         const Bytes proBefore = folder.read(fileName(ProLeague));
         const Bytes farmBefore = folder.read(fileName(FarmLeague));
         test::MainWindow main(folder.path());
-        QVERIFY(main.window.load());
-        main.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main.window));
+        QVERIFY(main.open());
         test::MessageCatcher messages;
 
         main.chooseTeam(0);
@@ -331,9 +329,7 @@ private Q_SLOTS:
         const Bytes proBefore = folder.read(fileName(ProLeague));
         const Bytes farmBefore = folder.read(fileName(FarmLeague));
         test::MainWindow main(folder.path());
-        QVERIFY(main.window.load());
-        main.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main.window));
+        QVERIFY(main.open());
         test::MessageCatcher messages;
 
         auto* teams = main.child<QComboBox>("klubbvalbox");

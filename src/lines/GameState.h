@@ -16,6 +16,20 @@ inline constexpr std::size_t kGameEntries = 20;
 inline constexpr std::size_t kLineSlots = 90;
 inline constexpr std::size_t kStartingGoalie = 90;  // the sheet entry after the 90 slots
 
+// Slot index = situation * 15 + line * 5 + place: six situations of three lines of five places.
+inline constexpr std::size_t kLinesPerSituation = 3;
+inline constexpr std::size_t kPlacesPerSlotLine = 5;
+inline constexpr std::size_t kSlotsPerSituation = kLinesPerSituation * kPlacesPerSlotLine;
+
+constexpr std::size_t lineSlot(std::size_t situation, std::size_t line, std::size_t place) {
+    return situation * kSlotsPerSituation + line * kPlacesPerSlotLine + place;
+}
+
+// The places that exist in each line of the situations "5 on 5", "4 on 4", "5 on 4", "5 on 3",
+// "4 on 5" and "3 on 5": a five-player line is C, L, R, D, D, a four-player line C, L, D, D and
+// a three-player line C, D, D. The places after them do not exist.
+inline constexpr std::array<std::size_t, 6> kPlacesPerLine = {5, 4, 5, 5, 4, 3};
+
 // Position codes: 0 C, 1 L, 2 R, 3 D, 4 G.
 inline constexpr std::array<const char*, 5> kPositionLetters = {"C", "L", "R", "D", "G"};
 inline constexpr std::uint8_t kGoaliePosition = 4;

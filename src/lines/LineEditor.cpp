@@ -13,8 +13,7 @@ namespace mur {
 
 namespace {
 
-constexpr std::size_t kBoxesPerLine = 5;
-constexpr std::size_t kSlotsPerSituation = 15;
+constexpr std::size_t kBoxesPerLine = kPlacesPerSlotLine;
 
 // How a line of a situation uses the five boxes C, L, R, D, D of its column: the sheet place
 // each box fills, -1 for a box the line has no player for.
@@ -27,11 +26,10 @@ constexpr LineShape kFourPlayers{4, {0, 1, -1, 2, 3}};
 constexpr LineShape kThreePlayers{3, {0, -1, -1, 1, 2}};
 
 const LineShape& lineShape(int situation) {
-    switch (situation) {
-        case 1:  // "4 on 4"
-        case 4:  // "4 on 5"
+    switch (kPlacesPerLine[static_cast<std::size_t>(situation)]) {
+        case 4:
             return kFourPlayers;
-        case 5:  // "3 on 5"
+        case 3:
             return kThreePlayers;
         default:
             return kFivePlayers;
@@ -80,7 +78,7 @@ LineBoxTarget lineBoxTarget(int situation, int box) {
     // A D box of a short line moves up into a lower place; the places it leaves behind, in
     // every line of the situation, do not exist.
     if (static_cast<std::size_t>(place) != row) {
-        for (std::size_t l = 0; l < kSlotsPerSituation / kBoxesPerLine; ++l) {
+        for (std::size_t l = 0; l < kLinesPerSituation; ++l) {
             for (std::size_t p = shape.places; p < kBoxesPerLine; ++p) {
                 target.noSlots.push_back(base + l * kBoxesPerLine + p);
             }

@@ -7,7 +7,6 @@ namespace mur {
 namespace {
 
 constexpr std::string_view kEol = "\r\n";
-constexpr std::array<std::size_t, 6> kPlacesPerLine = {5, 4, 5, 5, 4, 3};
 constexpr std::array<std::string_view, 4> kDeviceNames = {"CON", "PRN", "AUX", "NUL"};
 
 bool isReservedDeviceName(std::string_view name) {
@@ -84,10 +83,10 @@ std::string lineFileText(std::string_view teamName, const GameRoster& roster,
         text += kEol;
     }
     text += kEol;
-    for (std::size_t situation = 0; situation < 6; ++situation) {
-        for (std::size_t line = 0; line < 3; ++line) {
+    for (std::size_t situation = 0; situation < kPlacesPerLine.size(); ++situation) {
+        for (std::size_t line = 0; line < kLinesPerSituation; ++line) {
             for (std::size_t place = 0; place < kPlacesPerLine[situation]; ++place) {
-                appendValue(text, sheet.entries[situation * 15 + line * 5 + place]);
+                appendValue(text, sheet.entries[lineSlot(situation, line, place)]);
             }
             text += kEol;
         }
@@ -176,21 +175,29 @@ std::optional<std::uint8_t> goalieValue(std::string_view line) {
                         : std::nullopt;
 }
 
-// The line rows of the situations with short lines stop where a line's places end.
+// Where the line rows of a situation with short lines stop: at the first missing place of
+// every line of the situations whose lines have as many places, after which that many places
+// are marked missing. Rows of five-player situations do not stop.
 struct RowStops {
     std::vector<std::size_t> at;
-    std::size_t noSlots;
+    std::size_t noSlots = 0;
 };
 
 RowStops rowStops(std::size_t row) {
-    const std::size_t situation = row / 3;
-    if (situation == 1 || situation == 4) {
-        return {{19, 24, 29, 64, 69, 74}, 1};
+    const std::size_t places = kPlacesPerLine[row / kLinesPerSituation];
+    RowStops stops;
+    if (places == kPlacesPerSlotLine) {
+        return stops;
     }
-    if (situation == 5) {
-        return {{78, 83, 88}, 2};
+    stops.noSlots = kPlacesPerSlotLine - places;
+    for (std::size_t situation = 0; situation < kPlacesPerLine.size(); ++situation) {
+        if (kPlacesPerLine[situation] == places) {
+            for (std::size_t line = 0; line < kLinesPerSituation; ++line) {
+                stops.at.push_back(lineSlot(situation, line, places));
+            }
+        }
     }
-    return {{}, 0};
+    return stops;
 }
 
 }  // namespace

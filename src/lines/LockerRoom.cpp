@@ -8,10 +8,17 @@
 namespace mur {
 
 namespace {
-// Places that do not exist: the fifth place of "4 on 4" and "4 on 5" lines, the fourth and
-// fifth of "3 on 5" lines.
-constexpr std::array<std::size_t, 12> kNoSlotIndexes = {19, 24, 29, 64, 69, 74,
-                                                        78, 79, 83, 84, 88, 89};
+// Marks the places that no line of its situation has.
+void markMissingPlaces(LineSheet& sheet) {
+    for (std::size_t situation = 0; situation < kPlacesPerLine.size(); ++situation) {
+        for (std::size_t line = 0; line < kLinesPerSituation; ++line) {
+            for (std::size_t place = kPlacesPerLine[situation]; place < kPlacesPerSlotLine;
+                 ++place) {
+                sheet.entries[lineSlot(situation, line, place)] = kNoSlot;
+            }
+        }
+    }
+}
 
 // A game needs at least these many of each skater position and exactly two goalies.
 constexpr std::array<std::uint8_t, 5> kPositionLimits = {3, 3, 3, 6, 2};
@@ -80,9 +87,7 @@ void clearGame(Session& session) {
     GameState& game = session.game;
     game.roster = GameRoster{};
     game.sheet = LineSheet{};
-    for (std::size_t i : kNoSlotIndexes) {
-        game.sheet.entries[i] = kNoSlot;
-    }
+    markMissingPlaces(game.sheet);
     game.lockerRoom = LockerRoomView{};
     game.lines.boxes = {};
     game.lines.goalie.clear();

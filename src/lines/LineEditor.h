@@ -5,7 +5,8 @@
 
 namespace mur {
 
-struct Session;
+struct GameSession;
+
 struct LinesView;
 class UserPrompt;
 
@@ -31,17 +32,17 @@ void resetLineBoxes(LinesView& lines);
 // Shows slots `first` to `last` of the line sheet in the enabled boxes, in order, skipping the
 // missing places; a slot whose number no game roster entry wears shows a blank. Then shows the
 // starting goalie's name, if an entry wears his number.
-void showSituation(Session& session, std::size_t first, std::size_t last);
+void showSituation(GameSession& session, std::size_t first, std::size_t last);
 
 // A situation button (0..5): makes it the situation being edited and draws its boxes.
-void chooseSituation(Session& session, int situation);
+void chooseSituation(GameSession& session, int situation);
 
 // A click on line box `box` with locker room row `selectedRow` (-1 for none): the box shows the
 // row's player and his number goes into the box's slot. A disabled box takes no click.
-void placeInLine(Session& session, int selectedRow, int box);
+void placeInLine(GameSession& session, int selectedRow, int box);
 
 // A click on the starting goalie box: makes the player of `selectedRow` the starting goalie,
 // or refuses a skater with a message.
-void chooseStartingGoalie(Session& session, UserPrompt& prompt, int selectedRow);
+void chooseStartingGoalie(GameSession& session, UserPrompt& prompt, int selectedRow);
 
 }  // namespace mur

@@ -58,8 +58,17 @@ bool isBox(int box) {
     return box >= 0 && box < kLineBoxes;
 }
 
-}  // namespace
+// Where a click on a line box puts the selected player's number.
+struct LineBoxTarget {
+    bool enabled = false;              // the box takes part in the situation
+    std::size_t slot = 0;              // the line sheet slot it fills
+    std::vector<std::size_t> noSlots;  // places of the situation that the click marks missing
+};
 
+// The line sheet place of box `box` (0..14) in situation `situation` (0..5). A four-player
+// line ("4 on 4", "4 on 5") has no R box and fills its places with C, L, D, D; a three-player
+// line ("3 on 5") has neither L nor R box and fills C, D, D. A D box of a short line also
+// marks the line's missing places.
 LineBoxTarget lineBoxTarget(int situation, int box) {
     if (situation < 0 || situation >= kSituations || !isBox(box)) {
         return {};
@@ -85,11 +94,15 @@ LineBoxTarget lineBoxTarget(int situation, int box) {
     return target;
 }
 
+// Empties and enables every line box.
 void resetLineBoxes(LinesView& lines) {
     lines.boxes = {};
     lines.boxEnabled.fill(true);
 }
 
+// Shows slots `first` to `last` of the line sheet in the enabled boxes, in order, skipping the
+// missing places; a slot whose number no game roster entry wears shows a blank. Then shows the
+// starting goalie's name, if an entry wears his number.
 void showSituation(GameSession& session, std::size_t first, std::size_t last) {
     GameState& game = session.game;
     LinesView& lines = game.lines;
@@ -119,6 +132,8 @@ void showSituation(GameSession& session, std::size_t first, std::size_t last) {
         lines.goalie = padPlayerName(entry->playerName);
     }
 }
+
+}  // namespace
 
 void chooseSituation(GameSession& session, int situation) {
     if (situation < 0 || situation >= kSituations) {

@@ -4,7 +4,9 @@
 #include "roster/RosterSession.h"
 
 namespace mur {
+namespace {
 
+// The St column of a condition code (the injury byte's high nibble).
 std::string conditionText(unsigned code) {
     if (code == 0) {
         return "0 ";
@@ -16,6 +18,7 @@ std::string conditionText(unsigned code) {
     return std::to_string((below < 0 ? -below : below) % 10) + "-";
 }
 
+// The Inj column of an injury value (the injury byte's low nibble): blank when fit.
 std::string injuryText(unsigned injury) {
     return injury == 0 ? "  " : rightAligned(injury, 2);
 }
@@ -23,6 +26,8 @@ std::string injuryText(unsigned injury) {
 std::string jerseyText(std::uint8_t number) {
     return rightAligned(number, 2);
 }
+
+}  // namespace
 
 std::string formatRosterRow(const RosterSlot& slot, TotalColumn total) {
     if (!slot.occupied()) {

@@ -14,15 +14,6 @@ struct RosterSession;
 inline constexpr std::string_view kRosterHeader =
     " # player's name         St Inj H  Ps  Ag Qk Pw Fa In Pn Sk Pa PC Ck Sh Ttl ";
 
-// The St column of a condition code (the injury byte's high nibble).
-std::string conditionText(unsigned code);
-
-// The Inj column of an injury value (the injury byte's low nibble): blank when fit.
-std::string injuryText(unsigned injury);
-
-// The # column: the jersey number right-aligned in two characters.
-std::string jerseyText(std::uint8_t number);
-
 // How a list ends a player's row after the Sh rating: the roster list puts two blanks and the
 // total, the locker room three blanks and the total, and a roster row that a scratch puts back
 // the total right-aligned in four columns.

@@ -133,6 +133,11 @@ std::optional<std::uint8_t> checkJerseyNumber(const RosterSession& session, User
     return static_cast<std::uint8_t>(picked);
 }
 
+namespace {
+
+// Moves the player of `sourceSlot` between the team's pro and farm rosters, in memory and in
+// both league files, records the move and lists the source roster again. Every refusal and
+// failure is told to the manager and changes nothing.
 void transferPlayer(RosterSession& session, UserPrompt& prompt, TransferKind kind, int team,
                     int sourceSlot) {
     const KindRules rules = rulesOf(kind);
@@ -170,8 +175,6 @@ void transferPlayer(RosterSession& session, UserPrompt& prompt, TransferKind kin
     session.roster.moves.entries.push_back({kind, oldNumber, *number});
     showRoster(session, team, rules.source);
 }
-
-namespace {
 
 // A click on "To farm" or "To pro": asks "Are you sure?" first, then moves the player if there
 // is one to move.

@@ -22,12 +22,6 @@ std::optional<std::uint8_t> checkJerseyNumber(const RosterSession& session, User
                                               int team, Organisation sourceOrganisation,
                                               Organisation targetOrganisation, int sourceSlot);
 
-// Moves the player of `sourceSlot` between the team's pro and farm rosters, in memory and in
-// both league files, records the move and lists the source roster again. Every refusal and
-// failure is told to the manager and changes nothing.
-void transferPlayer(RosterSession& session, UserPrompt& prompt, TransferKind kind, int team,
-                    int sourceSlot);
-
 // A click on "To farm" or "To pro" with `markedRow` of the roster list marked (-1 for none):
 // asks "Are you sure?" first, then sends the marked pro player down or brings the marked farm
 // player up, if there is one to move.

@@ -32,10 +32,7 @@ std::string lineFileText(std::string_view teamName, const GameRoster& roster,
 
 // The game roster and lines that a line file or the simulator holds: the dressed numbers with
 // their game positions in entry order, and the 91 line sheet entries.
-struct LoadedLines {
-    std::vector<std::pair<std::uint8_t, Position>> players;  // number, game position
-    LineSheet sheet;
-};
+using LoadedLines = GameContent;
 
 // Reads a line file's text. Input that no line file of this tool holds is refused with a
 // message that names the line at fault.

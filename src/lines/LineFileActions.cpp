@@ -29,6 +29,7 @@ bool writeLineFile(GameSession& session, UserPrompt& prompt, int team) {
                        "). Any earlier line file is as it was.");
         return false;
     }
+    session.game.saved = gameContent(session.game);
     return true;
 }
 
@@ -87,6 +88,7 @@ void readLineFile(GameSession& session, UserPrompt& prompt) {
     }
     takeOverGame(session.game, std::get<LoadedLines>(parsed));
     rebuildLockerRoom(session, prompt, team, Pro);
+    session.game.saved = gameContent(session.game);
 }
 
 // Reads the chosen team's record of the simulator lines file into the game; a missing or short
@@ -128,7 +130,7 @@ void clearForSimulatorLines(GameState& game) {
 }  // namespace
 
 void loadTeamLineFile(GameSession& session, UserPrompt& prompt) {
-    if (!canLoadGame(session)) {
+    if (!canLoadGame(session) || !mayReplaceGame(session, prompt)) {
         return;
     }
     clearGame(session);
@@ -137,7 +139,7 @@ void loadTeamLineFile(GameSession& session, UserPrompt& prompt) {
 }
 
 void takeOverSimulatorLines(GameSession& session, UserPrompt& prompt) {
-    if (!canLoadGame(session)) {
+    if (!canLoadGame(session) || !mayReplaceGame(session, prompt)) {
         return;
     }
     clearForSimulatorLines(session.game);

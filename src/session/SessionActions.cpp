@@ -19,7 +19,7 @@ bool openLeague(Session& session, UserPrompt& prompt) {
 }
 
 void chooseTeam(Session& session, UserPrompt& prompt, int row) {
-    if (!session.directory.isTeam(row)) {
+    if (!session.directory.isTeam(row) || !mayReplaceGame(session, prompt)) {
         return;
     }
     session.chosenTeam = row;

@@ -10,8 +10,8 @@ class UserPrompt;
 // file is missing or too short: the tool must end.
 bool openLeague(Session& session, UserPrompt& prompt);
 
-// A team chosen in the main window's team picker (`row`, -1 for none): undoes a move left
-// unfinished in the league files, clears the game, loads both rosters of the team and lists the
+// A team chosen in the main window's team picker (`row`, -1 for none): asks before it discards
+// an unsaved game, undoes a move left unfinished in the league files, clears the game, loads both rosters of the team and lists the
 // organisation shown. A row that is no team does nothing.
 void chooseTeam(Session& session, UserPrompt& prompt, int row);
 

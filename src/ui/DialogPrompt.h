@@ -15,6 +15,7 @@ public:
 
     void message(const std::string& text) override;
     bool confirm(const std::string& question) override;
+    bool confirmDiscard(const std::string& question) override;
     int pickJerseyNumber(const std::string& playerName,
                          const std::array<bool, 100>& taken) override;
 

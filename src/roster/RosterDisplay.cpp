@@ -5,14 +5,6 @@
 
 namespace mur {
 
-std::string padPlayerName(std::string_view name) {
-    const auto nul = name.find('\0');
-    if (nul == std::string_view::npos) {
-        return std::string(name);
-    }
-    return std::string(name.substr(0, nul)) + std::string(name.size() - nul, ' ');
-}
-
 int ratingTotal(const RosterSlot& slot) {
     int total = 0;
     for (std::size_t row = kRatingRowFirst; row <= kRatingRowLast; ++row) {

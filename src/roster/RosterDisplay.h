@@ -13,10 +13,6 @@ struct Session;
 inline constexpr std::string_view kRosterHeader =
     " # player's name         St Inj H  Ps  Ag Qk Pw Fa In Pn Sk Pa PC Ck Sh Ttl ";
 
-// A name field cut at its first NUL and filled with blanks back to the field's width; a field
-// without NUL comes back unchanged.
-std::string padPlayerName(std::string_view name);
-
 // The sum of the slot's eleven ratings.
 int ratingTotal(const RosterSlot& slot);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "league/Session.h"
+#include "league/TextFields.h"
 #include "roster/RosterDisplay.h"
 #include "roster/RosterLoad.h"
 #include "support/LeagueFixture.h"

@@ -233,7 +233,7 @@ BENCHMARK(BM_LoadSimulatorLines)->Apply(medianOfRepetitions);
 void BM_ChooseStatisticsTeam(benchmark::State& state) {
     OpenLeague open(demoFolder().path(), realFileSystem(), false);
     for (auto _ : state) {
-        sklubbboxClick(open.session, open.prompt, kTeam);
+        showTeamStatistics(open.session, open.prompt, kTeam);
     }
     failOnMessage(state, open.prompt);
 }

@@ -63,7 +63,7 @@ void BM_BigFileStatistics(benchmark::State& state) {
     StatsSession open(bigFileFolder().path());
     warm(bigFile());
     for (auto _ : state) {
-        sklubbboxClick(open.session, open.prompt, open.team);
+        showTeamStatistics(open.session, open.prompt, open.team);
     }
     failOnMessage(state, open.prompt);
     if (open.session.stats.records[open.team].players.size() != 40) {

@@ -1,47 +1,83 @@
 #include "stats/StatsReport.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdlib>
 #include <initializer_list>
 #include <tuple>
 #include <vector>
 
 #include "league/Session.h"
-#include "league/TextFields.h"
 #include "stats/StatsRead.h"
 
 namespace mur {
 namespace {
 
-// The texts keep a decimal comma; the report prints a point.
-std::string withDecimalPoint(std::string text) {
-    std::replace(text.begin(), text.end(), ',', '.');
-    return text;
+constexpr std::size_t kValueWidth = 4;
+
+// Appends `value` in plain decimal, right-aligned in `width`; a wider number is kept whole.
+void appendRightAligned(std::string& row, long long value, std::size_t width) {
+    std::array<char, 24> digits{};
+    const auto end = std::to_chars(digits.begin(), digits.end(), value).ptr;
+    const auto length = static_cast<std::size_t>(end - digits.begin());
+    if (length < width) {
+        row.append(width - length, ' ');
+    }
+    row.append(digits.data(), length);
 }
 
-// The row of a player: position, number and name in 27 characters, then `columns`. Its room
+void appendValues(std::string& row, const StatsSlot& slot,
+                  std::initializer_list<std::size_t> values) {
+    for (const std::size_t value : values) {
+        appendRightAligned(row, slot.values[value], kValueWidth);
+    }
+}
+
+// Appends `value`, from 0 up, with leading zeros to `count` digits.
+void appendZeroPadded(std::string& row, long long value, std::size_t count) {
+    const std::string text = std::to_string(value);
+    row.append(count - std::min(count, text.size()), '0');
+    row += text;
+}
+
+// Appends `units` of 1/10^decimals with a decimal point, right-aligned in 5 characters; a
+// wider number is kept whole.
+void appendDecimal(std::string& row, long long units, std::size_t decimals) {
+    long long scale = 1;
+    for (std::size_t i = 0; i < decimals; ++i) {
+        scale *= 10;
+    }
+    const long long magnitude = std::llabs(units);
+    std::string text = (units < 0 ? "-" : "") + std::to_string(magnitude / scale) + ".";
+    appendZeroPadded(text, magnitude % scale, decimals);
+    row.append(5 - std::min<std::size_t>(5, text.size()), ' ');
+    row += text;
+}
+
+// "1.000" for every shot saved, otherwise a point and the three digits of the per-mille.
+void appendSaves(std::string& row, int perMille) {
+    if (perMille >= 1000) {
+        row += "1.000";
+        return;
+    }
+    row += " .";
+    appendZeroPadded(row, perMille, 3);
+}
+
+// Position, number and name in the 27 characters that begin every player row. The row's room
 // is reserved at once, since a report may hold thousands of rows; only a widened value makes
 // it grow.
-std::string rowOf(const StatsSlot& slot, std::initializer_list<std::string_view> columns) {
+std::string rowStart(const StatsSlot& slot) {
     std::string row;
     row.reserve(kSkaterHeading.size());
     row += ' ';
     row += slot.positionLetter;
     row += ' ';
-    row += slot.numberText;
+    appendRightAligned(row, slot.number, 2);
     row += ' ';
     row += slot.playerName;
-    for (const std::string_view column : columns) {
-        row += column;
-    }
     return row;
-}
-
-// A saves text is "1,000" or "0,ddd"; the report drops the leading zero of the second.
-std::string printedSavePercentage(const std::string& percentage) {
-    if (percentage == "1,000") {
-        return "1.000";
-    }
-    return " ." + percentage.substr(std::min<std::size_t>(2, percentage.size()));
 }
 
 std::string title(const std::string& teamName, std::string_view what) {
@@ -49,9 +85,9 @@ std::string title(const std::string& teamName, std::string_view what) {
 }
 
 struct SortKey {
-    long long points;
-    long long goals;
-    long long negativeGames;  // fewer games played sorts higher
+    int points;
+    int goals;
+    int negativeGames;  // fewer games played sorts higher
     std::size_t index;
 
     auto order() const { return std::tie(points, goals, negativeGames); }
@@ -80,17 +116,32 @@ void putInOrder(std::vector<StatsSlot>& players, const std::vector<SortKey>& key
 }  // namespace
 
 std::string skaterRow(const StatsSlot& slot) {
-    const auto& v = slot.values;
-    return rowOf(slot, {v[stat::GP], v[stat::G], v[stat::A], " ", v[stat::PTS], v[stat::PlusMinus],
-                        v[stat::PIM], v[stat::PP], v[stat::SH], v[stat::GW], v[stat::GT],
-                        v[stat::FG], " ", v[stat::S], " ", withDecimalPoint(slot.percentage)});
+    using namespace stat;
+    std::string row = rowStart(slot);
+    appendValues(row, slot, {GP, G, A});
+    row += ' ';
+    appendValues(row, slot, {PTS, PlusMinus, PIM, PP, SH, GW, GT, FG});
+    row += ' ';
+    appendValues(row, slot, {S});
+    row += ' ';
+    appendDecimal(row, slot.percentagePerMille, 1);
+    return row;
 }
 
 std::string goalieRow(const StatsSlot& slot) {
-    const auto& v = slot.values;
-    return rowOf(slot, {v[stat::GP], " ", v[stat::MIN], "  ", withDecimalPoint(slot.average),
-                        v[stat::W], v[stat::L], v[stat::T], v[stat::EN], v[stat::SO], v[stat::GA],
-                        " ", v[stat::SA], " ", printedSavePercentage(slot.percentage)});
+    using namespace stat;
+    std::string row = rowStart(slot);
+    appendValues(row, slot, {GP});
+    row += ' ';
+    appendValues(row, slot, {MIN});
+    row += "  ";
+    appendDecimal(row, slot.averageHundredths, 2);
+    appendValues(row, slot, {W, L, T, EN, SO, GA});
+    row += ' ';
+    appendValues(row, slot, {SA});
+    row += ' ';
+    appendSaves(row, slot.percentagePerMille);
+    return row;
 }
 
 void sortStatistics(Session& session, int team) {
@@ -102,8 +153,7 @@ void sortStatistics(Session& session, int team) {
     keys.reserve(players.size());
     for (std::size_t i = 0; i < players.size(); ++i) {
         const auto& v = players[i].values;
-        keys.push_back(
-            {numberValue(v[stat::PTS]), numberValue(v[stat::G]), -numberValue(v[stat::GP]), i});
+        keys.push_back({v[stat::PTS], v[stat::G], -v[stat::GP], i});
     }
     std::stable_sort(keys.begin(), keys.end(),
                      [](const SortKey& a, const SortKey& b) { return a.order() < b.order(); });
@@ -139,7 +189,7 @@ void listStatistics(Session& session) {
     }
 }
 
-void sklubbboxClick(Session& session, UserPrompt& prompt, int row) {
+void showTeamStatistics(Session& session, UserPrompt& prompt, int row) {
     if (!session.directory.isTeam(row)) {
         return;
     }

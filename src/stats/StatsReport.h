@@ -33,6 +33,6 @@ std::string goalieRow(const StatsSlot& slot);
 
 // A team chosen in the statistics window's picker: reads, sorts and lists it. A row below 0,
 // or one that is no team, does nothing.
-void sklubbboxClick(Session& session, UserPrompt& prompt, int row);
+void showTeamStatistics(Session& session, UserPrompt& prompt, int row);
 
 }  // namespace mur

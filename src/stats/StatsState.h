@@ -21,18 +21,16 @@ inline constexpr std::size_t W = 4, L = 5, T = 6, EN = 7, SA = 8, GA = 9, MIN = 
 inline constexpr std::size_t kCount = 16;
 }  // namespace stat
 
-// One player of a team's statistics, already turned into the texts that the report prints.
-// Numbers are right-aligned in their field; a number too wide for it widens the text rather
-// than losing digits.
+// One player of a team's statistics as the file gives them; the report makes the texts.
 struct StatsSlot {
     std::string playerName;     // 21 characters, cut at the name's first NUL and space-padded
-    std::string numberText;     // the jersey number in 2 characters
+    int number = 0;             // the jersey number
     char positionLetter = ' ';  // C, L, R, D or G; blank for a position code the tool does not know
-    // 4-character texts, a minus sign directly before the digits of a negative number. A
-    // goalie's PTS is -1, which orders every goalie below every skater.
-    std::array<std::string, stat::kCount> values;
-    std::string average;     // a goalie's goals-against average, "dd,dd"
-    std::string percentage;  // a skater's shooting percentage "ddd,d", a goalie's saves "d,ddd"
+    // A goalie's PTS is -1, which orders every goalie below every skater.
+    std::array<int, stat::kCount> values{};
+    int averageHundredths = 0;  // a goalie's goals-against average, in hundredths
+    // A skater's goals per thousand shots, a goalie's saves per thousand shots against.
+    int percentagePerMille = 0;
 
     bool isGoalie() const { return positionLetter == 'G'; }
 };

@@ -70,7 +70,7 @@ TEST(StatsReport, listsASmallTeamColumnByColumnUnderItsHeadings) {
         .endRecord();
     f.writeStats(file);
 
-    sklubbboxClick(f.session, f.prompt, kLakeside);
+    showTeamStatistics(f.session, f.prompt, kLakeside);
 
     const std::vector<std::string> expected = {
         kSkaterTitle,
@@ -102,7 +102,7 @@ TEST(StatsReport, ordersByPointsThenGoalsThenFewerGames) {
         .skater("H no points", kSlot, 7, 0, {.games = 50});
     f.writeStats(file);
 
-    sklubbboxClick(f.session, f.prompt, kLakeside);
+    showTeamStatistics(f.session, f.prompt, kLakeside);
 
     // Of two players equal in all three, the later one in the file is listed first.
     EXPECT_EQ(listedNames(f.session.stats.report),
@@ -117,7 +117,7 @@ TEST(StatsReport, showsTheGoalieSectionOnlyWhenThereIsAGoalie) {
     goaliesOnly.goalie("Gus Goal", kSlot, 1, 4, {.games = 2, .wins = 1, .minutes = 0})
         .goalie("Sam Stop", kSlot, 31, 20, {.games = 1, .shotsAgainst = 20, .minutes = 60});
     f.writeStats(goaliesOnly);
-    sklubbboxClick(f.session, f.prompt, kLakeside);
+    showTeamStatistics(f.session, f.prompt, kLakeside);
     const std::vector<std::string> withGoalies = {
         kSkaterTitle,
         std::string(kSkaterHeading),
@@ -132,7 +132,7 @@ TEST(StatsReport, showsTheGoalieSectionOnlyWhenThereIsAGoalie) {
     StatsFileBuilder otherTeamsOnly;
     otherTeamsOnly.goalie("Not Ours", 0, 1, 4, {});
     f.writeStats(otherTeamsOnly);
-    sklubbboxClick(f.session, f.prompt, 2);
+    showTeamStatistics(f.session, f.prompt, 2);
     EXPECT_EQ(f.session.stats.report,
               (std::vector<std::string>{std::string(31, ' ') + "Riverton player stats",
                                         std::string(kSkaterHeading)}));
@@ -140,7 +140,7 @@ TEST(StatsReport, showsTheGoalieSectionOnlyWhenThereIsAGoalie) {
 
 TEST(StatsReport, aMissingFileStillListsWhatTheRecordHolds) {
     StatsLeague f;
-    sklubbboxClick(f.session, f.prompt, kLakeside);
+    showTeamStatistics(f.session, f.prompt, kLakeside);
     EXPECT_EQ(f.session.stats.report,
               (std::vector<std::string>{kSkaterTitle, std::string(kSkaterHeading)}));
     EXPECT_EQ(f.prompt.messages, std::vector<std::string>{"Please put league files in same dir"});
@@ -148,12 +148,12 @@ TEST(StatsReport, aMissingFileStillListsWhatTheRecordHolds) {
     StatsFileBuilder file;
     file.skater("Alan Centre", kSlot, 9, 0, {.goals = 1}).skater("Lee Wing", kSlot, 10, 1, {});
     f.writeStats(file);
-    sklubbboxClick(f.session, f.prompt, kLakeside);
+    showTeamStatistics(f.session, f.prompt, kLakeside);
     const std::vector<std::string> listed = f.session.stats.report;
-    sklubbboxClick(f.session, f.prompt, kLakeside);
+    showTeamStatistics(f.session, f.prompt, kLakeside);
     EXPECT_EQ(f.session.stats.report, listed);  // the same file gives the same report
     std::filesystem::remove(f.league.folder / "mur3.mur");
-    sklubbboxClick(f.session, f.prompt, kLakeside);
+    showTeamStatistics(f.session, f.prompt, kLakeside);
     EXPECT_EQ(f.session.stats.report, listed);
     EXPECT_EQ(listedNames(listed), (std::vector<std::string>{"Alan Centre", "Lee Wing"}));
 }
@@ -163,10 +163,10 @@ TEST(StatsReport, aClickWithoutATeamChangesNothing) {
     StatsFileBuilder file;
     file.skater("Alan Centre", kSlot, 9, 0, {});
     f.writeStats(file);
-    sklubbboxClick(f.session, f.prompt, kLakeside);
+    showTeamStatistics(f.session, f.prompt, kLakeside);
     const std::vector<std::string> listed = f.session.stats.report;
     for (const int row : {-1, 3}) {
-        sklubbboxClick(f.session, f.prompt, row);
+        showTeamStatistics(f.session, f.prompt, row);
         EXPECT_EQ(f.session.stats.chosenTeam, kLakeside);
         EXPECT_EQ(f.session.stats.report, listed);
     }
@@ -177,20 +177,18 @@ TEST(StatsReport, aClickWithoutATeamChangesNothing) {
 std::vector<std::string> insertionSortedNames(std::vector<StatsSlot> players) {
     std::vector<StatsSlot> slots(1);
     slots.insert(slots.end(), players.begin(), players.end());
-    slots[0].values[stat::PTS] = "-900";
-    auto value = [&slots](std::size_t slot, std::size_t v) {
-        return numberValue(slots[slot].values[v]);
-    };
+    slots[0].values[stat::PTS] = -900;
+    auto value = [&slots](std::size_t slot, std::size_t v) { return slots[slot].values[v]; };
     for (std::size_t i = 2; i < slots.size(); ++i) {
-        const long long key = value(i, stat::PTS);
+        const int key = value(i, stat::PTS);
         for (std::size_t j = i;; --j) {
-            const long long t = value(j - 1, stat::PTS);
+            const int t = value(j - 1, stat::PTS);
             if (t < key) {
                 break;
             }
             if (t == key) {
-                const long long goals = value(j, stat::G);
-                const long long goalsBelow = value(j - 1, stat::G);
+                const int goals = value(j, stat::G);
+                const int goalsBelow = value(j - 1, stat::G);
                 if (goals > goalsBelow ||
                     (goals == goalsBelow && value(j, stat::GP) <= value(j - 1, stat::GP))) {
                     break;
@@ -215,9 +213,9 @@ TEST(SortStatistics, givesTheOrderOfTheInsertionSort) {
         StatsSlot& slot = players[i];
         slot.playerName = "Player " + std::to_string(i);
         slot.positionLetter = upTo(4) == 0 ? 'G' : 'C';
-        slot.values[stat::PTS] = rightAligned(slot.isGoalie() ? -1 : upTo(6), 4);
-        slot.values[stat::G] = rightAligned(upTo(3), 4);
-        slot.values[stat::GP] = rightAligned(upTo(3), 4);
+        slot.values[stat::PTS] = slot.isGoalie() ? -1 : upTo(6);
+        slot.values[stat::G] = upTo(3);
+        slot.values[stat::GP] = upTo(3);
     }
     f.session.stats.records[kLakeside].players = players;
 

@@ -283,7 +283,7 @@ TEST(StatisticsSweep, everyLengthGivesTheReportOfItsWholeRecords) {
     ASSERT_EQ(size % statsfile::kRecordSize, 0u);
     const auto reportAt = [&demo](int row, std::size_t length) {
         demo.resize(Statistics, length);
-        sklubbboxClick(demo.session, demo.prompt, row);
+        showTeamStatistics(demo.session, demo.prompt, row);
         EXPECT_TRUE(demo.prompt.messages.empty()) << demo.prompt.messages.front();
         return demo.session.stats.report;
     };

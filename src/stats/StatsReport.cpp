@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "league/Session.h"
+#include "stats/StatsColumns.h"
 #include "stats/StatsRead.h"
+#include "stats/StatsValues.h"
 
 namespace mur {
 namespace {
@@ -34,35 +36,22 @@ void appendValues(std::string& row, const StatsSlot& slot,
     }
 }
 
-// Appends `value`, from 0 up, with leading zeros to `count` digits.
-void appendZeroPadded(std::string& row, long long value, std::size_t count) {
-    const std::string text = std::to_string(value);
-    row.append(count - std::min(count, text.size()), '0');
-    row += text;
-}
-
 // Appends `units` of 1/10^decimals with a decimal point, right-aligned in 5 characters; a
 // wider number is kept whole.
 void appendDecimal(std::string& row, long long units, std::size_t decimals) {
-    long long scale = 1;
-    for (std::size_t i = 0; i < decimals; ++i) {
-        scale *= 10;
-    }
-    const long long magnitude = std::llabs(units);
-    std::string text = (units < 0 ? "-" : "") + std::to_string(magnitude / scale) + ".";
-    appendZeroPadded(text, magnitude % scale, decimals);
+    const std::string text = decimalText(units, decimals);
     row.append(5 - std::min<std::size_t>(5, text.size()), ' ');
     row += text;
 }
 
-// "1.000" for every shot saved, otherwise a point and the three digits of the per-mille.
+// "1.000" for every shot saved, otherwise a blank and the fraction without its leading 0.
 void appendSaves(std::string& row, int perMille) {
     if (perMille >= 1000) {
         row += "1.000";
         return;
     }
-    row += " .";
-    appendZeroPadded(row, perMille, 3);
+    row += ' ';
+    row += decimalText(perMille, 3).substr(1);
 }
 
 // Position, number and name in the 27 characters that begin every player row. The row's room
@@ -161,31 +150,83 @@ void sortStatistics(Session& session, int team) {
 }
 
 void listStatistics(Session& session) {
-    std::vector<std::string>& report = session.stats.report;
-    report.clear();
-    const int team = session.stats.chosenTeam;
+    StatsState& stats = session.stats;
+    stats.report.clear();
+    stats.lines.clear();
+    const int team = stats.chosenTeam;
     if (!session.directory.isTeam(team)) {
         return;
     }
     const std::string& teamName =
         session.directory.entries[static_cast<std::size_t>(team)].teamName;
-    const std::vector<StatsSlot>& players = session.stats.records[team].players;
-    report.reserve(players.size() + 5);
-    report.push_back(title(teamName, " player stats"));
-    report.emplace_back(kSkaterHeading);
-    bool goalieHeadingDone = false;
-    for (auto slot = players.rbegin(); slot != players.rend(); ++slot) {
-        if (!slot->isGoalie()) {
-            report.push_back(skaterRow(*slot));
-            continue;
-        }
-        if (!goalieHeadingDone) {
-            report.emplace_back(" ");
-            report.push_back(title(teamName, " goalie stats"));
-            report.emplace_back(kGoalieHeading);
-            goalieHeadingDone = true;
-        }
-        report.push_back(goalieRow(*slot));
+    const std::vector<StatsSlot>& players = stats.records[team].players;
+    // From the last player up: the standard order, highest first.
+    std::vector<std::size_t> skaters;
+    std::vector<std::size_t> goalies;
+    for (std::size_t i = players.size(); i-- > 0;) {
+        (players[i].isGoalie() ? goalies : skaters).push_back(i);
+    }
+    orderByColumn(skaters, players, stats.order.skaters);
+    orderByColumn(goalies, players, stats.order.goalies);
+
+    stats.report.reserve(players.size() + 5);
+    stats.lines.reserve(players.size() + 5);
+    const auto add = [&stats](std::string row, ReportLine::Kind kind, StatsSection section,
+                              std::size_t player = 0) {
+        stats.report.push_back(std::move(row));
+        stats.lines.push_back({kind, section, player});
+    };
+    using enum ReportLine::Kind;
+    add(title(teamName, " player stats"), Title, StatsSection::Skaters);
+    add(std::string(kSkaterHeading), Heading, StatsSection::Skaters);
+    for (const std::size_t player : skaters) {
+        add(skaterRow(players[player]), Player, StatsSection::Skaters, player);
+    }
+    if (goalies.empty()) {
+        return;
+    }
+    add(" ", Blank, StatsSection::Goalies);
+    add(title(teamName, " goalie stats"), Title, StatsSection::Goalies);
+    add(std::string(kGoalieHeading), Heading, StatsSection::Goalies);
+    for (const std::size_t player : goalies) {
+        add(goalieRow(players[player]), Player, StatsSection::Goalies, player);
+    }
+}
+
+void chooseStatisticsSort(Session& session, std::size_t choice) {
+    const auto& choices = statsSortChoices();
+    if (choice >= choices.size()) {
+        return;
+    }
+    StatsState& stats = session.stats;
+    const StatsSortChoice& chosen = choices[choice];
+    if (!chosen.section) {
+        stats.order = StatsOrder{};
+    } else if (*chosen.section == StatsSection::Skaters) {
+        stats.order.skaters = chosen.column;
+    } else {
+        stats.order.goalies = chosen.column;
+    }
+    stats.sortChoice = choice;
+    listStatistics(session);
+}
+
+void clickStatisticsHeading(Session& session, std::size_t row, std::size_t character) {
+    const StatsState& stats = session.stats;
+    if (row >= stats.lines.size() || stats.lines[row].kind != ReportLine::Kind::Heading) {
+        return;
+    }
+    const StatsSection section = stats.lines[row].section;
+    const auto column = columnAtCharacter(section, character);
+    if (!column) {
+        return;
+    }
+    const auto& choices = statsSortChoices();
+    const auto chosen = std::find_if(choices.begin(), choices.end(), [&](const auto& choice) {
+        return choice.section == section && choice.column == *column;
+    });
+    if (chosen != choices.end()) {
+        chooseStatisticsSort(session, static_cast<std::size_t>(chosen - choices.begin()));
     }
 }
 

@@ -35,6 +35,52 @@ struct StatsSlot {
     bool isGoalie() const { return positionLetter == 'G'; }
 };
 
+enum class StatsSection { Skaters, Goalies };
+
+// The columns of the report's two sections; a section shows the ones that are its own.
+enum class StatsColumn {
+    Ps,
+    Number,
+    Player,  // the same in both sections
+    GP,
+    Pctg,  // also in both: Pctg is a skater's shooting and a goalie's save percentage
+    G,
+    A,
+    PTS,
+    PlusMinus,
+    PIM,
+    PP,
+    SH,
+    GW,
+    GT,
+    FG,
+    S,  // skaters
+    MIN,
+    GAA,
+    W,
+    L,
+    T,
+    EN,
+    SO,
+    GA,
+    SA,  // goalies
+};
+
+// The column that each section is ordered by, highest first, ties in the standard order (for
+// skaters PTS, then G, then fewer GP; for goalies W, then fewer GP), which these defaults give.
+struct StatsOrder {
+    StatsColumn skaters = StatsColumn::PTS;
+    StatsColumn goalies = StatsColumn::W;
+};
+
+// What one row of the report is; a player row names its player by its index in the record.
+struct ReportLine {
+    enum class Kind { Title, Heading, Blank, Player };
+    Kind kind = Kind::Title;
+    StatsSection section = StatsSection::Skaters;
+    std::size_t player = 0;
+};
+
 // One team's statistics: its players in file order after a read, in ascending report order
 // (PTS, then G or W, then GP descending) after a sort.
 struct StatsRecord {
@@ -47,6 +93,9 @@ struct StatsState {
     // By TeamDirectory index; a team's record is made the first time it is chosen.
     std::map<int, StatsRecord> records;
     std::vector<std::string> report;  // slistbox
+    std::vector<ReportLine> lines;    // what each row of the report is
+    StatsOrder order;                 // kept from team to team
+    std::size_t sortChoice = 0;       // the "Sort by" choice last made
 };
 
 }  // namespace mur

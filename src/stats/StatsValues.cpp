@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace mur {
 namespace {
@@ -55,6 +56,17 @@ int savesPerMille(int goalsAgainst, int shotsAgainst, int minutes) {
     }
     const long long goalsPerMille = perMille(goalsAgainst, shotsAgainst);
     return static_cast<int>(1000 - std::clamp(goalsPerMille, 0LL, 1000LL));
+}
+
+std::string decimalText(long long units, std::size_t decimals) {
+    long long scale = 1;
+    for (std::size_t i = 0; i < decimals; ++i) {
+        scale *= 10;
+    }
+    const long long magnitude = std::llabs(units);
+    const std::string fraction = std::to_string(magnitude % scale);
+    return (units < 0 ? "-" : "") + std::to_string(magnitude / scale) + "." +
+           std::string(decimals - fraction.size(), '0') + fraction;
 }
 
 }  // namespace mur

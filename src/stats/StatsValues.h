@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace mur {
 
@@ -25,5 +27,8 @@ int goalsAgainstAverage(int goalsAgainst, int minutes);
 // minutes or without shots against there is no percentage and the value is 0; data with more
 // goals than shots or fewer than none is held to 0 and 1000.
 int savesPerMille(int goalsAgainst, int shotsAgainst, int minutes);
+
+// `units` of 1/10^decimals as a decimal text with a point: decimalText(-250, 2) is "-2.50".
+std::string decimalText(long long units, std::size_t decimals);
 
 }  // namespace mur

@@ -4,10 +4,11 @@
 
 #include "league/TeamDirectory.h"
 #include "league/TextFields.h"
+#include "stats/StatsReport.h"
 
 namespace mur::test {
 
-StatsLeague::StatsLeague() : session(league.folder.path()) {
+StatsLeague::StatsLeague(FileSystem& fs) : session(league.folder.path(), fs) {
     league.writeFiles();
     if (!loadTeamDirectory(session, prompt)) {
         throw std::runtime_error("the small league has no team directory");
@@ -16,6 +17,11 @@ StatsLeague::StatsLeague() : session(league.folder.path()) {
 
 void StatsLeague::writeStats(const build::StatsFileBuilder& file) const {
     league.folder.write("mur3.mur", file.bytes());
+}
+
+void StatsLeague::showLakeside(const build::StatsFileBuilder& file) {
+    writeStats(file);
+    showTeamStatistics(session, prompt, kLakeside);
 }
 
 std::vector<std::string> StatsLeague::playerNames(int team) {

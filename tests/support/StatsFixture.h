@@ -16,10 +16,12 @@ struct StatsLeague {
     static constexpr int kLakeside = 1;
     static constexpr std::uint8_t kLakesideSlot = 2;
 
-    StatsLeague();
+    explicit StatsLeague(FileSystem& fs = realFileSystem());
     void writeStats(const build::StatsFileBuilder& file) const;
     // The names of a team's StatsRecord, trailing blanks dropped.
     std::vector<std::string> playerNames(int team);
+    // Writes `file` and chooses Lakeside in the statistics window.
+    void showLakeside(const build::StatsFileBuilder& file);
 
     SmallLeague league;
     Session session;

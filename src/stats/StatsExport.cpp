@@ -1,0 +1,123 @@
+#include "stats/StatsExport.h"
+
+#include <algorithm>
+#include <array>
+
+#include "league/Session.h"
+#include "league/TextFields.h"
+#include "league/UserPrompt.h"
+#include "stats/StatsColumns.h"
+
+namespace mur {
+namespace {
+
+using enum StatsColumn;
+
+// Every column of both sections, in the order of the CSV's header.
+constexpr std::array kCsvColumns = {Ps, Number, Player, GP, G,  A,  PTS, PlusMinus, PIM,
+                                    PP, SH,     GW,     GT, FG, S,  MIN, GAA,       W,
+                                    L,  T,      EN,     SO, GA, SA, Pctg};
+
+bool shows(StatsSection section, StatsColumn column) {
+    const auto columns = sectionColumns(section);
+    return std::find(columns.begin(), columns.end(), column) != columns.end();
+}
+
+// A CSV field, quoted only when it has to be.
+std::string csvField(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        return std::string(text);
+    }
+    std::string quoted = "\"";
+    for (const char c : text) {
+        quoted += c;
+        if (c == '"') {
+            quoted += '"';
+        }
+    }
+    return quoted + "\"";
+}
+
+void appendCsvRow(std::string& csv, const std::vector<std::string>& fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        csv += (i == 0 ? "" : ",") + csvField(fields[i]);
+    }
+    csv += "\r\n";
+}
+
+std::vector<std::string> csvPlayerFields(const StatsSlot& slot, StatsSection section) {
+    std::vector<std::string> fields = {section == StatsSection::Skaters ? "Skater" : "Goalie"};
+    for (const StatsColumn column : kCsvColumns) {
+        fields.push_back(shows(section, column) ? windows1252ToUtf8(columnText(slot, column)) : "");
+    }
+    return fields;
+}
+
+// The tab-separated text of one report row.
+std::string copiedRow(const Session& session, std::size_t row) {
+    const StatsState& stats = session.stats;
+    const ReportLine& line = stats.lines[row];
+    std::string text;
+    switch (line.kind) {
+        case ReportLine::Kind::Blank:
+            return text;
+        case ReportLine::Kind::Title:
+            return windows1252ToUtf8(trimmed(stats.report[row]));
+        case ReportLine::Kind::Heading:
+            for (const StatsColumn column : sectionColumns(line.section)) {
+                text += (text.empty() ? "" : "\t") + std::string(columnHeading(column));
+            }
+            return text;
+        case ReportLine::Kind::Player:
+            break;
+    }
+    const StatsSlot& slot = stats.records.at(stats.chosenTeam).players[line.player];
+    bool first = true;
+    for (const StatsColumn column : sectionColumns(line.section)) {
+        text += (first ? "" : "\t") + windows1252ToUtf8(columnText(slot, column));
+        first = false;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string statisticsCsv(const Session& session) {
+    std::string csv;
+    std::vector<std::string> header = {"Section"};
+    for (const StatsColumn column : kCsvColumns) {
+        header.emplace_back(columnHeading(column));
+    }
+    appendCsvRow(csv, header);
+    const StatsState& stats = session.stats;
+    for (const ReportLine& line : stats.lines) {
+        if (line.kind == ReportLine::Kind::Player) {
+            const StatsSlot& slot = stats.records.at(stats.chosenTeam).players[line.player];
+            appendCsvRow(csv, csvPlayerFields(slot, line.section));
+        }
+    }
+    return csv;
+}
+
+bool exportStatistics(Session& session, UserPrompt& prompt, const std::filesystem::path& path) {
+    const std::string csv = statisticsCsv(session);
+    if (std::string error;
+        !saveFileAtomically(session.fs, path, Bytes(csv.begin(), csv.end()), error)) {
+        prompt.message("The statistics could not be written to " + path.filename().string() + " (" +
+                       error + "). Any earlier file is as it was.");
+        return false;
+    }
+    return true;
+}
+
+std::string copiedStatistics(const Session& session, const std::vector<std::size_t>& rows) {
+    std::string text;
+    for (const std::size_t row : rows) {
+        if (row < session.stats.lines.size()) {
+            text += copiedRow(session, row) + "\n";
+        }
+    }
+    return text;
+}
+
+}  // namespace mur

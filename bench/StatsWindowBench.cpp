@@ -1,14 +1,16 @@
 // The statistics window's speed through the real window: the time from a choice to the
-// repainted window, median of repeated runs (wall clock).
+// repainted window, median of repeated runs.
 //   mur-gm-statsview LEAGUE_FOLDER [RUNS]
 // For every team of the league: choosing it in the team list; ordering its report by another
 // column (alternately "Skaters by PIM" and "Standard order"); and, for comparison, filling a
 // list widget with one item per report row and repainting it, as the window did before it
 // showed its rows through a model.
+#include <time.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QListWidget>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -23,20 +25,40 @@
 
 namespace {
 
-// The median milliseconds of `runs` runs of `action` followed by a synchronous repaint of
-// `window`.
-double medianMs(int runs, QWidget* window, const std::function<void(int run)>& action) {
-    std::vector<double> times;
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double median(std::vector<double> times) {
+    const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+    std::nth_element(times.begin(), middle, times.end());
+    return *middle;
+}
+
+// Medians in milliseconds of the processor time of this thread, which is what the work costs,
+// and of the wall clock, which on a machine shared with other work adds the waits for a core.
+struct Medians {
+    double cpu;
+    double wall;
+};
+
+// `runs` runs of `action`, each followed by a synchronous repaint of `window`.
+Medians measure(int runs, QWidget* window, const std::function<void(int run)>& action) {
+    std::vector<double> cpu;
+    std::vector<double> wall;
     for (int run = 0; run < runs; ++run) {
         QApplication::processEvents();
         QElapsedTimer timer;
         timer.start();
+        const double cpuStart = threadCpuMs();
         action(run);
         window->repaint();
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        cpu.push_back(threadCpuMs() - cpuStart);
+        wall.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
-    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
-    return times[static_cast<std::size_t>(runs / 2)];
+    return {median(cpu), median(wall)};
 }
 
 }  // namespace
@@ -66,24 +88,25 @@ int main(int argc, char** argv) {
     old.resize(oldList->minimumSize());
     old.show();
 
-    std::printf("%-24s %7s %10s %10s %14s\n", "team", "rows", "choose ms", "re-sort ms",
-                "list widget ms");
+    std::printf("milliseconds, CPU / wall medians of %d runs\n", runs);
+    std::printf("%-16s %6s %15s %15s %15s\n", "team", "rows", "choose", "re-sort", "list widget");
     for (int team = 0; team < sklubbbox->count(); ++team) {
-        const double choose = medianMs(runs, window, [&](int) {
+        const Medians choose = measure(runs, window, [&](int) {
             sklubbbox->setCurrentIndex(team);
             Q_EMIT sklubbbox->activated(team);
         });
-        const double resort = medianMs(runs, window, [&](int run) {
+        const Medians resort = measure(runs, window, [&](int run) {
             const int choice = run % 2 == 0 ? byPim : 0;
             sortby->setCurrentIndex(choice);
             Q_EMIT sortby->activated(choice);
         });
-        const double widget = medianMs(runs, &old, [&](int) {
+        const Medians widget = measure(runs, &old, [&](int) {
             oldList->clear();
             mur::ui::setRows(oldList, mur::ui::fromLeagueTexts(session.stats.report), true);
         });
-        std::printf("%-24s %7lld %10.2f %10.2f %14.2f\n", qPrintable(sklubbbox->itemText(team)),
-                    static_cast<long long>(session.stats.report.size()), choose, resort, widget);
+        std::printf("%-16s %6zu %6.2f / %6.2f %6.2f / %6.2f %6.2f / %6.2f\n",
+                    qPrintable(sklubbbox->itemText(team)), session.stats.report.size(), choose.cpu,
+                    choose.wall, resort.cpu, resort.wall, widget.cpu, widget.wall);
     }
     return 0;
 }

@@ -22,37 +22,9 @@ constexpr std::uint8_t kSlot = StatsLeague::kLakesideSlot;
 // euro sign) and with a line break; a negative plus/minus; a goalie without minutes.
 StatsFileBuilder exportedTeam() {
     StatsFileBuilder file;
-    file.skater("Smith, \"Ace\"", kSlot, 9, 0,
-                {.games = 30,
-                 .goals = 12,
-                 .assists = 8,
-                 .powerPlay = 3,
-                 .shortHanded = 1,
-                 .gameWinners = 2,
-                 .firstGoals = 4,
-                 .plusMinusFirst = 10,
-                 .shots = 96,
-                 .penaltyMinutes = 14})
-        .goalie("Gus Goal", kSlot, 1, 4,
-                {.games = 20,
-                 .wins = 11,
-                 .losses = 6,
-                 .ties = 3,
-                 .emptyNet = 2,
-                 .shotsAgainst = 600,
-                 .goalsAgainst = 52,
-                 .minutes = 1200,
-                 .shutouts = 2})
-        .skater("J\xF6rgen \x8A\x80", kSlot, 10, 17,
-                {.games = 28,
-                 .goals = 5,
-                 .assists = 20,
-                 .gameWinners = 1,
-                 .gameTyers = 1,
-                 .plusMinusFirst = 200,
-                 .plusMinusSecond = 51,
-                 .shots = 37,
-                 .penaltyMinutes = 2})
+    file.skater("Smith, \"Ace\"", kSlot, 9, 0, test::kCentreSeason)
+        .goalie("Gus Goal", kSlot, 1, 4, test::kGoalieSeason)
+        .skater("J\xF6rgen \x8A\x80", kSlot, 10, 17, test::kWingSeason)
         .skater("Two\r\nLines", kSlot, 7, 3, {})
         .goalie("Sam Stop", kSlot, 31, 20, {.games = 1})
         .endRecord();

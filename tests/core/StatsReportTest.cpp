@@ -36,39 +36,10 @@ std::vector<std::string> listedNames(const std::vector<std::string>& report) {
 TEST(StatsReport, listsASmallTeamColumnByColumnUnderItsHeadings) {
     StatsLeague f;
     StatsFileBuilder file;
-    file.skater("Alan Centre", kSlot, 9, 0,
-                {.games = 30,
-                 .goals = 12,
-                 .assists = 8,
-                 .powerPlay = 3,
-                 .shortHanded = 1,
-                 .gameWinners = 2,
-                 .gameTyers = 0,
-                 .firstGoals = 4,
-                 .plusMinusFirst = 10,
-                 .shots = 96,
-                 .penaltyMinutes = 14})
-        .goalie("Gus Goal", kSlot, 1, 4,
-                {.games = 20,
-                 .wins = 11,
-                 .losses = 6,
-                 .ties = 3,
-                 .emptyNet = 2,
-                 .shotsAgainst = 600,
-                 .goalsAgainst = 52,
-                 .minutes = 1200,
-                 .shutouts = 2})
+    file.skater("Alan Centre", kSlot, 9, 0, test::kCentreSeason)
+        .goalie("Gus Goal", kSlot, 1, 4, test::kGoalieSeason)
         .skater("Not Ours", 0, 4, 0, {.goals = 90})
-        .skater("Lee Wing", kSlot, 10, 17,
-                {.games = 28,
-                 .goals = 5,
-                 .assists = 20,
-                 .gameWinners = 1,
-                 .gameTyers = 1,
-                 .plusMinusFirst = 200,
-                 .plusMinusSecond = 51,
-                 .shots = 37,
-                 .penaltyMinutes = 2})
+        .skater("Lee Wing", kSlot, 10, 17, test::kWingSeason)
         .endRecord();
     f.writeStats(file);
 
@@ -230,81 +201,6 @@ TEST(SortStatistics, givesTheOrderOfTheInsertionSort) {
     EXPECT_EQ(sorted, insertionSortedNames(players));
 }
 
-// Five skaters and three goalies whose every column has ties. The standard order is Ann, Bob
-// (equal points, fewer goals), Cal, Eve (equal points, fewer goals), Dan; for goalies Hal, Gil
-// (equal wins, more games), Ivo.
-StatsFileBuilder tiedTeam() {
-    StatsFileBuilder file;
-    file.skater("Dan", kSlot, 4, 3, {.games = 12, .shots = 5, .penaltyMinutes = 25})
-        .skater("Eve", kSlot, 5, 1,
-                {.games = 8,
-                 .goals = 2,
-                 .assists = 5,
-                 .gameWinners = 1,
-                 .plusMinusFirst = 254,
-                 .shots = 40})
-        .goalie("Gil", kSlot, 30, 4,
-                {.games = 20,
-                 .wins = 10,
-                 .losses = 8,
-                 .ties = 2,
-                 .emptyNet = 1,
-                 .shotsAgainst = 500,
-                 .goalsAgainst = 41,
-                 .minutes = 1200,
-                 .shutouts = 2})
-        .skater("Ann", kSlot, 1, 0,
-                {.games = 10,
-                 .goals = 5,
-                 .assists = 5,
-                 .powerPlay = 1,
-                 .gameWinners = 2,
-                 .firstGoals = 1,
-                 .plusMinusFirst = 3,
-                 .shots = 50,
-                 .penaltyMinutes = 4})
-        .goalie("Hal", kSlot, 31, 4,
-                {.games = 18,
-                 .wins = 10,
-                 .losses = 6,
-                 .ties = 2,
-                 .shotsAgainst = 450,
-                 .goalsAgainst = 30,
-                 .minutes = 1080,
-                 .shutouts = 3})
-        .skater("Bob", kSlot, 2, 2,
-                {.games = 12,
-                 .goals = 2,
-                 .assists = 8,
-                 .powerPlay = 1,
-                 .shortHanded = 1,
-                 .gameTyers = 1,
-                 .plusMinusFirst = 254,
-                 .shots = 20,
-                 .penaltyMinutes = 10})
-        .skater("Cal", kSlot, 3, 0,
-                {.games = 8,
-                 .goals = 6,
-                 .assists = 1,
-                 .powerPlay = 3,
-                 .gameWinners = 2,
-                 .firstGoals = 2,
-                 .plusMinusFirst = 2,
-                 .plusMinusSecond = 1,
-                 .shots = 30,
-                 .penaltyMinutes = 4})
-        .goalie("Ivo", kSlot, 32, 4,
-                {.games = 5,
-                 .wins = 2,
-                 .losses = 3,
-                 .emptyNet = 2,
-                 .shotsAgainst = 100,
-                 .goalsAgainst = 12,
-                 .minutes = 300})
-        .endRecord();
-    return file;
-}
-
 std::size_t choiceNamed(std::string_view label) {
     const auto& choices = statsSortChoices();
     const auto found = std::find_if(choices.begin(), choices.end(),
@@ -356,7 +252,7 @@ TEST(SortStatistics, ordersASectionByAnyColumnHighestFirstTiesInTheStandardOrder
         {"Goalies by Pctg", {"Hal", "Gil", "Ivo"}},  // .933, .920, .900
     };
     StatsLeague f;
-    f.showLakeside(tiedTeam());
+    f.showLakeside(test::tiedTeam(kSlot));
     const std::vector<std::string> standard = f.session.stats.report;
     ASSERT_EQ(listedNames(standard), concatenated(kStandardSkaters, kStandardGoalies));
     auto sortedRows = [](std::vector<std::string> rows) {
@@ -382,7 +278,7 @@ TEST(SortStatistics, ordersASectionByAnyColumnHighestFirstTiesInTheStandardOrder
 
 TEST(SortStatistics, eachSectionKeepsItsOrderUntilTheStandardOrderIsChosen) {
     StatsLeague f;
-    f.showLakeside(tiedTeam());
+    f.showLakeside(test::tiedTeam(kSlot));
     const std::vector<std::string> standard = f.session.stats.report;
     chooseStatisticsSort(f.session, choiceNamed("Goalies by EN"));
     chooseStatisticsSort(f.session, choiceNamed("Skaters by PIM"));
@@ -435,7 +331,7 @@ TEST(SortStatistics, aClickOnAHeadingSortsByTheColumnUnderIt) {
         SCOPED_TRACE(std::string(c.label) + std::to_string(c.offset) + " in row " +
                      std::to_string(c.row));
         StatsLeague f;
-        f.showLakeside(tiedTeam());
+        f.showLakeside(test::tiedTeam(kSlot));
         chooseStatisticsSort(f.session, choiceNamed("Skaters by SH"));
         const std::string& row = f.session.stats.report.at(c.row);
         const std::size_t at = row.find(c.label);
@@ -445,7 +341,7 @@ TEST(SortStatistics, aClickOnAHeadingSortsByTheColumnUnderIt) {
                   choiceNamed(c.choice.empty() ? "Skaters by SH" : c.choice));
     }
     StatsLeague f;
-    f.showLakeside(tiedTeam());
+    f.showLakeside(test::tiedTeam(kSlot));
     clickStatisticsHeading(f.session, f.session.stats.report.size(), 10);  // no such row
     EXPECT_EQ(f.session.stats.sortChoice, 0u);
 }

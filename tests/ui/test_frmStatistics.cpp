@@ -12,6 +12,7 @@
 #include "leaguebuild/StatsFileBuilder.h"
 #include "stats/StatsExport.h"
 #include "support/LeagueFixture.h"
+#include "support/StatsFixture.h"
 #include "support/TempFolder.h"
 #include "ui/LeagueText.h"
 #include "ui/frmMain.h"
@@ -71,25 +72,7 @@ Seen openStatistics(ui::frmMain& main, const std::function<void(QComboBox*)>& ch
 // The small league with a Lakeside of five skaters and three goalies whose columns have ties.
 struct League {
     League() : main(folder()) {
-        build::StatsFileBuilder stats;
-        stats.skater("Dan", 2, 4, 3, {.games = 12, .shots = 5, .penaltyMinutes = 25})
-            .skater("Eve", 2, 5, 1, {.games = 8, .goals = 2, .assists = 5, .shots = 40})
-            .goalie(
-                "Gil", 2, 30, 4,
-                {.games = 20, .wins = 10, .shotsAgainst = 500, .goalsAgainst = 40, .minutes = 1200})
-            .skater("Ann", 2, 1, 0,
-                    {.games = 10, .goals = 5, .assists = 5, .shots = 50, .penaltyMinutes = 4})
-            .goalie(
-                "Hal", 2, 31, 4,
-                {.games = 18, .wins = 10, .shotsAgainst = 450, .goalsAgainst = 30, .minutes = 1080})
-            .skater("Bob", 2, 2, 2,
-                    {.games = 12, .goals = 2, .assists = 8, .shots = 20, .penaltyMinutes = 10})
-            .skater("Cal", 2, 3, 0,
-                    {.games = 8, .goals = 6, .assists = 1, .shots = 30, .penaltyMinutes = 4})
-            .goalie(
-                "Ivo", 2, 32, 4,
-                {.games = 5, .wins = 2, .shotsAgainst = 100, .goalsAgainst = 10, .minutes = 300})
-            .endRecord();
+        const build::StatsFileBuilder stats = test::tiedTeam(2);
         small.folder.write("mur3.mur", stats.bytes());
     }
 
@@ -143,29 +126,9 @@ private Q_SLOTS:
         test::SmallLeague league;
         league.writeFiles();
         build::StatsFileBuilder stats;
-        stats
-            .skater("Alan Centre", 2, 9, 0,
-                    {.games = 30,
-                     .goals = 12,
-                     .assists = 8,
-                     .powerPlay = 3,
-                     .shortHanded = 1,
-                     .gameWinners = 2,
-                     .firstGoals = 4,
-                     .plusMinusFirst = 10,
-                     .shots = 96,
-                     .penaltyMinutes = 14})
+        stats.skater("Alan Centre", 2, 9, 0, test::kCentreSeason)
             .skater("Not Lakeside", 0, 5, 0, {.goals = 40})
-            .goalie("Gus Goal", 2, 1, 4,
-                    {.games = 20,
-                     .wins = 11,
-                     .losses = 6,
-                     .ties = 3,
-                     .emptyNet = 2,
-                     .shotsAgainst = 600,
-                     .goalsAgainst = 52,
-                     .minutes = 1200,
-                     .shutouts = 2})
+            .goalie("Gus Goal", 2, 1, 4, test::kGoalieSeason)
             .endRecord();
         league.folder.write("mur3.mur", stats.bytes());
         Session session(league.folder.path());

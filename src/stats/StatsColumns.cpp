@@ -11,6 +11,57 @@ namespace {
 
 using enum StatsColumn;
 
+// A column's label in the headings and, for a column that shows one of the slot's values, the
+// number of that value.
+struct ColumnInfo {
+    StatsColumn column;
+    std::string_view heading;
+    std::size_t value = stat::kCount;  // none
+};
+
+// In the order of StatsColumn.
+constexpr std::array<ColumnInfo, 25> kColumnInfo = {{
+    {Ps, "Ps"},
+    {Number, "#"},
+    {Player, "Player"},
+    {GP, "GP", stat::GP},
+    {Pctg, "Pctg"},
+    {G, "G", stat::G},
+    {A, "A", stat::A},
+    {PTS, "PTS", stat::PTS},
+    {PlusMinus, "+/-", stat::PlusMinus},
+    {PIM, "PIM", stat::PIM},
+    {PP, "PP", stat::PP},
+    {SH, "SH", stat::SH},
+    {GW, "GW", stat::GW},
+    {GT, "GT", stat::GT},
+    {FG, "FG", stat::FG},
+    {S, "S", stat::S},
+    {MIN, "MIN", stat::MIN},
+    {GAA, "G.A.A"},
+    {W, "W", stat::W},
+    {L, "L", stat::L},
+    {T, "T", stat::T},
+    {EN, "EN", stat::EN},
+    {SO, "SO", stat::SO},
+    {GA, "GA", stat::GA},
+    {SA, "SA", stat::SA},
+}};
+
+constexpr bool inEnumOrder() {
+    for (std::size_t i = 0; i < kColumnInfo.size(); ++i) {
+        if (static_cast<std::size_t>(kColumnInfo[i].column) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(inEnumOrder() && kColumnInfo.back().column == SA);
+
+const ColumnInfo& info(StatsColumn column) {
+    return kColumnInfo[static_cast<std::size_t>(column)];
+}
+
 constexpr std::array kSkaterColumns = {Ps,  Number, Player, GP, G,  A,  PTS, PlusMinus,
                                        PIM, PP,     SH,     GW, GT, FG, S,   Pctg};
 constexpr std::array kGoalieColumns = {Ps, Number, Player, GP, MIN, GAA, W,
@@ -32,6 +83,28 @@ std::vector<std::size_t> columnEnds(std::string_view heading,
     return ends;
 }
 
+// Every column but the position, the jersey number and the name orders a section.
+bool isSortable(StatsColumn column) {
+    return column != Ps && column != Number && column != Player;
+}
+
+// The number a column holds for the player: the values as read, the averages and percentages
+// in their units (hundredths, per-mille); 0 for the position and the name.
+long long columnValue(const StatsSlot& slot, StatsColumn column) {
+    switch (column) {
+        case Number:
+            return slot.number;
+        case Pctg:
+            return slot.percentagePerMille;
+        case GAA:
+            return slot.averageHundredths;
+        default: {
+            const std::size_t value = info(column).value;
+            return value < stat::kCount ? slot.values[value] : 0;
+        }
+    }
+}
+
 }  // namespace
 
 std::span<const StatsColumn> sectionColumns(StatsSection section) {
@@ -42,59 +115,7 @@ std::span<const StatsColumn> sectionColumns(StatsSection section) {
 }
 
 std::string_view columnHeading(StatsColumn column) {
-    switch (column) {
-        case Ps:
-            return "Ps";
-        case Number:
-            return "#";
-        case Player:
-            return "Player";
-        case GP:
-            return "GP";
-        case Pctg:
-            return "Pctg";
-        case G:
-            return "G";
-        case A:
-            return "A";
-        case PTS:
-            return "PTS";
-        case PlusMinus:
-            return "+/-";
-        case PIM:
-            return "PIM";
-        case PP:
-            return "PP";
-        case SH:
-            return "SH";
-        case GW:
-            return "GW";
-        case GT:
-            return "GT";
-        case FG:
-            return "FG";
-        case S:
-            return "S";
-        case MIN:
-            return "MIN";
-        case GAA:
-            return "G.A.A";
-        case W:
-            return "W";
-        case L:
-            return "L";
-        case T:
-            return "T";
-        case EN:
-            return "EN";
-        case SO:
-            return "SO";
-        case GA:
-            return "GA";
-        case SA:
-            return "SA";
-    }
-    return {};
+    return info(column).heading;
 }
 
 std::optional<StatsColumn> columnAtCharacter(StatsSection section, std::size_t at) {
@@ -107,71 +128,6 @@ std::optional<StatsColumn> columnAtCharacter(StatsSection section, std::size_t a
     }
     return sectionColumns(section)[static_cast<std::size_t>(end - ends.begin())];
 }
-
-bool isSortable(StatsColumn column) {
-    return column != Ps && column != Number && column != Player;
-}
-
-namespace {
-
-// The number a column holds for the player: the values as read, the averages and percentages
-// in their units (hundredths, per-mille).
-long long columnValue(const StatsSlot& slot, StatsColumn column) {
-    switch (column) {
-        case Number:
-            return slot.number;
-        case Pctg:
-            return slot.percentagePerMille;
-        case GAA:
-            return slot.averageHundredths;
-        case GP:
-            return slot.values[stat::GP];
-        case G:
-            return slot.values[stat::G];
-        case A:
-            return slot.values[stat::A];
-        case PTS:
-            return slot.values[stat::PTS];
-        case PlusMinus:
-            return slot.values[stat::PlusMinus];
-        case PIM:
-            return slot.values[stat::PIM];
-        case PP:
-            return slot.values[stat::PP];
-        case SH:
-            return slot.values[stat::SH];
-        case GW:
-            return slot.values[stat::GW];
-        case GT:
-            return slot.values[stat::GT];
-        case FG:
-            return slot.values[stat::FG];
-        case S:
-            return slot.values[stat::S];
-        case MIN:
-            return slot.values[stat::MIN];
-        case W:
-            return slot.values[stat::W];
-        case L:
-            return slot.values[stat::L];
-        case T:
-            return slot.values[stat::T];
-        case EN:
-            return slot.values[stat::EN];
-        case SO:
-            return slot.values[stat::SO];
-        case GA:
-            return slot.values[stat::GA];
-        case SA:
-            return slot.values[stat::SA];
-        case Ps:
-        case Player:
-            return 0;
-    }
-    return 0;
-}
-
-}  // namespace
 
 std::string columnText(const StatsSlot& slot, StatsColumn column) {
     switch (column) {

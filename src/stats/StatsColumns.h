@@ -22,9 +22,6 @@ std::string_view columnHeading(StatsColumn column);
 // end of the name field. Nothing left of the first column or right of the last.
 std::optional<StatsColumn> columnAtCharacter(StatsSection section, std::size_t at);
 
-// Whether a section can be ordered by the column: every number but the jersey number.
-bool isSortable(StatsColumn column);
-
 // The player's value in a column, as plain text for a spreadsheet: numbers in decimal, with
 // a decimal point for the averages and percentages (13.5, 2.50, 0.917); the name without its
 // padding; the position letter, or nothing when the position is not known.

@@ -18,6 +18,10 @@ constexpr std::array kCsvColumns = {Ps, Number, Player, GP, G,  A,  PTS, PlusMin
                                     PP, SH,     GW,     GT, FG, S,  MIN, GAA,       W,
                                     L,  T,      EN,     SO, GA, SA, Pctg};
 
+const StatsSlot& shownPlayer(const StatsState& stats, const ReportLine& line) {
+    return stats.records.at(stats.chosenTeam).players[line.player];
+}
+
 bool shows(StatsSection section, StatsColumn column) {
     const auto columns = sectionColumns(section);
     return std::find(columns.begin(), columns.end(), column) != columns.end();
@@ -53,31 +57,37 @@ std::vector<std::string> csvPlayerFields(const StatsSlot& slot, StatsSection sec
     return fields;
 }
 
+std::string tabSeparated(const std::vector<std::string>& fields) {
+    std::string text;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        text += (i == 0 ? "" : "\t") + fields[i];
+    }
+    return text;
+}
+
 // The tab-separated text of one report row.
 std::string copiedRow(const Session& session, std::size_t row) {
     const StatsState& stats = session.stats;
     const ReportLine& line = stats.lines[row];
-    std::string text;
+    std::vector<std::string> fields;
     switch (line.kind) {
         case ReportLine::Kind::Blank:
-            return text;
+            break;
         case ReportLine::Kind::Title:
-            return windows1252ToUtf8(trimmed(stats.report[row]));
+            fields.push_back(trimmed(stats.report[row]));
+            break;
         case ReportLine::Kind::Heading:
             for (const StatsColumn column : sectionColumns(line.section)) {
-                text += (text.empty() ? "" : "\t") + std::string(columnHeading(column));
+                fields.emplace_back(columnHeading(column));
             }
-            return text;
+            break;
         case ReportLine::Kind::Player:
+            for (const StatsColumn column : sectionColumns(line.section)) {
+                fields.push_back(columnText(shownPlayer(stats, line), column));
+            }
             break;
     }
-    const StatsSlot& slot = stats.records.at(stats.chosenTeam).players[line.player];
-    bool first = true;
-    for (const StatsColumn column : sectionColumns(line.section)) {
-        text += (first ? "" : "\t") + windows1252ToUtf8(columnText(slot, column));
-        first = false;
-    }
-    return text;
+    return windows1252ToUtf8(tabSeparated(fields));
 }
 
 }  // namespace
@@ -92,8 +102,7 @@ std::string statisticsCsv(const Session& session) {
     const StatsState& stats = session.stats;
     for (const ReportLine& line : stats.lines) {
         if (line.kind == ReportLine::Kind::Player) {
-            const StatsSlot& slot = stats.records.at(stats.chosenTeam).players[line.player];
-            appendCsvRow(csv, csvPlayerFields(slot, line.section));
+            appendCsvRow(csv, csvPlayerFields(shownPlayer(stats, line), line.section));
         }
     }
     return csv;

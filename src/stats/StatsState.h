@@ -38,33 +38,14 @@ struct StatsSlot {
 enum class StatsSection { Skaters, Goalies };
 
 // The columns of the report's two sections; a section shows the ones that are its own.
+// clang-format off
 enum class StatsColumn {
-    Ps,
-    Number,
-    Player,  // the same in both sections
-    GP,
-    Pctg,  // also in both: Pctg is a skater's shooting and a goalie's save percentage
-    G,
-    A,
-    PTS,
-    PlusMinus,
-    PIM,
-    PP,
-    SH,
-    GW,
-    GT,
-    FG,
-    S,  // skaters
-    MIN,
-    GAA,
-    W,
-    L,
-    T,
-    EN,
-    SO,
-    GA,
-    SA,  // goalies
+    Ps, Number, Player,  // the same in both sections
+    GP, Pctg,            // also in both: Pctg is a skater's shooting and a goalie's save percentage
+    G, A, PTS, PlusMinus, PIM, PP, SH, GW, GT, FG, S,  // skaters
+    MIN, GAA, W, L, T, EN, SO, GA, SA,                 // goalies
 };
+// clang-format on
 
 // The column that each section is ordered by, highest first, ties in the standard order (for
 // skaters PTS, then G, then fewer GP; for goalies W, then fewer GP), which these defaults give.

@@ -11,8 +11,8 @@
 
 #include "BenchSupport.h"
 #include "league/LeagueFiles.h"
-#include "league/Session.h"
 #include "league/TeamDirectory.h"
+#include "session/Session.h"
 #include "stats/StatsColumns.h"
 #include "stats/StatsRead.h"
 #include "stats/StatsReport.h"
@@ -71,7 +71,7 @@ void BM_BigFileStatistics(benchmark::State& state) {
     StatsSession open(bigFileFolder().path());
     warm(bigFile());
     for (auto _ : state) {
-        showTeamStatistics(open.session, open.prompt, open.team);
+        showTeamStatistics(open.session, open.session.stats, open.prompt, open.team);
     }
     failOnMessage(state, open.prompt);
     if (open.session.stats.records[open.team].players.size() != 40) {
@@ -125,7 +125,7 @@ void BM_SortAndReport10000Players(benchmark::State& state) {
     const LeagueFolder folder(leagueWithBigStatistics(20'000, 10'000));
     StatsSession open(folder.path());
     open.session.stats.chosenTeam = open.team;
-    readStatistics(open.session, open.prompt, open.team);
+    readStatistics(open.session, open.session.stats, open.prompt, open.team);
     const std::vector<StatsSlot> fileOrder = open.session.stats.records[open.team].players;
     if (fileOrder.size() != 10'000) {
         state.SkipWithError("the team does not have its 10,000 players");
@@ -135,8 +135,8 @@ void BM_SortAndReport10000Players(benchmark::State& state) {
         state.PauseTiming();
         open.session.stats.records[open.team].players = fileOrder;
         state.ResumeTiming();
-        sortStatistics(open.session, open.team);
-        listStatistics(open.session);
+        sortStatistics(open.session, open.session.stats, open.team);
+        listStatistics(open.session, open.session.stats);
     }
 }
 BENCHMARK(BM_SortAndReport10000Players)->Apply(medianOfRepetitions)->Unit(benchmark::kMillisecond);
@@ -146,7 +146,7 @@ void BM_ChooseBigTeam(benchmark::State& state) {
     StatsSession open(bigTeamFolder().path());
     warm(leagueFilePathsIn(bigTeamFolder().path())[Statistics]);
     for (auto _ : state) {
-        showTeamStatistics(open.session, open.prompt, open.team);
+        showTeamStatistics(open.session, open.session.stats, open.prompt, open.team);
     }
     failOnMessage(state, open.prompt);
     if (open.session.stats.records[open.team].players.size() != 10'000) {
@@ -158,7 +158,7 @@ BENCHMARK(BM_ChooseBigTeam)->Apply(medianOfRepetitions)->Unit(benchmark::kMillis
 // Ordering that team by another column, alternately by PIM and in the standard order.
 void BM_ResortBigTeam(benchmark::State& state) {
     StatsSession open(bigTeamFolder().path());
-    showTeamStatistics(open.session, open.prompt, open.team);
+    showTeamStatistics(open.session, open.session.stats, open.prompt, open.team);
     const std::size_t byPim = 6;
     if (statsSortChoices()[byPim].label != "Skaters by PIM") {
         state.SkipWithError("no choice Skaters by PIM");
@@ -166,7 +166,7 @@ void BM_ResortBigTeam(benchmark::State& state) {
     }
     std::size_t run = 0;
     for (auto _ : state) {
-        chooseStatisticsSort(open.session, run++ % 2 == 0 ? byPim : 0);
+        chooseStatisticsSort(open.session, open.session.stats, run++ % 2 == 0 ? byPim : 0);
     }
 }
 BENCHMARK(BM_ResortBigTeam)->Apply(medianOfRepetitions)->Unit(benchmark::kMillisecond);

@@ -17,7 +17,8 @@
 #include <functional>
 #include <vector>
 
-#include "league/Session.h"
+#include "session/Session.h"
+#include "ui/DialogPrompt.h"
 #include "ui/LeagueText.h"
 #include "ui/Widgets.h"
 #include "ui/frmMain.h"
@@ -72,7 +73,9 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     mur::Session session(argv[1]);
-    mur::ui::frmMain main(session);
+    mur::ui::DialogPrompt prompt;
+    mur::ui::frmMain main(session, prompt);
+    prompt.setOwner(&main);
     if (!main.load()) {
         return 1;
     }

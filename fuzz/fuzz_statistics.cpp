@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "league/Session.h"
 #include "leaguebuild/LeagueFileBuilder.h"
+#include "session/Session.h"
 #include "stats/StatsColumns.h"
 #include "stats/StatsExport.h"
 #include "stats/StatsReport.h"
@@ -33,20 +33,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     mur::fuzz::require(mur::loadTeamDirectory(session, prompt));
 
     for (int team = 0; team < 4; ++team) {
-        mur::showTeamStatistics(session, prompt, team);
+        mur::showTeamStatistics(session, session.stats, prompt, team);
         const std::vector<std::string> first = session.stats.report;
         mur::fuzz::require(first.size() >= 2);
         // Reading the same file again gives the same report.
-        mur::showTeamStatistics(session, prompt, team);
+        mur::showTeamStatistics(session, session.stats, prompt, team);
         mur::fuzz::require(session.stats.report == first);
         // Any order and back gives the same report; the CSV and the copy take every row.
-        mur::chooseStatisticsSort(session, size % mur::statsSortChoices().size());
+        mur::chooseStatisticsSort(session, session.stats, size % mur::statsSortChoices().size());
         mur::fuzz::require(session.stats.report.size() == first.size());
-        mur::fuzz::require(!mur::statisticsCsv(session).empty());
+        mur::fuzz::require(!mur::statisticsCsv(session.stats).empty());
         std::vector<std::size_t> rows(first.size());
         std::iota(rows.begin(), rows.end(), std::size_t{0});
-        mur::fuzz::require(!mur::copiedStatistics(session, rows).empty());
-        mur::chooseStatisticsSort(session, 0);
+        mur::fuzz::require(!mur::copiedStatistics(session.stats, rows).empty());
+        mur::chooseStatisticsSort(session, session.stats, 0);
         mur::fuzz::require(session.stats.report == first);
     }
     return 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "league/Session.h"
+#include "league/LeagueSession.h"
 #include "league/TextFields.h"
 #include "league/UserPrompt.h"
 #include "stats/StatsColumns.h"
@@ -66,8 +66,7 @@ std::string tabSeparated(const std::vector<std::string>& fields) {
 }
 
 // The tab-separated text of one report row.
-std::string copiedRow(const Session& session, std::size_t row) {
-    const StatsState& stats = session.stats;
+std::string copiedRow(const StatsState& stats, std::size_t row) {
     const ReportLine& line = stats.lines[row];
     std::vector<std::string> fields;
     switch (line.kind) {
@@ -92,14 +91,13 @@ std::string copiedRow(const Session& session, std::size_t row) {
 
 }  // namespace
 
-std::string statisticsCsv(const Session& session) {
+std::string statisticsCsv(const StatsState& stats) {
     std::string csv;
     std::vector<std::string> header = {"Section"};
     for (const StatsColumn column : kCsvColumns) {
         header.emplace_back(columnHeading(column));
     }
     appendCsvRow(csv, header);
-    const StatsState& stats = session.stats;
     for (const ReportLine& line : stats.lines) {
         if (line.kind == ReportLine::Kind::Player) {
             appendCsvRow(csv, csvPlayerFields(shownPlayer(stats, line), line.section));
@@ -108,10 +106,11 @@ std::string statisticsCsv(const Session& session) {
     return csv;
 }
 
-bool exportStatistics(Session& session, UserPrompt& prompt, const std::filesystem::path& path) {
-    const std::string csv = statisticsCsv(session);
+bool exportStatistics(const LeagueSession& league, const StatsState& stats, UserPrompt& prompt,
+                      const std::filesystem::path& path) {
+    const std::string csv = statisticsCsv(stats);
     if (std::string error;
-        !saveFileAtomically(session.fs, path, Bytes(csv.begin(), csv.end()), error)) {
+        !saveFileAtomically(league.fs, path, Bytes(csv.begin(), csv.end()), error)) {
         prompt.message("The statistics could not be written to " + path.filename().string() + " (" +
                        error + "). Any earlier file is as it was.");
         return false;
@@ -119,11 +118,11 @@ bool exportStatistics(Session& session, UserPrompt& prompt, const std::filesyste
     return true;
 }
 
-std::string copiedStatistics(const Session& session, const std::vector<std::size_t>& rows) {
+std::string copiedStatistics(const StatsState& stats, const std::vector<std::size_t>& rows) {
     std::string text;
     for (const std::size_t row : rows) {
-        if (row < session.stats.lines.size()) {
-            text += copiedRow(session, row) + "\n";
+        if (row < stats.lines.size()) {
+            text += copiedRow(stats, row) + "\n";
         }
     }
     return text;

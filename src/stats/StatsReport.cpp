@@ -8,9 +8,10 @@
 #include <tuple>
 #include <vector>
 
-#include "league/Session.h"
+#include "league/LeagueSession.h"
 #include "stats/StatsColumns.h"
 #include "stats/StatsRead.h"
+#include "stats/StatsState.h"
 #include "stats/StatsValues.h"
 
 namespace mur {
@@ -133,11 +134,11 @@ std::string goalieRow(const StatsSlot& slot) {
     return row;
 }
 
-void sortStatistics(Session& session, int team) {
-    if (!session.directory.isTeam(team)) {
+void sortStatistics(const LeagueSession& league, StatsState& stats, int team) {
+    if (!league.directory.isTeam(team)) {
         return;
     }
-    std::vector<StatsSlot>& players = session.stats.records[team].players;
+    std::vector<StatsSlot>& players = stats.records[team].players;
     std::vector<SortKey> keys;
     keys.reserve(players.size());
     for (std::size_t i = 0; i < players.size(); ++i) {
@@ -149,16 +150,14 @@ void sortStatistics(Session& session, int team) {
     putInOrder(players, keys);
 }
 
-void listStatistics(Session& session) {
-    StatsState& stats = session.stats;
+void listStatistics(const LeagueSession& league, StatsState& stats) {
     stats.report.clear();
     stats.lines.clear();
     const int team = stats.chosenTeam;
-    if (!session.directory.isTeam(team)) {
+    if (!league.directory.isTeam(team)) {
         return;
     }
-    const std::string& teamName =
-        session.directory.entries[static_cast<std::size_t>(team)].teamName;
+    const std::string& teamName = league.directory.entries[static_cast<std::size_t>(team)].teamName;
     const std::vector<StatsSlot>& players = stats.records[team].players;
     // From the last player up: the standard order, highest first.
     std::vector<std::size_t> skaters;
@@ -193,12 +192,11 @@ void listStatistics(Session& session) {
     }
 }
 
-void chooseStatisticsSort(Session& session, std::size_t choice) {
+void chooseStatisticsSort(const LeagueSession& league, StatsState& stats, std::size_t choice) {
     const auto& choices = statsSortChoices();
     if (choice >= choices.size()) {
         return;
     }
-    StatsState& stats = session.stats;
     const StatsSortChoice& chosen = choices[choice];
     if (!chosen.section) {
         stats.order = StatsOrder{};
@@ -208,11 +206,11 @@ void chooseStatisticsSort(Session& session, std::size_t choice) {
         stats.order.goalies = chosen.column;
     }
     stats.sortChoice = choice;
-    listStatistics(session);
+    listStatistics(league, stats);
 }
 
-void clickStatisticsHeading(Session& session, std::size_t row, std::size_t character) {
-    const StatsState& stats = session.stats;
+void clickStatisticsHeading(const LeagueSession& league, StatsState& stats, std::size_t row,
+                            std::size_t character) {
     if (row >= stats.lines.size() || stats.lines[row].kind != ReportLine::Kind::Heading) {
         return;
     }
@@ -226,18 +224,19 @@ void clickStatisticsHeading(Session& session, std::size_t row, std::size_t chara
         return choice.section == section && choice.column == *column;
     });
     if (chosen != choices.end()) {
-        chooseStatisticsSort(session, static_cast<std::size_t>(chosen - choices.begin()));
+        chooseStatisticsSort(league, stats, static_cast<std::size_t>(chosen - choices.begin()));
     }
 }
 
-void showTeamStatistics(Session& session, UserPrompt& prompt, int row) {
-    if (!session.directory.isTeam(row)) {
+void showTeamStatistics(const LeagueSession& league, StatsState& stats, UserPrompt& prompt,
+                        int row) {
+    if (!league.directory.isTeam(row)) {
         return;
     }
-    session.stats.chosenTeam = row;
-    readStatistics(session, prompt, row);
-    sortStatistics(session, row);
-    listStatistics(session);
+    stats.chosenTeam = row;
+    readStatistics(league, stats, prompt, row);
+    sortStatistics(league, stats, row);
+    listStatistics(league, stats);
 }
 
 }  // namespace mur

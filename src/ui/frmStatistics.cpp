@@ -132,13 +132,13 @@ bool frmStatistics::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmStatistics::sklubbbox_click(int row) {
-    showTeamStatistics(session_, prompt_, row);
+    showTeamStatistics(session_, session_.stats, prompt_, row);
     render();
 }
 
 void frmStatistics::sortby_click(int choice) {
     if (choice >= 0) {
-        chooseStatisticsSort(session_, static_cast<std::size_t>(choice));
+        chooseStatisticsSort(session_, session_.stats, static_cast<std::size_t>(choice));
     }
     render();
 }
@@ -156,7 +156,7 @@ void frmStatistics::slistbox_click(QPoint at) {
         return;
     }
     const std::size_t before = session_.stats.sortChoice;
-    clickStatisticsHeading(session_, static_cast<std::size_t>(index.row()),
+    clickStatisticsHeading(session_, session_.stats, static_cast<std::size_t>(index.row()),
                            static_cast<std::size_t>(x / width));
     if (session_.stats.sortChoice != before) {
         render();
@@ -174,7 +174,7 @@ void frmStatistics::exportcsv_click() {
         QDir(QFile::decodeName(session_.leagueFolder.c_str())).filePath(name + ".csv");
     const QString path = chooseExportFile(this, suggested);
     if (!path.isEmpty()) {
-        exportStatistics(session_, prompt_,
+        exportStatistics(session_, session_.stats, prompt_,
                          std::filesystem::path(QFile::encodeName(path).toStdString()));
     }
 }
@@ -188,7 +188,8 @@ void frmStatistics::copy_click() {
         return;
     }
     std::sort(rows.begin(), rows.end());
-    QApplication::clipboard()->setText(QString::fromStdString(copiedStatistics(session_, rows)));
+    QApplication::clipboard()->setText(
+        QString::fromStdString(copiedStatistics(session_.stats, rows)));
 }
 
 void frmStatistics::render() {

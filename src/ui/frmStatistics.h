@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "league/Session.h"
+#include "session/Session.h"
 
 class QComboBox;
 class QListView;

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "league/Session.h"
 #include "league/TextFields.h"
+#include "session/Session.h"
 #include "stats/StatsColumns.h"
 #include "stats/StatsExport.h"
 #include "stats/StatsReport.h"
@@ -35,7 +35,7 @@ TEST(StatisticsCsv, holdsEveryPlayerOfTheShownTeamInItsOrder) {
     StatsLeague f;
     f.showLakeside(exportedTeam());
     EXPECT_EQ(
-        statisticsCsv(f.session),
+        statisticsCsv(f.session.stats),
         "Section,Ps,#,Player,GP,G,A,PTS,+/-,PIM,PP,SH,GW,GT,FG,S,MIN,G.A.A,W,L,T,EN,SO,GA,SA,"
         "Pctg\r\n"
         "Skater,L,10,J\xC3\xB6rgen \xC5\xA0\xE2\x82\xAC,28,5,20,25,-5,2,0,0,1,1,0,37,,,,,,,,,,"
@@ -46,15 +46,15 @@ TEST(StatisticsCsv, holdsEveryPlayerOfTheShownTeamInItsOrder) {
         "Goalie,G,31,Sam Stop,1,,,,,,,,,,,,0,0.00,0,0,0,0,0,0,0,0.000\r\n");
 
     // In the order shown.
-    chooseStatisticsSort(f.session, 6);  // Skaters by PIM
+    chooseStatisticsSort(f.session, f.session.stats, 6);  // Skaters by PIM
     ASSERT_EQ(statsSortChoices()[6].label, "Skaters by PIM");
-    const std::string csv = statisticsCsv(f.session);
+    const std::string csv = statisticsCsv(f.session.stats);
     EXPECT_LT(csv.find("Smith"), csv.find("J\xC3\xB6rgen"));
 }
 
 TEST(StatisticsCsv, isOnlyTheHeaderWithoutATeam) {
     StatsLeague f;
-    EXPECT_EQ(statisticsCsv(f.session),
+    EXPECT_EQ(statisticsCsv(f.session.stats),
               "Section,Ps,#,Player,GP,G,A,PTS,+/-,PIM,PP,SH,GW,GT,FG,S,MIN,G.A.A,W,L,T,EN,SO,GA,SA,"
               "Pctg\r\n");
 }
@@ -76,16 +76,16 @@ TEST(Windows1252ToUtf8, writesEveryByteAsItsCharacter) {
 TEST(CopiedStatistics, givesTheChosenRowsAsTabSeparatedText) {
     StatsLeague f;
     f.showLakeside(exportedTeam());
-    EXPECT_EQ(copiedStatistics(f.session, {0, 1, 3, 5, 6, 7, 99}),
+    EXPECT_EQ(copiedStatistics(f.session.stats, {0, 1, 3, 5, 6, 7, 99}),
               "Lakeside player stats\n"
               "Ps\t#\tPlayer\tGP\tG\tA\tPTS\t+/-\tPIM\tPP\tSH\tGW\tGT\tFG\tS\tPctg\n"
               "C\t9\tSmith, \"Ace\"\t30\t12\t8\t20\t10\t14\t3\t1\t2\t0\t4\t96\t12.5\n"
               "\n"
               "Lakeside goalie stats\n"
               "Ps\t#\tPlayer\tGP\tMIN\tG.A.A\tW\tL\tT\tEN\tSO\tGA\tSA\tPctg\n");
-    EXPECT_EQ(copiedStatistics(f.session, {8}),
+    EXPECT_EQ(copiedStatistics(f.session.stats, {8}),
               "G\t1\tGus Goal\t20\t1200\t2.50\t11\t6\t3\t2\t2\t50\t600\t0.917\n");
-    EXPECT_EQ(copiedStatistics(f.session, {}), "");
+    EXPECT_EQ(copiedStatistics(f.session.stats, {}), "");
 }
 
 // Fails the k-th file operation of the export, once or from then on, for k = 1, 2, ... until
@@ -96,14 +96,14 @@ TEST(ExportStatistics, aFailedWriteIsToldAndKeepsTheEarlierFile) {
         test::FaultyFileSystem faulty;
         StatsLeague f(faulty);
         f.showLakeside(exportedTeam());
-        const std::string complete = statisticsCsv(f.session);
+        const std::string complete = statisticsCsv(f.session.stats);
         const auto path = f.league.folder / "Lakeside.csv";
         for (int k = 1;; ++k) {
             SCOPED_TRACE("operation " + std::to_string(k) + " fails");
             f.league.folder.write("Lakeside.csv", std::string("the earlier file"));
             faulty.failAt(k, fault);
             test::RecordingPrompt prompt;
-            const bool written = exportStatistics(f.session, prompt, path);
+            const bool written = exportStatistics(f.session, f.session.stats, prompt, path);
             const Bytes now = f.league.folder.read("Lakeside.csv");
             if (!faulty.faulted()) {
                 EXPECT_TRUE(written);

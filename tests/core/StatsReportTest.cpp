@@ -27,7 +27,8 @@ std::vector<std::string> listedNames(const std::vector<std::string>& report) {
     std::vector<std::string> names;
     for (const std::string& row : report) {
         if (row.size() > 27 && row[0] == ' ' && row[1] != ' ') {
-            names.push_back(trimmed(row.substr(6, 21)));
+            const std::string name = row.substr(6, 21);
+            names.push_back(name.substr(0, name.find_last_not_of(" ") + 1));
         }
     }
     return names;
@@ -43,7 +44,7 @@ TEST(StatsReport, listsASmallTeamColumnByColumnUnderItsHeadings) {
         .endRecord();
     f.writeStats(file);
 
-    showTeamStatistics(f.session, f.prompt, kLakeside);
+    showTeamStatistics(f.session, f.session.stats, f.prompt, kLakeside);
 
     const std::vector<std::string> expected = {
         kSkaterTitle,
@@ -75,7 +76,7 @@ TEST(StatsReport, ordersByPointsThenGoalsThenFewerGames) {
         .skater("H no points", kSlot, 7, 0, {.games = 50});
     f.writeStats(file);
 
-    showTeamStatistics(f.session, f.prompt, kLakeside);
+    showTeamStatistics(f.session, f.session.stats, f.prompt, kLakeside);
 
     // Of two players equal in all three, the later one in the file is listed first.
     EXPECT_EQ(listedNames(f.session.stats.report),
@@ -90,7 +91,7 @@ TEST(StatsReport, showsTheGoalieSectionOnlyWhenThereIsAGoalie) {
     goaliesOnly.goalie("Gus Goal", kSlot, 1, 4, {.games = 2, .wins = 1, .minutes = 0})
         .goalie("Sam Stop", kSlot, 31, 20, {.games = 1, .shotsAgainst = 20, .minutes = 60});
     f.writeStats(goaliesOnly);
-    showTeamStatistics(f.session, f.prompt, kLakeside);
+    showTeamStatistics(f.session, f.session.stats, f.prompt, kLakeside);
     const std::vector<std::string> withGoalies = {
         kSkaterTitle,
         std::string(kSkaterHeading),
@@ -105,7 +106,7 @@ TEST(StatsReport, showsTheGoalieSectionOnlyWhenThereIsAGoalie) {
     StatsFileBuilder otherTeamsOnly;
     otherTeamsOnly.goalie("Not Ours", 0, 1, 4, {});
     f.writeStats(otherTeamsOnly);
-    showTeamStatistics(f.session, f.prompt, 2);
+    showTeamStatistics(f.session, f.session.stats, f.prompt, 2);
     EXPECT_EQ(f.session.stats.report,
               (std::vector<std::string>{std::string(31, ' ') + "Riverton player stats",
                                         std::string(kSkaterHeading)}));
@@ -113,7 +114,7 @@ TEST(StatsReport, showsTheGoalieSectionOnlyWhenThereIsAGoalie) {
 
 TEST(StatsReport, aMissingFileStillListsWhatTheRecordHolds) {
     StatsLeague f;
-    showTeamStatistics(f.session, f.prompt, kLakeside);
+    showTeamStatistics(f.session, f.session.stats, f.prompt, kLakeside);
     EXPECT_EQ(f.session.stats.report,
               (std::vector<std::string>{kSkaterTitle, std::string(kSkaterHeading)}));
     EXPECT_EQ(f.prompt.messages, std::vector<std::string>{"Please put league files in same dir"});
@@ -121,12 +122,12 @@ TEST(StatsReport, aMissingFileStillListsWhatTheRecordHolds) {
     StatsFileBuilder file;
     file.skater("Alan Centre", kSlot, 9, 0, {.goals = 1}).skater("Lee Wing", kSlot, 10, 1, {});
     f.writeStats(file);
-    showTeamStatistics(f.session, f.prompt, kLakeside);
+    showTeamStatistics(f.session, f.session.stats, f.prompt, kLakeside);
     const std::vector<std::string> listed = f.session.stats.report;
-    showTeamStatistics(f.session, f.prompt, kLakeside);
+    showTeamStatistics(f.session, f.session.stats, f.prompt, kLakeside);
     EXPECT_EQ(f.session.stats.report, listed);  // the same file gives the same report
     std::filesystem::remove(f.league.folder / "mur3.mur");
-    showTeamStatistics(f.session, f.prompt, kLakeside);
+    showTeamStatistics(f.session, f.session.stats, f.prompt, kLakeside);
     EXPECT_EQ(f.session.stats.report, listed);
     EXPECT_EQ(listedNames(listed), (std::vector<std::string>{"Alan Centre", "Lee Wing"}));
 }
@@ -136,10 +137,10 @@ TEST(StatsReport, aClickWithoutATeamChangesNothing) {
     StatsFileBuilder file;
     file.skater("Alan Centre", kSlot, 9, 0, {});
     f.writeStats(file);
-    showTeamStatistics(f.session, f.prompt, kLakeside);
+    showTeamStatistics(f.session, f.session.stats, f.prompt, kLakeside);
     const std::vector<std::string> listed = f.session.stats.report;
     for (const int row : {-1, 3}) {
-        showTeamStatistics(f.session, f.prompt, row);
+        showTeamStatistics(f.session, f.session.stats, f.prompt, row);
         EXPECT_EQ(f.session.stats.chosenTeam, kLakeside);
         EXPECT_EQ(f.session.stats.report, listed);
     }
@@ -192,7 +193,7 @@ TEST(SortStatistics, givesTheOrderOfTheInsertionSort) {
     }
     f.session.stats.records[kLakeside].players = players;
 
-    sortStatistics(f.session, kLakeside);
+    sortStatistics(f.session, f.session.stats, kLakeside);
 
     std::vector<std::string> sorted;
     for (const StatsSlot& slot : f.session.stats.records[kLakeside].players) {
@@ -262,8 +263,8 @@ TEST(SortStatistics, ordersASectionByAnyColumnHighestFirstTiesInTheStandardOrder
     for (const bool skaters : {true, false}) {
         for (const Case& c : skaters ? skaterCases : goalieCases) {
             SCOPED_TRACE(c.choice);
-            chooseStatisticsSort(f.session, choiceNamed("Standard order"));
-            chooseStatisticsSort(f.session, choiceNamed(c.choice));
+            chooseStatisticsSort(f.session, f.session.stats, choiceNamed("Standard order"));
+            chooseStatisticsSort(f.session, f.session.stats, choiceNamed(c.choice));
             const Names expected = skaters ? concatenated(c.order, kStandardGoalies)
                                            : concatenated(kStandardSkaters, c.order);
             EXPECT_EQ(listedNames(f.session.stats.report), expected);
@@ -280,19 +281,19 @@ TEST(SortStatistics, eachSectionKeepsItsOrderUntilTheStandardOrderIsChosen) {
     StatsLeague f;
     f.showLakeside(test::tiedTeam(kSlot));
     const std::vector<std::string> standard = f.session.stats.report;
-    chooseStatisticsSort(f.session, choiceNamed("Goalies by EN"));
-    chooseStatisticsSort(f.session, choiceNamed("Skaters by PIM"));
+    chooseStatisticsSort(f.session, f.session.stats, choiceNamed("Goalies by EN"));
+    chooseStatisticsSort(f.session, f.session.stats, choiceNamed("Skaters by PIM"));
     const Names bothSorted = {"Dan", "Bob", "Ann", "Cal", "Eve", "Ivo", "Gil", "Hal"};
     EXPECT_EQ(listedNames(f.session.stats.report), bothSorted);
 
     // A new choice of team reads the file again and keeps the order.
-    showTeamStatistics(f.session, f.prompt, kLakeside);
+    showTeamStatistics(f.session, f.session.stats, f.prompt, kLakeside);
     EXPECT_EQ(listedNames(f.session.stats.report), bothSorted);
 
-    chooseStatisticsSort(f.session, statsSortChoices().size());  // no such choice
+    chooseStatisticsSort(f.session, f.session.stats, statsSortChoices().size());  // no such choice
     EXPECT_EQ(listedNames(f.session.stats.report), bothSorted);
 
-    chooseStatisticsSort(f.session, choiceNamed("Standard order"));
+    chooseStatisticsSort(f.session, f.session.stats, choiceNamed("Standard order"));
     EXPECT_EQ(f.session.stats.report, standard);
     EXPECT_EQ(f.session.stats.sortChoice, 0u);
 }
@@ -332,17 +333,19 @@ TEST(SortStatistics, aClickOnAHeadingSortsByTheColumnUnderIt) {
                      std::to_string(c.row));
         StatsLeague f;
         f.showLakeside(test::tiedTeam(kSlot));
-        chooseStatisticsSort(f.session, choiceNamed("Skaters by SH"));
+        chooseStatisticsSort(f.session, f.session.stats, choiceNamed("Skaters by SH"));
         const std::string& row = f.session.stats.report.at(c.row);
         const std::size_t at = row.find(c.label);
         ASSERT_NE(at, std::string::npos);
-        clickStatisticsHeading(f.session, c.row, at + static_cast<std::size_t>(c.offset));
+        clickStatisticsHeading(f.session, f.session.stats, c.row,
+                               at + static_cast<std::size_t>(c.offset));
         EXPECT_EQ(f.session.stats.sortChoice,
                   choiceNamed(c.choice.empty() ? "Skaters by SH" : c.choice));
     }
     StatsLeague f;
     f.showLakeside(test::tiedTeam(kSlot));
-    clickStatisticsHeading(f.session, f.session.stats.report.size(), 10);  // no such row
+    clickStatisticsHeading(f.session, f.session.stats, f.session.stats.report.size(),
+                           10);  // no such row
     EXPECT_EQ(f.session.stats.sortChoice, 0u);
 }
 

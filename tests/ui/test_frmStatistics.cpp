@@ -8,8 +8,8 @@
 #include <QtTest>
 
 #include "UiTestSupport.h"
-#include "league/Session.h"
 #include "leaguebuild/StatsFileBuilder.h"
+#include "session/Session.h"
 #include "stats/StatsExport.h"
 #include "support/LeagueFixture.h"
 #include "support/StatsFixture.h"
@@ -132,7 +132,8 @@ private Q_SLOTS:
             .endRecord();
         league.folder.write("mur3.mur", stats.bytes());
         Session session(league.folder.path());
-        ui::frmMain main(session);
+        test::RecordingPrompt prompt;
+        ui::frmMain main(session, prompt);
         QVERIFY(main.load());
         main.show();
 
@@ -215,19 +216,19 @@ private Q_SLOTS:
         test::child<QPushButton>(window, "exportcsv")->click();
         QVERIFY(suggested.endsWith(QStringLiteral("/Lakeside.csv")));
         const Bytes written = target.read("season.csv");
-        QCOMPARE(std::string(written.begin(), written.end()), statisticsCsv(league.main.session));
+        QCOMPARE(std::string(written.begin(), written.end()),
+                 statisticsCsv(league.main.session.stats));
 
         answer.clear();  // the dialog cancelled
         target.write("season.csv", std::string("earlier"));
         test::child<QPushButton>(window, "exportcsv")->click();
         QCOMPARE(target.read("season.csv"), Bytes({'e', 'a', 'r', 'l', 'i', 'e', 'r'}));
 
-        test::MessageCatcher messages;
         answer = QString::fromStdString((target / "missing" / "season.csv").string());
         test::child<QPushButton>(window, "exportcsv")->click();
-        const QStringList told = messages.take();
-        QCOMPARE(told.size(), 1);
-        QVERIFY(told[0].startsWith(QStringLiteral("The statistics could not be written to")));
+        const std::vector<std::string>& told = league.main.prompt.messages;
+        QCOMPARE(told.size(), std::size_t{1});
+        QVERIFY(told[0].starts_with("The statistics could not be written to season.csv ("));
 
         auto* slistbox = test::child<QListView>(window, "slistbox");
         auto* copy = test::child<QPushButton>(window, "copy");
@@ -239,7 +240,7 @@ private Q_SLOTS:
         QVERIFY(copy->isEnabled());
         copy->click();
         QCOMPARE(QApplication::clipboard()->text(),
-                 QString::fromStdString(copiedStatistics(league.main.session, {1, 3})));
+                 QString::fromStdString(copiedStatistics(league.main.session.stats, {1, 3})));
     }
 };
 

@@ -69,7 +69,9 @@ every game situation and writes the line file he hands in, and reads the
 statistics. mur-gm-demo writes a league of invented teams and players to try
 it on.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Debian keeps section "games" for programs in /usr/games; desktop menus go by the entry's
+# Categories, which do say Game.
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${MUR_HOMEPAGE_URL}")
 # Dependencies are those of the linked libraries, as dpkg-shlibdeps finds them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

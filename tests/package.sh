@@ -111,6 +111,16 @@ metainfo_names_this_release_and_entry() {
     { cat "$file"; return 1; }
 }
 
+# The metadata shows the pictures that tools/screenshots keeps in docs/screenshots.
+screenshots_are_the_projects_own() {
+  local images
+  images=$(sed -n 's|.*<image>.*/\([^/]*\)</image>.*|\1|p' "$(metainfo)")
+  [ -n "$images" ] || { echo "no screenshot image"; return 1; }
+  for image in $images; do
+    [ -f "$source/docs/screenshots/$image" ] || { echo "docs/screenshots has no $image"; return 1; }
+  done
+}
+
 # Every PNG has the size of the folder it lies in, and shows what the SVG shows at that size.
 icons_match_the_emblem() {
   local size png
@@ -159,6 +169,7 @@ check "the desktop entry is valid" desktop-file-validate "$(desktop_entry)"
 check "the desktop entry starts the last league with our icon" desktop_entry_starts_the_last_league
 check "the AppStream metadata is valid" appstreamcli validate --no-net "$(metainfo)"
 check "the AppStream metadata names this release" metainfo_names_this_release_and_entry
+check "the AppStream screenshots are the project's own" screenshots_are_the_projects_own
 check "the icons match the emblem" icons_match_the_emblem
 check "the manual page of mur-gm" man_page_formats_cleanly mur-gm
 check "the manual page of mur-gm-demo" man_page_formats_cleanly mur-gm-demo

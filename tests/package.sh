@@ -82,7 +82,7 @@ depends_on_the_linked_libraries() {
   local depends
   depends=$(info_field Depends)
   for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
-    sed 's/, /\n/g' <<<"$depends" | grep -qx "$library (>= [^)]*)" ||
+    grep -qx "$library (>= [^)]*)" <<<"${depends//, /$'\n'}" ||
       { echo "no versioned dependency on $library in: $depends"; return 1; }
   done
 }

@@ -13,6 +13,7 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 passed=0 failed=0
+icon_sizes="16 32 48 64 128 256"
 
 # check NAME COMMAND...: runs one check; its output is shown only when it fails.
 check() {
@@ -47,7 +48,7 @@ expected_files() {
   echo "/usr/share/applications/$app_id.desktop"
   echo "/usr/share/metainfo/$app_id.metainfo.xml"
   echo "/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
-  for size in 16 32 48 64 128 256; do
+  for size in $icon_sizes; do
     echo "/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
   done
   echo /usr/share/man/man1/mur-gm.1.gz
@@ -124,13 +125,13 @@ screenshots_are_the_projects_own() {
 # Every PNG has the size of the folder it lies in, and shows what the SVG shows at that size.
 icons_match_the_emblem() {
   local size png
-  for size in 16 32 48 64 128 256; do
+  for size in $icon_sizes; do
     png="$root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
     [ "$(identify -format '%wx%h' "$png")" = "${size}x${size}" ] ||
       { echo "$png is $(identify -format '%wx%h' "$png")"; return 1; }
   done
   "$source/packaging/icons/render" "$work/icons" || return 1
-  for size in 16 32 48 64 128 256; do
+  for size in $icon_sizes; do
     png="$root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
     # compare prints the number of differing pixels; a few allow for another renderer's rounding.
     differing=$(compare -metric AE -fuzz 2% "$png" "$work/icons/mur-gm-$size.png" null: 2>&1)

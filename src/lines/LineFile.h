@@ -33,7 +33,7 @@ std::string lineFileText(std::string_view teamName, const GameRoster& roster,
 // The game roster and lines that a line file or the simulator holds: the dressed numbers with
 // their game positions in entry order, and the 91 line sheet entries.
 struct LoadedLines {
-    std::vector<std::pair<std::uint8_t, std::uint8_t>> players;  // number, game position
+    std::vector<std::pair<std::uint8_t, Position>> players;  // number, game position
     LineSheet sheet;
 };
 

@@ -16,8 +16,8 @@ void DialogPrompt::message(const std::string& text) {
     box.exec();
 }
 
-bool DialogPrompt::confirm() {
-    frmAsk ask(owner_);
+bool DialogPrompt::confirm(const std::string& question) {
+    frmAsk ask(owner_, fromLeagueText(question));
     ask.exec();
     return ask.answeredYes();
 }

@@ -14,12 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "league/Session.h"
 #include "league/TeamDirectory.h"
 #include "lines/LineFile.h"
 #include "lines/LineFileActions.h"
 #include "roster/RosterLoad.h"
 #include "roster/Transfer.h"
+#include "session/Session.h"
+#include "session/SessionActions.h"
 #include "support/FaultyFileSystem.h"
 #include "support/GameFixture.h"
 #include "support/LeagueFixture.h"
@@ -74,12 +75,12 @@ struct TransferScene {
 
     void sendDown() {
         prompt.answers.push_back(true);
-        transferClick(*session, prompt, TransferKind::SendDown, 2);
+        moveToFarm(*session, prompt, 2);
     }
 
     std::vector<SlotBytes> rostersInMemory() const {
         std::vector<SlotBytes> bytes;
-        for (const int organisation : {Pro, Farm}) {
+        for (const Organisation organisation : {Pro, Farm}) {
             for (const RosterSlot& slot : session->roster.record(0, organisation).slots) {
                 bytes.push_back(slot.onDisk);
             }
@@ -250,7 +251,7 @@ TEST(HostileEnvironment, makeLineFileTellsWhatStopsItAndKeepsTheEarlierFile) {
         c.makeHostile(scene);
         auto expected = folderContents(scene.game.league.folder);
 
-        lineWriteClick(scene.session, scene.prompt);
+        writeTeamLineFile(scene.session, scene.prompt);
 
         if (c.error.empty()) {
             EXPECT_TRUE(scene.prompt.messages.empty());

@@ -13,8 +13,9 @@ class RecordingPrompt : public UserPrompt {
 public:
     void message(const std::string& text) override { messages.push_back(text); }
 
-    bool confirm() override {
+    bool confirm(const std::string& question) override {
         ++confirmations;
+        questions.push_back(question);
         if (answers.empty()) {
             return false;
         }
@@ -37,6 +38,7 @@ public:
     std::vector<std::string> messages;
     std::deque<bool> answers;  // for confirm(); No once empty
     int confirmations = 0;
+    std::vector<std::string> questions;
     std::deque<int> picks;  // for pickJerseyNumber()
     std::vector<std::string> pickedFor;
     std::array<bool, 100> lastTaken{};

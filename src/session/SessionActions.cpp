@@ -1,0 +1,33 @@
+#include "session/SessionActions.h"
+
+#include "league/TeamDirectory.h"
+#include "lines/LockerRoom.h"
+#include "roster/RosterDisplay.h"
+#include "roster/RosterLoad.h"
+#include "roster/RosterStore.h"
+#include "session/Session.h"
+
+namespace mur {
+
+bool openLeague(Session& session, UserPrompt& prompt) {
+    session.leagueFlag = readLeagueFlag(session);
+    if (!loadTeamDirectory(session, prompt)) {
+        return false;
+    }
+    showOrganisation(session, Pro);
+    return true;
+}
+
+void chooseTeam(Session& session, UserPrompt& prompt, int row) {
+    if (!session.directory.isTeam(row)) {
+        return;
+    }
+    session.chosenTeam = row;
+    undoUnfinishedMove(session, prompt);
+    clearGame(session);
+    loadRoster(session, prompt, row, Pro);
+    loadRoster(session, prompt, row, Farm);
+    showRoster(session, row, session.roster.view.shownOrganisation);
+}
+
+}  // namespace mur

@@ -127,29 +127,6 @@ private:
     std::string lastError_;
 };
 
-// Closes a handle on every path out of a function.
-class OpenFile {
-public:
-    OpenFile(FileSystem& fs, int handle) : fs_(fs), handle_(handle) {}
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() {
-        if (handle_ >= 0) {
-            fs_.close(handle_);
-        }
-    }
-    int handle() const { return handle_; }
-    bool closeNow() {
-        const int handle = handle_;
-        handle_ = -1;
-        return fs_.close(handle);
-    }
-
-private:
-    FileSystem& fs_;
-    int handle_;
-};
-
 std::string describe(FileSystem& fs, const std::filesystem::path& path) {
     return fileLabel(path) + ": " + fs.lastError();
 }
@@ -160,16 +137,27 @@ std::string notRemoved(FileSystem& fs, const std::filesystem::path& path) {
 
 // A rename would replace even a read-only file, as long as its folder may be written; a file
 // the manager made read-only is kept as it is instead.
-bool mayBeReplaced(FileSystem& fs, const std::filesystem::path& path) {
+Result<void> mayBeReplaced(FileSystem& fs, const std::filesystem::path& path) {
     if (!fs.exists(path)) {
-        return true;
+        return {};
     }
-    const int handle = fs.open(path, FileSystem::Mode::ReadWrite);
-    if (handle < 0) {
-        return false;
+    if (auto file = openFile(fs, path, FileSystem::Mode::ReadWrite); !file) {
+        return fail(file.error());
     }
-    fs.close(handle);
-    return true;
+    return {};
+}
+
+// Writes and flushes the temporary file and closes it; the failure names the file when the
+// write or flush failed.
+Result<void> writeTemporary(FileSystem& fs, FileHandle file, const std::filesystem::path& temporary,
+                            const Bytes& data) {
+    const bool written = fs.write(file.get(), 0, data) && fs.flush(file.get());
+    const std::string writeError = written ? std::string() : describe(fs, temporary);
+    const Result<void> closed = file.closeNow();
+    if (!written) {
+        return fail(writeError);
+    }
+    return closed;
 }
 
 }  // namespace
@@ -179,98 +167,104 @@ FileSystem& realFileSystem() {
     return fs;
 }
 
-std::optional<Bytes> readFileRange(FileSystem& fs, const std::filesystem::path& path,
-                                   std::uint64_t offset, std::size_t length, std::string& error) {
+Result<void> FileHandle::closeNow() {
+    const int handle = std::exchange(handle_, -1);
+    if (!fs_->close(handle)) {
+        return fail(fs_->lastError());
+    }
+    return {};
+}
+
+void FileHandle::release() {
+    if (handle_ >= 0) {
+        fs_->close(std::exchange(handle_, -1));
+    }
+}
+
+Result<FileHandle> openFile(FileSystem& fs, const std::filesystem::path& path,
+                            FileSystem::Mode mode) {
+    const int handle = fs.open(path, mode);
+    if (handle < 0) {
+        return fail(fs.lastError());
+    }
+    return FileHandle(fs, handle);
+}
+
+Result<Bytes> readFileRange(FileSystem& fs, const std::filesystem::path& path, std::uint64_t offset,
+                            std::size_t length) {
     const auto size = fs.size(path);
     if (!size) {
-        error = fileLabel(path) + " is missing";
-        return std::nullopt;
+        return fail(fileLabel(path) + " is missing");
     }
     if (*size < offset + length) {
-        error = fileLabel(path) + " is too short: " + std::to_string(*size) + " bytes, " +
-                std::to_string(offset + length) + " are needed";
-        return std::nullopt;
+        return fail(fileLabel(path) + " is too short: " + std::to_string(*size) + " bytes, " +
+                    std::to_string(offset + length) + " are needed");
     }
-    const int handle = fs.open(path, FileSystem::Mode::Read);
-    if (handle < 0) {
-        error = fs.lastError();
-        return std::nullopt;
+    const auto file = openFile(fs, path, FileSystem::Mode::Read);
+    if (!file) {
+        return fail(file.error());
     }
-    OpenFile file(fs, handle);
     Bytes data(length);
-    if (!fs.read(handle, offset, data)) {
-        error = describe(fs, path);
-        return std::nullopt;
+    if (!fs.read(file->get(), offset, data)) {
+        return fail(describe(fs, path));
     }
     return data;
 }
 
-std::optional<Bytes> readWholeFile(FileSystem& fs, const std::filesystem::path& path,
-                                   std::string& error) {
+Result<Bytes> readWholeFile(FileSystem& fs, const std::filesystem::path& path) {
     const auto size = fs.size(path);
     if (!size) {
-        error = fileLabel(path) + " is missing";
-        return std::nullopt;
+        return fail(fileLabel(path) + " is missing");
     }
-    return readFileRange(fs, path, 0, static_cast<std::size_t>(*size), error);
+    return readFileRange(fs, path, 0, static_cast<std::size_t>(*size));
 }
 
-bool saveFileAtomically(FileSystem& fs, const std::filesystem::path& path, const Bytes& data,
-                        std::string& error) {
+Result<void> saveFileAtomically(FileSystem& fs, const std::filesystem::path& path,
+                                const Bytes& data) {
     std::filesystem::path temporary = path;
     temporary += ".tmp";
     if (fs.exists(temporary) && !fs.remove(temporary)) {
-        error = notRemoved(fs, temporary) + ", a leftover of an earlier save";
-        return false;
+        return fail(notRemoved(fs, temporary) + ", a leftover of an earlier save");
     }
-    if (!mayBeReplaced(fs, path)) {
-        error = fs.lastError();
-        return false;
+    if (Result<void> replaceable = mayBeReplaced(fs, path); !replaceable) {
+        return replaceable;
     }
-    const int handle = fs.open(temporary, FileSystem::Mode::CreateNew);
-    if (handle < 0) {
-        error = fs.lastError();
-        return false;
+    auto file = openFile(fs, temporary, FileSystem::Mode::CreateNew);
+    if (!file) {
+        return fail(file.error());
     }
-    OpenFile file(fs, handle);
-    const bool written = fs.write(handle, 0, data) && fs.flush(handle);
-    const std::string writeError = written ? std::string() : describe(fs, temporary);
-    const bool closed = file.closeNow();
-    if (!written || !closed || !fs.rename(temporary, path)) {
-        error = written ? fs.lastError() : writeError;
-        if (!fs.remove(temporary)) {
-            // The old file is still whole; the next save removes the leftover first.
-            error += "; " + notRemoved(fs, temporary) + " and goes with the next save";
-        }
-        return false;
+    const Result<void> written = writeTemporary(fs, std::move(*file), temporary, data);
+    if (written && fs.rename(temporary, path)) {
+        return {};
     }
-    return true;
+    std::string error = written ? fs.lastError() : written.error();
+    if (!fs.remove(temporary)) {
+        // The old file is still whole; the next save removes the leftover first.
+        error += "; " + notRemoved(fs, temporary) + " and goes with the next save";
+    }
+    return fail(error);
 }
 
-bool readFileInPieces(FileSystem& fs, const std::filesystem::path& path, std::uint64_t length,
-                      std::size_t pieceSize,
-                      const std::function<bool(std::span<const std::uint8_t>)>& take,
-                      std::string& error) {
-    const int handle = fs.open(path, FileSystem::Mode::Read);
-    if (handle < 0) {
-        error = fs.lastError();
-        return false;
+Result<void> readFileInPieces(FileSystem& fs, const std::filesystem::path& path,
+                              std::uint64_t length, std::size_t pieceSize,
+                              const std::function<bool(std::span<const std::uint8_t>)>& take) {
+    const auto file = openFile(fs, path, FileSystem::Mode::Read);
+    if (!file) {
+        return fail(file.error());
     }
-    OpenFile file(fs, handle);
     Bytes buffer(static_cast<std::size_t>(std::min<std::uint64_t>(length, pieceSize)));
     for (std::uint64_t offset = 0; offset < length; offset += pieceSize) {
         const std::span<std::uint8_t> piece(
             buffer.data(),
             static_cast<std::size_t>(std::min<std::uint64_t>(pieceSize, length - offset)));
-        if (!fs.read(handle, offset, piece)) {
-            error = describe(fs, path);
-            return false;
+        if (!fs.read(file->get(), offset, piece)) {
+            return fail(describe(fs, path));
         }
         if (!take(piece)) {
             break;
         }
     }
-    return true;
+    return {};
 }
 
 }  // namespace mur

@@ -6,7 +6,10 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "league/Result.h"
 
 namespace mur {
 
@@ -42,29 +45,62 @@ public:
 // The operating system's files.
 FileSystem& realFileSystem();
 
-// Reads `length` bytes at `offset`; nothing (and a sentence in `error`) when the file is
-// missing, too short or unreadable.
-std::optional<Bytes> readFileRange(FileSystem& fs, const std::filesystem::path& path,
-                                   std::uint64_t offset, std::size_t length, std::string& error);
+// An open handle of a FileSystem, closed when it goes out of scope. A close after the data has
+// been flushed (or when nothing was written) cannot lose anything, so the destructor does not
+// look at its result; closeNow() is for the one place where it matters.
+class FileHandle {
+public:
+    FileHandle(FileSystem& fs, int handle) : fs_(&fs), handle_(handle) {}
+    FileHandle(FileHandle&& other) noexcept
+        : fs_(other.fs_), handle_(std::exchange(other.handle_, -1)) {}
+    FileHandle& operator=(FileHandle&& other) noexcept {
+        if (this != &other) {
+            release();
+            fs_ = other.fs_;
+            handle_ = std::exchange(other.handle_, -1);
+        }
+        return *this;
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    ~FileHandle() { release(); }
 
-// Reads a whole file; nothing (and a sentence in `error`) when it cannot be read.
-std::optional<Bytes> readWholeFile(FileSystem& fs, const std::filesystem::path& path,
-                                   std::string& error);
+    int get() const { return handle_; }
+    // Closes the handle and tells whether that worked.
+    Result<void> closeNow();
+
+private:
+    void release();
+
+    FileSystem* fs_;
+    int handle_;
+};
+
+// Opens `path`; the failure holds the file system's sentence.
+Result<FileHandle> openFile(FileSystem& fs, const std::filesystem::path& path,
+                            FileSystem::Mode mode);
+
+// Reads `length` bytes at `offset`; fails with a sentence when the file is missing, too short
+// or unreadable.
+Result<Bytes> readFileRange(FileSystem& fs, const std::filesystem::path& path, std::uint64_t offset,
+                            std::size_t length);
+
+// Reads a whole file; fails with a sentence when it cannot be read.
+Result<Bytes> readWholeFile(FileSystem& fs, const std::filesystem::path& path);
 
 // Reads the first `length` bytes of a file in pieces of at most `pieceSize` bytes, one after
-// the other through one buffer, and hands each to `take` until it returns false. False (and a
-// sentence in `error`) when the file cannot be opened or read that far.
-bool readFileInPieces(FileSystem& fs, const std::filesystem::path& path, std::uint64_t length,
-                      std::size_t pieceSize,
-                      const std::function<bool(std::span<const std::uint8_t>)>& take,
-                      std::string& error);
+// the other through one buffer, and hands each to `take` until it returns false. Fails with a
+// sentence when the file cannot be opened or read that far.
+Result<void> readFileInPieces(FileSystem& fs, const std::filesystem::path& path,
+                              std::uint64_t length, std::size_t pieceSize,
+                              const std::function<bool(std::span<const std::uint8_t>)>& take);
 
 // Replaces `path` by `data` without ever leaving a half-written file: the data goes to a
 // temporary file in the same folder, is flushed, and then renamed over the old file. An old
 // file that cannot be opened for writing (read-only) is not replaced. On failure the old file
-// is untouched, the temporary file is removed (when even that fails, `error` says so and the
-// next save removes it first) and false is returned with a sentence in `error`.
-bool saveFileAtomically(FileSystem& fs, const std::filesystem::path& path, const Bytes& data,
-                        std::string& error);
+// is untouched, the temporary file is removed (when even that fails, the sentence says so and
+// the next save removes it first).
+Result<void> saveFileAtomically(FileSystem& fs, const std::filesystem::path& path,
+                                const Bytes& data);
 
 }  // namespace mur

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
+#include "league/Result.h"
 #include "lines/GameState.h"
 #include "roster/RosterState.h"
 
@@ -39,7 +39,7 @@ struct LoadedLines {
 
 // Reads a line file's text. Input that no line file of this tool holds is refused with a
 // message that names the line at fault.
-std::variant<LoadedLines, std::string> parseLineFile(std::string_view text);
+Result<LoadedLines> parseLineFile(std::string_view text);
 
 // The values of one position line or line row: tokens separated by single spaces, each read
 // from its last two characters; a line of one character gives none.

@@ -22,10 +22,10 @@ bool writeLineFile(Session& session, UserPrompt& prompt, int team) {
     }
     const std::string text =
         lineFileText(teamName, session.game.roster, session.game.sheet, session.roster.moves);
-    std::string error;
-    if (!saveFileAtomically(session.fs, session.leagueFolder / *fileName,
-                            Bytes(text.begin(), text.end()), error)) {
-        prompt.message("The line file " + *fileName + " could not be written (" + error +
+    if (const auto saved = saveFileAtomically(session.fs, session.leagueFolder / *fileName,
+                                              Bytes(text.begin(), text.end()));
+        !saved) {
+        prompt.message("The line file " + *fileName + " could not be written (" + saved.error() +
                        "). Any earlier line file is as it was.");
         return false;
     }
@@ -72,20 +72,19 @@ void readLineFile(Session& session, UserPrompt& prompt) {
         showRoster(session, Pro, team);
         return;
     }
-    std::string error;
-    const auto bytes = readWholeFile(session.fs, path, error);
+    const auto bytes = readWholeFile(session.fs, path);
     if (!bytes) {
-        prompt.message("The line file " + *fileName + " could not be read (" + error +
+        prompt.message("The line file " + *fileName + " could not be read (" + bytes.error() +
                        "). Nothing was loaded.");
         return;
     }
     const auto parsed = parseLineFile(
         std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-    if (const auto* fault = std::get_if<std::string>(&parsed)) {
-        prompt.message(*fault);
+    if (!parsed) {
+        prompt.message(parsed.error());
         return;
     }
-    takeOverGame(session.game, std::get<LoadedLines>(parsed));
+    takeOverGame(session.game, *parsed);
     rebuildLockerRoom(session, prompt, Pro, team);
 }
 
@@ -99,19 +98,19 @@ void readSimulatorLines(Session& session, UserPrompt& prompt) {
     }
     const std::size_t leagueSlot =
         session.directory.entries[static_cast<std::size_t>(session.chosenTeam)].leagueSlot;
-    std::string error;
     const auto record = readFileRange(session.fs, path, leagueSlot * simlines::kRecordSize,
-                                      simlines::kStartingGoalieOffset + 1, error);
+                                      simlines::kStartingGoalieOffset + 1);
     if (!record) {
-        prompt.message(error + ". The simulator's lines of this team could not be loaded.");
+        prompt.message(record.error() +
+                       ". The simulator's lines of this team could not be loaded.");
         return;
     }
     const auto parsed = parseSimulatorRecord(SimulatorRecordBytes(record->data(), record->size()));
-    if (const auto* fault = std::get_if<std::string>(&parsed)) {
-        prompt.message(*fault);
+    if (!parsed) {
+        prompt.message(parsed.error());
         return;
     }
-    takeOverGame(session.game, std::get<LoadedLines>(parsed));
+    takeOverGame(session.game, *parsed);
 }
 
 // Empties what the simulator's record replaces: every entry's number and game position, the

@@ -15,23 +15,7 @@ std::string fileLabel(const SlotEdit& edit) {
 
 // The handles of the edits' files, closed on every way out. A close after the data has been
 // flushed and read back cannot lose it, so its result is not looked at.
-class OpenFiles {
-public:
-    explicit OpenFiles(FileSystem& fs) : fs_(fs) {}
-    OpenFiles(const OpenFiles&) = delete;
-    OpenFiles& operator=(const OpenFiles&) = delete;
-    ~OpenFiles() {
-        for (const int handle : handles_) {
-            fs_.close(handle);
-        }
-    }
-    void add(int handle) { handles_.push_back(handle); }
-    int operator[](std::size_t i) const { return handles_.at(i); }
-
-private:
-    FileSystem& fs_;
-    std::vector<int> handles_;
-};
+using OpenFiles = std::vector<FileHandle>;
 
 // A slot's fields lie in four places of the team record: the jersey byte, the position and
 // hand byte, the 21 name bytes (the 22nd byte of the name slot is never touched) and the
@@ -89,14 +73,14 @@ StoreResult openAndCheck(FileSystem& fs, std::span<const SlotEdit> edits, OpenFi
                                                  std::to_string(*size) + " bytes, " +
                                                  std::to_string(needed) + " are needed");
         }
-        const int handle = fs.open(edit.file, FileSystem::Mode::ReadWrite);
-        if (handle < 0) {
+        auto file = openFile(fs, edit.file, FileSystem::Mode::ReadWrite);
+        if (!file) {
             return failure(Outcome::Refused, fileLabel(edit) + " cannot be opened for writing (" +
-                                                 fs.lastError() + ")");
+                                                 file.error() + ")");
         }
-        files.add(handle);
+        files.push_back(std::move(*file));
         SlotBytes onDisk;
-        if (!readSlot(fs, handle, edit, onDisk)) {
+        if (!readSlot(fs, files.back().get(), edit, onDisk)) {
             return failure(Outcome::Refused,
                            fileLabel(edit) + " cannot be read (" + fs.lastError() + ")");
         }
@@ -145,7 +129,7 @@ StoreResult rollBack(FileSystem& fs, const OpenFiles& files, std::span<const Slo
                      std::size_t count, const std::string& fault) {
     std::string undoFault;
     for (std::size_t i = count; i-- > 0;) {
-        const std::string failed = restoreSlot(fs, files[i], edits[i]);
+        const std::string failed = restoreSlot(fs, files[i].get(), edits[i]);
         if (undoFault.empty()) {
             undoFault = failed;
         }
@@ -195,12 +179,11 @@ std::string undoSlot(FileSystem& fs, const SlotEdit& edit, std::vector<std::stri
     if (!fs.exists(edit.file)) {
         return fileLabel(edit) + " is missing";
     }
-    const int handle = fs.open(edit.file, FileSystem::Mode::ReadWrite);
-    if (handle < 0) {
-        return fileLabel(edit) + " cannot be opened for writing (" + fs.lastError() + ")";
+    const auto file = openFile(fs, edit.file, FileSystem::Mode::ReadWrite);
+    if (!file) {
+        return fileLabel(edit) + " cannot be opened for writing (" + file.error() + ")";
     }
-    OpenFiles files(fs);
-    files.add(handle);
+    const int handle = file->get();
     SlotBytes onDisk;
     if (!readSlot(fs, handle, edit, onDisk)) {
         return fileLabel(edit) + " cannot be read (" + fs.lastError() + ")";
@@ -219,21 +202,23 @@ std::string undoSlot(FileSystem& fs, const SlotEdit& edit, std::vector<std::stri
 }  // namespace
 
 StoreResult checkSlotEdits(FileSystem& fs, std::span<const SlotEdit> edits) {
-    OpenFiles files(fs);
+    OpenFiles files;
     return openAndCheck(fs, edits, files);
 }
 
 StoreResult applySlotEdits(FileSystem& fs, std::span<const SlotEdit> edits,
                            const std::filesystem::path& journal) {
-    OpenFiles files(fs);
-    if (StoreResult checked = openAndCheck(fs, edits, files); !checked.done()) {
+    OpenFiles files;
+    if (StoreResult checked = openAndCheck(fs, edits, files); !checked) {
         return checked;
     }
-    if (std::string error; !saveFileAtomically(fs, journal, moveJournalBytes(edits), error)) {
-        return failure(Outcome::Refused, "the journal of the move cannot be saved (" + error + ")");
+    if (const auto saved = saveFileAtomically(fs, journal, moveJournalBytes(edits)); !saved) {
+        return failure(Outcome::Refused,
+                       "the journal of the move cannot be saved (" + saved.error() + ")");
     }
     for (std::size_t i = 0; i < edits.size(); ++i) {
-        const std::string fault = writeAndVerify(fs, files[i], edits[i], edits[i].replacement);
+        const std::string fault =
+            writeAndVerify(fs, files[i].get(), edits[i], edits[i].replacement);
         if (!fault.empty()) {
             return forgetJournalUnlessDamaged(fs, journal,
                                               rollBack(fs, files, edits, i + 1, fault));
@@ -255,11 +240,10 @@ std::optional<std::string> undoUnfinishedMove(FileSystem& fs,
         return std::nullopt;
     }
     const std::string name = journal.filename().string();
-    std::string error;
-    const auto bytes = readWholeFile(fs, journal, error);
+    const auto bytes = readWholeFile(fs, journal);
     const auto edits = bytes ? parseMoveJournal(*bytes, journal.parent_path()) : std::nullopt;
     if (!edits) {
-        return name + " cannot be read" + (bytes ? std::string() : " (" + error + ")") +
+        return name + " cannot be read" + (bytes ? std::string() : " (" + bytes.error() + ")") +
                ", so an unfinished move may still be in the league files. Nothing was changed.";
     }
     std::vector<std::string> undone;

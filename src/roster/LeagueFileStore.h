@@ -33,7 +33,10 @@ struct StoreResult {
     Outcome outcome = Outcome::Done;
     std::string detail;  // for everything but Done: which file and what went wrong
 
-    bool done() const { return outcome == Outcome::Done; }
+    bool ok() const { return outcome == Outcome::Done; }
+    explicit operator bool() const { return ok(); }
+    // Only when not ok().
+    const std::string& error() const { return detail; }
 };
 
 // Checks, without writing, that every edit could be made now: its file exists, holds the

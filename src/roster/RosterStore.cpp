@@ -67,7 +67,7 @@ StoreResult checkRosterSlots(Session& session, int team, std::span<const SlotSto
 StoreResult storeRosterSlots(Session& session, int team, std::span<const SlotStore> stores) {
     const std::vector<SlotEdit> edits = slotEdits(session, team, stores);
     StoreResult result = applySlotEdits(session.fs, edits, moveJournalPath(session));
-    if (result.done()) {
+    if (result.ok()) {
         for (std::size_t i = 0; i < stores.size(); ++i) {
             RosterSlot& slot = rosterSlot(session, team, stores[i]);
             slot = stores[i].contents;

@@ -154,7 +154,7 @@ void transferPlayer(Session& session, UserPrompt& prompt, TransferKind kind, int
         SlotStore{rules.source, sourceSlot, target.slots[static_cast<std::size_t>(into)]}};
     // The files are checked before the manager is asked for a number, so that he does not
     // pick one for a move that cannot be made.
-    if (const StoreResult checked = checkRosterSlots(session, team, stores); !checked.done()) {
+    if (const StoreResult checked = checkRosterSlots(session, team, stores); !checked) {
         prompt.message(storeFailureMessage(checked));
         return;
     }
@@ -165,7 +165,7 @@ void transferPlayer(Session& session, UserPrompt& prompt, TransferKind kind, int
     }
     const std::string oldNumber = trimmed(player.numberText);
     stores[0].contents.numberText = *number;
-    if (const StoreResult stored = storeRosterSlots(session, team, stores); !stored.done()) {
+    if (const StoreResult stored = storeRosterSlots(session, team, stores); !stored) {
         prompt.message(storeFailureMessage(stored));
         return;
     }

@@ -36,7 +36,7 @@ TEST(LeagueFileStore, writesTheSlotsOwnBytesUpToTheLastByteOfTheFile) {
     const StoreResult result =
         applySlotEdits(realFileSystem(), std::span(&edit, 1), folder / "journal");
 
-    ASSERT_TRUE(result.done()) << result.detail;
+    ASSERT_TRUE(result.ok()) << result.detail;
     file.player(47, 24, player);  // its injury byte is the file's last byte
     EXPECT_EQ(folder.read("mur2.mur"), file.bytes());
 }

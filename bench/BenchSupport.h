@@ -20,6 +20,7 @@ public:
         lastMessage = text;
     }
     bool confirm() override { return true; }
+    bool question(const std::string&) override { return true; }
     int pickJerseyNumber(const std::string& playerName,
                          const std::array<bool, 100>& taken) override;
 

@@ -55,7 +55,8 @@ std::filesystem::path bigFile() {
 
 // Reads the file once so that every benchmark of it reads from the page cache.
 void warm(const std::filesystem::path& path) {
-    benchmark::DoNotOptimize(readWholeFile(realFileSystem(), path));
+    benchmark::DoNotOptimize(
+        readWholeFile(realFileSystem(), path, std::filesystem::file_size(path)));
 }
 
 void BM_BigFileStatistics(benchmark::State& state) {
@@ -76,7 +77,8 @@ BENCHMARK(BM_BigFileStatistics)->Apply(medianOfRepetitions)->Unit(benchmark::kMi
 void BM_BigFileReadWholeFile(benchmark::State& state) {
     warm(bigFile());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(readWholeFile(realFileSystem(), bigFile()));
+        benchmark::DoNotOptimize(
+            readWholeFile(realFileSystem(), bigFile(), std::filesystem::file_size(bigFile())));
     }
 }
 BENCHMARK(BM_BigFileReadWholeFile)->Apply(medianOfRepetitions)->Unit(benchmark::kMillisecond);

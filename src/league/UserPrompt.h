@@ -14,6 +14,8 @@ public:
     virtual void message(const std::string& text) = 0;
     // The "Are you sure?" window: true for Yes.
     virtual bool confirm() = 0;
+    // A message box with the application title, `text` and the buttons Yes and No: true for Yes.
+    virtual bool question(const std::string& text) = 0;
     // The "Jersey# occupied!" window: returns the picked number, one whose `taken` flag is
     // false. The window cannot be left without a pick.
     virtual int pickJerseyNumber(const std::string& playerName,

@@ -32,6 +32,9 @@ std::string lineFileText(std::string_view teamName, const GameRoster& roster,
 
 // The game roster and lines that a line file or the simulator holds: the dressed numbers with
 // their game positions in entry order, and the 91 line sheet entries.
+// A line file as written is about 1,500 bytes; one far larger is none, and is not read.
+inline constexpr std::uint64_t kLargestLineFile = 64 * 1024;
+
 struct LoadedLines {
     std::vector<std::pair<std::uint8_t, std::uint8_t>> players;  // number, game position
     LineSheet sheet;

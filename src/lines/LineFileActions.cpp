@@ -22,11 +22,17 @@ bool writeLineFile(Session& session, UserPrompt& prompt, int team) {
     }
     const std::string text =
         lineFileText(teamName, session.game.roster, session.game.sheet, session.roster.moves);
-    if (const auto saved = saveFileAtomically(session.fs, session.leagueFolder / *fileName,
-                                              Bytes(text.begin(), text.end()));
+    const auto path = session.leagueFolder / *fileName;
+    const auto before = session.fs.status(path);
+    if (const auto saved = saveFileAtomically(session.fs, path, Bytes(text.begin(), text.end()));
         !saved) {
-        prompt.message("The line file " + *fileName + " could not be written (" + saved.error() +
-                       "). Any earlier line file is as it was.");
+        // Only a failed folder flush after the rename leaves a new file in the old one's place.
+        const auto after = session.fs.status(path);
+        const bool replaced = before && after && after->kind == FileStatus::Kind::Regular &&
+                              !sameFile(*before, *after);
+        prompt.message(replaced ? "The line file " + saved.error() + "."
+                                : "The line file " + *fileName + " could not be written (" +
+                                      saved.error() + "). Any earlier line file is as it was.");
         return false;
     }
     return true;
@@ -72,7 +78,7 @@ void readLineFile(Session& session, UserPrompt& prompt) {
         showRoster(session, Pro, team);
         return;
     }
-    const auto bytes = readWholeFile(session.fs, path);
+    const auto bytes = readWholeFile(session.fs, path, kLargestLineFile);
     if (!bytes) {
         prompt.message("The line file " + *fileName + " could not be read (" + bytes.error() +
                        "). Nothing was loaded.");

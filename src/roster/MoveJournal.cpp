@@ -5,8 +5,6 @@
 namespace mur {
 namespace {
 
-constexpr std::string_view kMagic = "MUR-GM move journal 1\n";
-
 void appendSlot(Bytes& out, const SlotBytes& slot) {
     out.insert(out.end(), slot.name.begin(), slot.name.end());
     out.push_back(slot.jersey);
@@ -41,7 +39,7 @@ private:
 }  // namespace
 
 Bytes moveJournalBytes(std::span<const SlotEdit> edits) {
-    Bytes out(kMagic.begin(), kMagic.end());
+    Bytes out(kMoveJournalMagic.begin(), kMoveJournalMagic.end());
     out.push_back(static_cast<std::uint8_t>(edits.size()));
     for (const SlotEdit& edit : edits) {
         const std::string file = edit.file.filename().string();
@@ -58,9 +56,9 @@ Bytes moveJournalBytes(std::span<const SlotEdit> edits) {
 std::optional<std::vector<SlotEdit>> parseMoveJournal(const Bytes& bytes,
                                                       const std::filesystem::path& folder) {
     JournalReader reader(bytes);
-    Bytes magic(kMagic.size());
+    Bytes magic(kMoveJournalMagic.size());
     std::uint8_t count = 0;
-    if (!reader.take(magic) || !std::equal(magic.begin(), magic.end(), kMagic.begin()) ||
+    if (!reader.take(magic) || !std::equal(magic.begin(), magic.end(), kMoveJournalMagic.begin()) ||
         !reader.take(count)) {
         return std::nullopt;
     }

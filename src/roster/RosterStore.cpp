@@ -7,6 +7,7 @@
 #include "league/TextFields.h"
 #include "league/UserPrompt.h"
 #include "roster/MoveJournal.h"
+#include "roster/MoveRecovery.h"
 
 namespace mur {
 namespace {
@@ -79,8 +80,17 @@ StoreResult storeRosterSlots(Session& session, int team, std::span<const SlotSto
 
 bool undoUnfinishedMove(Session& session, UserPrompt& prompt) {
     const auto journal = moveJournalPath(session);
-    if (const auto message = undoUnfinishedMove(session.fs, journal)) {
-        prompt.message(*message);
+    const Recovery recovery = undoUnfinishedMove(session.fs, journal);
+    if (!recovery.message.empty()) {
+        prompt.message(recovery.message);
+    }
+    if (recovery.outcome == Recovery::Outcome::Kept &&
+        prompt.question("Discard the journal of the unfinished move? The league files stay as "
+                        "they are now, and moves can be made again.")) {
+        if (const Result<void> discarded = discardUnfinishedMove(session.fs, journal); !discarded) {
+            prompt.message("The journal of the unfinished move could not be discarded (" +
+                           discarded.error() + ").");
+        }
     }
     return !session.fs.exists(journal);
 }

@@ -22,6 +22,14 @@ bool DialogPrompt::confirm() {
     return ask.answeredYes();
 }
 
+bool DialogPrompt::question(const std::string& text) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("MUR-GM"), fromLeagueText(text),
+                    QMessageBox::Yes | QMessageBox::No, owner_);
+    box.setObjectName(QStringLiteral("question"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 int DialogPrompt::pickJerseyNumber(const std::string& playerName,
                                    const std::array<bool, 100>& taken) {
     frmNumber picker(owner_, fromLeagueText(textBeforeNul(playerName)), taken);

@@ -13,6 +13,7 @@ public:
 
     void message(const std::string& text) override;
     bool confirm() override;
+    bool question(const std::string& text) override;
     int pickJerseyNumber(const std::string& playerName,
                          const std::array<bool, 100>& taken) override;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "roster/MoveJournal.h"
+#include "roster/MoveRecovery.h"
 #include "support/LeagueFixture.h"
 
 namespace mur {
@@ -88,29 +89,106 @@ TEST(MoveJournal, readsBackItsEditsAndRefusesAnythingElse) {
     }
 }
 
-TEST(UndoUnfinishedMove, putsBackWhatTheMoveWroteAndLeavesOtherChangesAlone) {
-    test::TempFolder folder;
-    build::LeagueFileBuilder file;
-    file.team(0, "North")
-        .player(0, 0, test::skater("Moved", 9))
-        .player(0, 1, test::skater("Other", 8));
-    folder.write("mur1.mur", file.bytes());
-    const SlotBytes before = bytesOf(test::skater("Before", 1));
-    const std::vector<SlotEdit> edits = {
-        {folder / "mur1.mur", 0, 0, before, bytesOf(test::skater("Moved", 9))},
-        {folder / "mur1.mur", 0, 1, before, bytesOf(test::skater("Mover", 7))},
+// Writes the slot of record 0 into the file's bytes.
+void putSlot(Bytes& file, std::size_t slot, const SlotBytes& bytes) {
+    std::copy(bytes.name.begin(), bytes.name.end(),
+              file.begin() + static_cast<std::ptrdiff_t>(league::playerNameOffset(slot)));
+    file.at(league::kJerseyOffset + slot) = bytes.jersey;
+    file.at(league::kPositionHandOffset + slot) = bytes.code;
+    std::copy(bytes.ratings.begin(), bytes.ratings.end(),
+              file.begin() + static_cast<std::ptrdiff_t>(league::ratingOffset(slot, 0)));
+}
+
+// What a slot of an unfinished move holds when the recovery looks at it.
+enum class Found { Old, New, Part, Foreign };
+
+TEST(UndoUnfinishedMove, undoesTheWholeMoveOrNothing) {
+    const SlotBytes player = bytesOf(test::skater("Moved Man", 9));
+    const SlotBytes free = bytesOf({});
+    const SlotBytes foreign = bytesOf(test::skater("Someone Else", 5));
+    // A send-down: the player arrives in farm slot 25, then leaves pro slot 3.
+    const auto edits = [](const test::TempFolder& folder, const SlotBytes& p, const SlotBytes& f) {
+        return std::vector<SlotEdit>{{folder / "mur2.mur", 0, 24, f, p},
+                                     {folder / "mur1.mur", 0, 2, p, f}};
     };
-    folder.write("mur-gm.journal", moveJournalBytes(edits));
+    const auto holding = [&](Found found, const SlotEdit& edit) {
+        switch (found) {
+            case Found::Old:
+                return edit.expected;
+            case Found::New:
+                return edit.replacement;
+            case Found::Part: {
+                SlotBytes part = edit.replacement;
+                part.ratings = edit.expected.ratings;
+                return part;
+            }
+            case Found::Foreign:
+                break;
+        }
+        return foreign;
+    };
+    struct Case {
+        Found farm;
+        Found pro;
+        std::string message;  // empty: nothing to tell
+    };
+    const std::string farmUndone = "player slot 25 of the team in mur2.mur";
+    const std::string proUndone = "player slot 3 of the team in mur1.mur";
+    const auto kept = [](const std::string& slot) {
+        return "A move that could not be finished was not undone: " + slot +
+               " has been changed by another program since. The move concerned Moved Man. "
+               "Neither league file was changed; please check them in the simulator. Moves are "
+               "refused until the journal of the unfinished move is discarded.";
+    };
+    const std::vector<Case> cases = {
+        {Found::Old, Found::Old, ""},
+        {Found::New, Found::Old,
+         "A move that could not be finished has been undone: " + farmUndone +
+             " holds what it held before it."},
+        {Found::Part, Found::Old,
+         "A move that could not be finished has been undone: " + farmUndone +
+             " holds what it held before it."},
+        {Found::New, Found::Part,
+         "A move that could not be finished has been undone: " + farmUndone + " and " + proUndone +
+             " hold what they held before it."},
+        {Found::New, Found::New,
+         "A move that could not be finished has been undone: " + farmUndone + " and " + proUndone +
+             " hold what they held before it."},
+        {Found::Foreign, Found::Old, kept(farmUndone)},
+        {Found::New, Found::Foreign, kept(proUndone)},
+        {Found::Foreign, Found::New, kept(farmUndone)},
+        {Found::Old, Found::Foreign, kept(proUndone)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.farm) * 10 + static_cast<int>(c.pro));
+        test::TempFolder folder;
+        const std::vector<SlotEdit> move = edits(folder, player, free);
+        Bytes farmBefore = build::LeagueFileBuilder().team(0, "North").bytes();
+        Bytes proBefore = farmBefore;
+        putSlot(farmBefore, 24, holding(c.farm, move[0]));
+        putSlot(proBefore, 2, holding(c.pro, move[1]));
+        folder.write("mur2.mur", farmBefore);
+        folder.write("mur1.mur", proBefore);
+        folder.write("mur-gm.journal", moveJournalBytes(move));
 
-    const auto message = undoUnfinishedMove(realFileSystem(), folder / "mur-gm.journal");
+        const Recovery recovery = undoUnfinishedMove(realFileSystem(), folder / "mur-gm.journal");
 
-    EXPECT_EQ(message,
-              "A move that could not be finished has been undone: player slot 1 of the "
-              "team in mur1.mur holds what it held before it.");
-    file.player(0, 0, test::skater("Before", 1));  // slot 1 holds "Other", not the move's bytes
-    EXPECT_EQ(folder.read("mur1.mur"), file.bytes());
-    EXPECT_FALSE(std::filesystem::exists(folder / "mur-gm.journal"));
-    EXPECT_EQ(undoUnfinishedMove(realFileSystem(), folder / "mur-gm.journal"), std::nullopt);
+        EXPECT_EQ(recovery.message, c.message);
+        if (c.farm == Found::Foreign || c.pro == Found::Foreign) {
+            EXPECT_EQ(recovery.outcome, Recovery::Outcome::Kept);
+            EXPECT_EQ(folder.read("mur1.mur"), proBefore);
+            EXPECT_EQ(folder.read("mur2.mur"), farmBefore);
+            EXPECT_TRUE(std::filesystem::exists(folder / "mur-gm.journal"));
+            continue;
+        }
+        EXPECT_EQ(recovery.outcome,
+                  c.message.empty() ? Recovery::Outcome::Nothing : Recovery::Outcome::Undone);
+        putSlot(farmBefore, 24, free);
+        putSlot(proBefore, 2, player);
+        EXPECT_EQ(folder.read("mur2.mur"), farmBefore);
+        EXPECT_EQ(folder.read("mur1.mur"), proBefore);
+        EXPECT_FALSE(std::filesystem::exists(folder / "mur-gm.journal"));
+    }
 }
 
 }  // namespace

@@ -23,6 +23,16 @@ public:
         return answer;
     }
 
+    bool question(const std::string& text) override {
+        questions.push_back(text);
+        if (questionAnswers.empty()) {
+            return false;
+        }
+        const bool answer = questionAnswers.front();
+        questionAnswers.pop_front();
+        return answer;
+    }
+
     int pickJerseyNumber(const std::string& playerName,
                          const std::array<bool, 100>& taken) override {
         pickedFor.push_back(playerName);
@@ -37,7 +47,9 @@ public:
     std::vector<std::string> messages;
     std::deque<bool> answers;  // for confirm(); No once empty
     int confirmations = 0;
-    std::deque<int> picks;  // for pickJerseyNumber()
+    std::vector<std::string> questions;
+    std::deque<bool> questionAnswers;  // for question(); No once empty
+    std::deque<int> picks;             // for pickJerseyNumber()
     std::vector<std::string> pickedFor;
     std::array<bool, 100> lastTaken{};
 };

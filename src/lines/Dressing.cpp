@@ -124,6 +124,7 @@ void scratchPlayer(Session& session, int selectedRow) {
     if (entry->number != 0) {
         takeOffGameRoster(session, *entry, selectedRow);
     }
+    session.game.lockerRoom.unmark();
     countPositions(session);
 }
 
@@ -149,6 +150,19 @@ bool setGamePosition(Session& session, UserPrompt& prompt, int selectedRow, int 
 int lockerRoomSelection(const Session& session, int selectedRow) {
     const GameEntry* entry = entryOfRow(session.game, selectedRow);
     return entry == nullptr ? -1 : entry->gamePosition;
+}
+
+void markLockerRoomRow(Session& session, LockerRoomWindow window, int row) {
+    const int position = lockerRoomSelection(session, row);
+    session.game.lockerRoom.mark(window) = {position < 0 ? -1 : row, position};
+}
+
+void chooseGamePosition(Session& session, UserPrompt& prompt, LockerRoomWindow window, int code) {
+    LockerRoomMark& mark = session.game.lockerRoom.mark(window);
+    const bool refused = setGamePosition(session, prompt, mark.row, code);
+    if (mark.row >= 0) {
+        mark.position = refused ? lockerRoomSelection(session, mark.row) : code;
+    }
 }
 
 }  // namespace mur

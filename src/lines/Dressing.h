@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lines/GameState.h"
+
 namespace mur {
 
 struct Session;
@@ -26,5 +28,13 @@ bool setGamePosition(Session& session, UserPrompt& prompt, int selectedRow, int 
 // The game position that the selector shows for locker room row `selectedRow`, or -1 when no
 // row is selected.
 int lockerRoomSelection(const Session& session, int selectedRow);
+
+// The manager marks row `row` (-1 for none) of a window's locker room list: the window's
+// selector shows that entry's game position, which is not a choice.
+void markLockerRoomRow(Session& session, LockerRoomWindow window, int row);
+
+// A choice in a window's position selector for the row it marks: setGamePosition, after which
+// the selector shows the code chosen, or the entry's position again when it was refused.
+void chooseGamePosition(Session& session, UserPrompt& prompt, LockerRoomWindow window, int code);
 
 }  // namespace mur

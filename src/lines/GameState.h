@@ -55,6 +55,20 @@ struct LineSheet {
 
     std::uint8_t& startingGoalie() { return entries[kStartingGoalie]; }
     std::uint8_t startingGoalie() const { return entries[kStartingGoalie]; }
+
+    // An empty sheet whose places that no line of their situation has hold kNoSlot.
+    static LineSheet cleared() {
+        LineSheet sheet;
+        for (std::size_t situation = 0; situation < kPlacesPerLine.size(); ++situation) {
+            for (std::size_t line = 0; line < kLinesPerSituation; ++line) {
+                for (std::size_t place = kPlacesPerLine[situation]; place < kPlacesPerSlotLine;
+                     ++place) {
+                    sheet.entries[lineSlot(situation, line, place)] = kNoSlot;
+                }
+            }
+        }
+        return sheet;
+    }
 };
 
 // A count as a list shows it, red when out of range.
@@ -64,11 +78,32 @@ struct CountText {
     bool operator==(const CountText&) const = default;
 };
 
+// The two windows that show the locker room, each with its own marked row.
+enum class LockerRoomWindow : std::size_t { Main = 0, Lines = 1 };
+
+// The row a window marks in its locker room list and the game position its selector shows, -1
+// for none. Every rebuild or clear of the lists unmarks both, so that no action can hit a player
+// who has since moved to the marked row.
+struct LockerRoomMark {
+    int row = -1;
+    int position = -1;
+    bool operator==(const LockerRoomMark&) const = default;
+};
+
 // The locker room as both windows show it, always the same in both.
 struct LockerRoomView {
     std::vector<std::string> rows;       // gamebox: row i is entry i
     CountText dressed;                   // dressedantal
     std::array<CountText, 5> positions;  // positions(0..4): C, L, R, D, G
+    std::array<LockerRoomMark, 2> marks;
+
+    LockerRoomMark& mark(LockerRoomWindow window) {
+        return marks[static_cast<std::size_t>(window)];
+    }
+    const LockerRoomMark& mark(LockerRoomWindow window) const {
+        return marks[static_cast<std::size_t>(window)];
+    }
+    void unmark() { marks = {}; }
 };
 
 // What the Lines window's line boxes show.

@@ -7,17 +7,22 @@ namespace mur {
 namespace {
 
 constexpr std::string_view kEol = "\r\n";
-constexpr std::array<std::string_view, 4> kDeviceNames = {"CON", "PRN", "AUX", "NUL"};
+// Windows takes these names as devices, also with any extension after them ("CON.A.lns") and
+// with trailing spaces before the dot. The last six end in the superscript digits 1, 2 and 3 of
+// Windows-1252.
+constexpr std::array<std::string_view, 30> kDeviceNames = {
+    "CON",     "PRN",     "AUX",     "NUL",     "COM1",    "COM2",   "COM3",   "COM4",
+    "COM5",    "COM6",    "COM7",    "COM8",    "COM9",    "LPT1",   "LPT2",   "LPT3",
+    "LPT4",    "LPT5",    "LPT6",    "LPT7",    "LPT8",    "LPT9",   "CONIN$", "CONOUT$",
+    "COM\xB9", "COM\xB2", "COM\xB3", "LPT\xB9", "LPT\xB2", "LPT\xB3"};
 
 bool isReservedDeviceName(std::string_view name) {
-    std::string upper(name);
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    if (std::find(kDeviceNames.begin(), kDeviceNames.end(), upper) != kDeviceNames.end()) {
-        return true;
-    }
-    return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) &&
-           upper[3] >= '1' && upper[3] <= '9';
+    std::string stem(name.substr(0, name.find('.')));
+    stem.erase(stem.find_last_not_of(' ') + 1);
+    std::transform(stem.begin(), stem.end(), stem.begin(), [](unsigned char c) {
+        return static_cast<char>(c < 128 ? std::toupper(c) : c);
+    });
+    return std::find(kDeviceNames.begin(), kDeviceNames.end(), stem) != kDeviceNames.end();
 }
 
 bool isForbiddenFileNameByte(unsigned char c) {
@@ -223,7 +228,9 @@ Result<LoadedLines> parseLineFile(std::string_view text) {
                     "loaded.");
     }
 
-    LoadedLines content;
+    // Rows that shift can end before the slot counter reaches the last missing places; those
+    // keep the mark that clearing the game gave them.
+    LoadedLines content{.players = {}, .sheet = LineSheet::cleared()};
     for (std::uint8_t position = 0; position < 5; ++position, ++at) {
         if (auto why = valueLineFault(lines[at])) {
             return fault(at, *why);

@@ -8,17 +8,6 @@
 namespace mur {
 
 namespace {
-// Marks the places that no line of its situation has.
-void markMissingPlaces(LineSheet& sheet) {
-    for (std::size_t situation = 0; situation < kPlacesPerLine.size(); ++situation) {
-        for (std::size_t line = 0; line < kLinesPerSituation; ++line) {
-            for (std::size_t place = kPlacesPerLine[situation]; place < kPlacesPerSlotLine;
-                 ++place) {
-                sheet.entries[lineSlot(situation, line, place)] = kNoSlot;
-            }
-        }
-    }
-}
 
 // A game needs at least these many of each skater position and exactly two goalies.
 constexpr std::array<std::uint8_t, 5> kPositionLimits = {3, 3, 3, 6, 2};
@@ -86,15 +75,14 @@ bool isRow(const GameState& game, int row) {
 void clearGame(Session& session) {
     GameState& game = session.game;
     game.roster = GameRoster{};
-    game.sheet = LineSheet{};
-    markMissingPlaces(game.sheet);
+    game.sheet = LineSheet::cleared();
     game.lockerRoom = LockerRoomView{};
     game.lines.boxes = {};
     game.lines.goalie.clear();
     RosterView& roster = session.roster.view;
     roster.playerCount.clear();
     roster.rows.clear();
-    ++roster.listVersion;
+    roster.markedRow = -1;
 }
 
 void countPositions(Session& session) {
@@ -124,6 +112,7 @@ void rebuildLockerRoom(Session& session, UserPrompt& prompt, int organisation, i
     const bool rosterShown = rosterView.shownOrganisation == organisation;
     std::vector<std::string>& rows = game.lockerRoom.rows;
     rows.clear();
+    game.lockerRoom.unmark();
     std::uint8_t accepted = 0;
     const int last = lastNumberedEntry(game.roster);
     for (int e = 0; e <= last; ++e) {

@@ -57,7 +57,12 @@ void showRoster(Session& session, int organisation, int team) {
     const auto org = static_cast<std::size_t>(organisation);
     view.coach = textBeforeNul(entry.coachName[org]);
     view.coachRating = std::to_string(entry.coachRating[org]);
-    ++view.listVersion;
+    view.markedRow = -1;
+}
+
+void markRosterRow(Session& session, int row) {
+    RosterView& view = session.roster.view;
+    view.markedRow = row >= 0 && static_cast<std::size_t>(row) < view.rows.size() ? row : -1;
 }
 
 void orgClick(Session& session, int organisation) {

@@ -30,6 +30,9 @@ std::string formatRosterRow(const RosterSlot& slot);
 // Refills the roster list, player count, coach and coach rating from one organisation.
 void showRoster(Session& session, int organisation, int team);
 
+// The manager marks row `row` of the roster list (-1 for none).
+void markRosterRow(Session& session, int row);
+
 // The "Pro" (0) or "Farm" (1) option button: lists that organisation of the chosen team, if
 // any, and enables the one transfer button that fits it.
 void orgClick(Session& session, int organisation);

@@ -72,7 +72,7 @@ struct RosterView {
     int shownOrganisation = Pro;  // the chosen option button
     bool toFarmEnabled = true;
     bool toProEnabled = false;
-    unsigned listVersion = 0;  // grows whenever the list is refilled, which unmarks its rows
+    int markedRow = -1;  // the row the manager marked; refilling the list unmarks it
 };
 
 struct RosterState {

@@ -9,18 +9,15 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "league/Session.h"
-#include "lines/Dressing.h"
-#include "lines/GameState.h"
 #include "roster/RosterDisplay.h"
 #include "ui/LeagueText.h"
 #include "ui/Widgets.h"
 
 namespace mur::ui {
 
-LockerRoomFrame::LockerRoomFrame(const QString& headerLabelName, const QString& positionLabelName,
-                                 QWidget* parent)
-    : QGroupBox(tr("Locker room"), parent) {
+LockerRoomFrame::LockerRoomFrame(LockerRoomWindow window, const QString& headerLabelName,
+                                 const QString& positionLabelName, QWidget* parent)
+    : QGroupBox(tr("Locker room"), parent), window_(window) {
     setObjectName(QStringLiteral("locker"));
 
     auto* positionLabel = makeLabel(positionLabelName, tr("Player position:"), this);
@@ -70,39 +67,25 @@ LockerRoomFrame::LockerRoomFrame(const QString& headerLabelName, const QString& 
     layout->addWidget(header);
     layout->addWidget(gamebox_, 1);
 
-    connect(gamebox_, &QListWidget::itemClicked, this, &LockerRoomFrame::gameboxClicked);
+    connect(gamebox_, &QListWidget::itemSelectionChanged, this, &LockerRoomFrame::markChanged);
     connect(position_, &QComboBox::activated, this, &LockerRoomFrame::positionChosen);
 }
 
 void LockerRoomFrame::render(const LockerRoomView& view) {
-    setRows(gamebox_, fromLeagueTexts(view.rows), false);
+    const LockerRoomMark& mark = view.mark(window_);
+    const QSignalBlocker listBlocker(gamebox_);
+    const QSignalBlocker positionBlocker(position_);
+    setRows(gamebox_, fromLeagueTexts(view.rows), mark.row);
+    position_->setCurrentIndex(mark.position);
     showCount(dressedantal_, view.dressed);
     for (std::size_t i = 0; i < positions_.size(); ++i) {
         showCount(positions_[i], view.positions[i]);
     }
 }
 
-void LockerRoomFrame::showPosition(int code) {
-    const QSignalBlocker blocker(position_);
-    position_->setCurrentIndex(code);
-}
-
-int LockerRoomFrame::markedRow() const {
+void LockerRoomFrame::markChanged() {
     const auto selected = gamebox_->selectedItems();
-    return selected.isEmpty() ? -1 : gamebox_->row(selected.front());
-}
-
-void showSelectedPosition(LockerRoomFrame& frame, const Session& session) {
-    const int code = lockerRoomSelection(session, frame.markedRow());
-    if (code >= 0) {
-        frame.showPosition(code);
-    }
-}
-
-void chooseGamePosition(LockerRoomFrame& frame, Session& session, UserPrompt& prompt, int code) {
-    if (setGamePosition(session, prompt, frame.markedRow(), code)) {
-        showSelectedPosition(frame, session);
-    }
+    Q_EMIT rowMarked(selected.isEmpty() ? -1 : gamebox_->row(selected.front()));
 }
 
 }  // namespace mur::ui

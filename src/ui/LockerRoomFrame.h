@@ -8,11 +8,7 @@ class QLineEdit;
 class QListWidget;
 class QVBoxLayout;
 
-namespace mur {
-struct LockerRoomView;
-struct Session;
-class UserPrompt;
-}  // namespace mur
+#include "lines/GameState.h"
 
 namespace mur::ui {
 
@@ -22,13 +18,12 @@ class LockerRoomFrame : public QGroupBox {
     Q_OBJECT
 public:
     // The two windows name the header and selector labels differently.
-    LockerRoomFrame(const QString& headerLabelName, const QString& positionLabelName,
-                    QWidget* parent);
+    LockerRoomFrame(LockerRoomWindow window, const QString& headerLabelName,
+                    const QString& positionLabelName, QWidget* parent);
 
+    // Shows the rows, counts and this window's marked row and game position; none of it counts
+    // as the manager's choice.
     void render(const LockerRoomView& view);
-    // Shows a game position without it counting as a choice.
-    void showPosition(int code);
-    int markedRow() const;
 
     QListWidget* gamebox() const { return gamebox_; }
     QComboBox* position() const { return position_; }
@@ -36,22 +31,19 @@ public:
     QVBoxLayout* extraArea() const { return extra_; }
 
 Q_SIGNALS:
-    void gameboxClicked();
+    // The manager marked row `row` (-1 for none), with the mouse or the keyboard.
+    void rowMarked(int row);
     void positionChosen(int code);
 
 private:
+    void markChanged();
+
+    LockerRoomWindow window_;
     QListWidget* gamebox_;
     QComboBox* position_;
     QLineEdit* dressedantal_;
     std::array<QLineEdit*, 5> positions_{};
     QVBoxLayout* extra_;
 };
-
-// The locker room selection of either window: the selector shows the selected entry's game
-// position, which is not a choice.
-void showSelectedPosition(LockerRoomFrame& frame, const Session& session);
-
-// A choice in either window's position selector; a refused one puts the selector back.
-void chooseGamePosition(LockerRoomFrame& frame, Session& session, UserPrompt& prompt, int code);
 
 }  // namespace mur::ui

@@ -68,18 +68,20 @@ QListWidget* makeList(const QString& name, const QString& accessibleName, int co
     return list;
 }
 
-void setRows(QListWidget* list, const QStringList& rows, bool unmark) {
+void setRows(QListWidget* list, const QStringList& rows, int marked) {
     if (list->count() != rows.size()) {
         list->clear();
         list->addItems(rows);
-        return;
-    }
-    for (int i = 0; i < rows.size(); ++i) {
-        if (list->item(i)->text() != rows[i]) {
-            list->item(i)->setText(rows[i]);
+    } else {
+        for (int i = 0; i < rows.size(); ++i) {
+            if (list->item(i)->text() != rows[i]) {
+                list->item(i)->setText(rows[i]);
+            }
         }
     }
-    if (unmark) {
+    if (marked >= 0 && marked < list->count()) {
+        list->setCurrentRow(marked);
+    } else {
         list->clearSelection();
         list->setCurrentRow(-1);
     }

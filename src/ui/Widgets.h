@@ -30,9 +30,8 @@ QLineEdit* makeCountBox(const QString& name, const QString& accessibleName, QWid
 QListWidget* makeList(const QString& name, const QString& accessibleName, int columns, int rows,
                       QWidget* parent);
 
-// Puts `rows` into a list. Rows that stay the same keep their mark; a list refilled as a whole
-// (`unmark`) loses it.
-void setRows(QListWidget* list, const QStringList& rows, bool unmark);
+// Puts `rows` into a list and marks row `marked` (-1: none), as the core holds the mark.
+void setRows(QListWidget* list, const QStringList& rows, int marked);
 
 void showCount(QLineEdit* box, const CountText& count);
 

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "lines/Dressing.h"
 #include "lines/LineEditor.h"
 #include "lines/LineFileActions.h"
 #include "ui/LeagueText.h"
@@ -47,7 +48,8 @@ frmLines::frmLines(Session& session, UserPrompt& prompt, std::function<void()> r
     setObjectName(QStringLiteral("frmLines"));
     setWindowTitle(tr("Lines"));
     setFont(windowFont());
-    locker_ = new LockerRoomFrame(QStringLiteral("Label8"), QStringLiteral("Label7"), this);
+    locker_ = new LockerRoomFrame(LockerRoomWindow::Lines, QStringLiteral("Label8"),
+                                  QStringLiteral("Label7"), this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(locker_);
@@ -58,7 +60,7 @@ frmLines::frmLines(Session& session, UserPrompt& prompt, std::function<void()> r
         move(screen->availableGeometry().center() - rect().center());
     }
 
-    connect(locker_, &LockerRoomFrame::gameboxClicked, this, &frmLines::gamebox_click);
+    connect(locker_, &LockerRoomFrame::rowMarked, this, &frmLines::gamebox_click);
     connect(locker_, &LockerRoomFrame::positionChosen, this, &frmLines::position_click);
 }
 
@@ -159,27 +161,32 @@ bool frmLines::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+int frmLines::markedRow() const {
+    return session_.game.lockerRoom.mark(LockerRoomWindow::Lines).row;
+}
+
 void frmLines::linechoice_click(int situation) {
     chooseSituation(session_, situation);
     refreshAll_();
 }
 
 void frmLines::roster_click(int box) {
-    placeInLine(session_, locker_->markedRow(), box);
+    placeInLine(session_, markedRow(), box);
     refreshAll_();
 }
 
 void frmLines::goalie_click() {
-    chooseStartingGoalie(session_, prompt_, locker_->markedRow());
+    chooseStartingGoalie(session_, prompt_, markedRow());
     refreshAll_();
 }
 
-void frmLines::gamebox_click() {
-    showSelectedPosition(*locker_, session_);
+void frmLines::gamebox_click(int row) {
+    markLockerRoomRow(session_, LockerRoomWindow::Lines, row);
+    refreshAll_();
 }
 
 void frmLines::position_click(int code) {
-    chooseGamePosition(*locker_, session_, prompt_, code);
+    chooseGamePosition(session_, prompt_, LockerRoomWindow::Lines, code);
     refreshAll_();
 }
 

@@ -30,11 +30,12 @@ private:
     QWidget* buildSituations();
     QWidget* buildLines();
     QLineEdit* makeNameBox(const QString& name, const QString& accessibleName);
+    int markedRow() const;
 
     void linechoice_click(int situation);
     void roster_click(int box);
     void goalie_click();
-    void gamebox_click();
+    void gamebox_click(int row);
     void position_click(int code);
     void LineWrite_click();
 

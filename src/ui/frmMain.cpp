@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "lines/LineEditor.h"
@@ -39,7 +40,8 @@ frmMain::frmMain(Session& session, QWidget* parent)
     buildMenu();
 
     auto* central = new QWidget(this);
-    locker_ = new LockerRoomFrame(QStringLiteral("Label3"), QStringLiteral("Label4"), central);
+    locker_ = new LockerRoomFrame(LockerRoomWindow::Main, QStringLiteral("Label3"),
+                                  QStringLiteral("Label4"), central);
     auto* scratch = makeButton(QStringLiteral("scratch"), tr("Scratch"), locker_);
     scratch->setToolTip(tr("Take the marked player out of the locker room"));
     locker_->extraArea()->addWidget(scratch);
@@ -53,7 +55,7 @@ frmMain::frmMain(Session& session, QWidget* parent)
     setCentralWidget(central);
 
     connect(scratch, &QPushButton::clicked, this, &frmMain::scratch_click);
-    connect(locker_, &LockerRoomFrame::gameboxClicked, this, &frmMain::gamebox_click);
+    connect(locker_, &LockerRoomFrame::rowMarked, this, &frmMain::gamebox_click);
     connect(locker_, &LockerRoomFrame::positionChosen, this, &frmMain::position_click);
 
     statistics_ = new frmStatistics(session_, *prompt_, this);
@@ -121,7 +123,6 @@ QWidget* frmMain::buildRosterFrame() {
     coach_->setFocusPolicy(Qt::NoFocus);
     coach_->setMinimumWidth(QFontMetrics(coach_->font()).horizontalAdvance(QString(22, u'M')) / 2);
     coachrating_ = makeCountBox(QStringLiteral("coachrating"), tr("Coach rating"), frame);
-    coachrating_->setMaxLength(2);
     for (QLineEdit* box : {coach_, coachrating_}) {
         QPalette grey = box->palette();
         grey.setColor(QPalette::Base, palette().color(QPalette::Button));
@@ -179,6 +180,8 @@ QWidget* frmMain::buildRosterFrame() {
     connect(tofarm_, &QPushButton::clicked, this, &frmMain::tofarm_click);
     connect(topro_, &QPushButton::clicked, this, &frmMain::topro_click);
     connect(dress, &QPushButton::clicked, this, &frmMain::dress_click);
+    connect(rosterbox_, &QListWidget::itemSelectionChanged, this,
+            &frmMain::rosterbox_selectionChanged);
     return frame;
 }
 
@@ -206,9 +209,10 @@ void frmMain::refresh() {
 
 void frmMain::render() {
     const RosterView& view = session_.roster.view;
-    const bool refilled = view.listVersion != shownListVersion_;
-    shownListVersion_ = view.listVersion;
-    setRows(rosterbox_, fromLeagueTexts(view.rows), refilled);
+    {
+        const QSignalBlocker blocker(rosterbox_);
+        setRows(rosterbox_, fromLeagueTexts(view.rows), view.markedRow);
+    }
     antal_->setText(QString::fromStdString(view.playerCount));
     coach_->setText(fromLeagueText(view.coach));
     coachrating_->setText(QString::fromStdString(view.coachRating));
@@ -218,9 +222,9 @@ void frmMain::render() {
     locker_->render(session_.game.lockerRoom);
 }
 
-int frmMain::markedRosterRow() const {
+void frmMain::rosterbox_selectionChanged() {
     const auto selected = rosterbox_->selectedItems();
-    return selected.isEmpty() ? -1 : rosterbox_->row(selected.front());
+    markRosterRow(session_, selected.isEmpty() ? -1 : rosterbox_->row(selected.front()));
 }
 
 void frmMain::klubbvalbox_click(int row) {

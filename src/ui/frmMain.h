@@ -45,7 +45,6 @@ private:
     QWidget* buildTopRow();
     QWidget* buildRosterFrame();
     void render();
-    int markedRosterRow() const;
     void saveWindowPlacement() const;
 
     void klubbvalbox_click(int row);
@@ -56,7 +55,8 @@ private:
     void dress_click();
     void scratch_click();
     void position_click(int code);
-    void gamebox_click();
+    void gamebox_click(int row);
+    void rosterbox_selectionChanged();
     void tofarm_click();
     void topro_click();
     void loadlines_click();
@@ -75,7 +75,6 @@ private:
     QPushButton* topro_ = nullptr;
     frmStatistics* statistics_ = nullptr;
     frmLines* lines_ = nullptr;
-    unsigned shownListVersion_ = 0;
 };
 
 }  // namespace mur::ui

@@ -1,28 +1,28 @@
 // The main window's handlers of the locker room.
 #include "lines/Dressing.h"
 #include "ui/DialogPrompt.h"
-#include "ui/LockerRoomFrame.h"
 #include "ui/frmMain.h"
 
 namespace mur::ui {
 
 void frmMain::dress_click() {
-    dressPlayer(session_, *prompt_, markedRosterRow());
+    dressPlayer(session_, *prompt_, session_.roster.view.markedRow);
     refresh();
 }
 
 void frmMain::scratch_click() {
-    scratchPlayer(session_, locker_->markedRow());
+    scratchPlayer(session_, session_.game.lockerRoom.mark(LockerRoomWindow::Main).row);
     refresh();
 }
 
 void frmMain::position_click(int code) {
-    chooseGamePosition(*locker_, session_, *prompt_, code);
+    chooseGamePosition(session_, *prompt_, LockerRoomWindow::Main, code);
     refresh();
 }
 
-void frmMain::gamebox_click() {
-    showSelectedPosition(*locker_, session_);
+void frmMain::gamebox_click(int row) {
+    markLockerRoomRow(session_, LockerRoomWindow::Main, row);
+    refresh();
 }
 
 }  // namespace mur::ui

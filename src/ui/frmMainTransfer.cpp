@@ -6,12 +6,12 @@
 namespace mur::ui {
 
 void frmMain::tofarm_click() {
-    transferClick(session_, *prompt_, TransferKind::SendDown, markedRosterRow());
+    transferClick(session_, *prompt_, TransferKind::SendDown, session_.roster.view.markedRow);
     refresh();
 }
 
 void frmMain::topro_click() {
-    transferClick(session_, *prompt_, TransferKind::BringUp, markedRosterRow());
+    transferClick(session_, *prompt_, TransferKind::BringUp, session_.roster.view.markedRow);
     refresh();
 }
 

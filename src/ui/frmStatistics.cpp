@@ -67,7 +67,7 @@ void frmStatistics::sklubbbox_click(int row) {
 }
 
 void frmStatistics::render() {
-    setRows(slistbox_, fromLeagueTexts(session_.stats.report), true);
+    setRows(slistbox_, fromLeagueTexts(session_.stats.report), -1);
 }
 
 }  // namespace mur::ui

@@ -9,6 +9,7 @@
 #include "roster/RosterLoad.h"
 #include "support/FaultyFileSystem.h"
 #include "support/GameFixture.h"
+#include "support/TextLines.h"
 
 namespace mur {
 namespace {
@@ -120,6 +121,35 @@ TEST(LoadlinesClick, readsBackWhatWasWritten) {
     EXPECT_EQ(game.session.game.roster.dressedCount, 20);
     EXPECT_EQ(game.session.game.roster.entries[0].numberText, "11") << "centres come first";
     EXPECT_EQ(game.session.roster.view.rows[0], " ") << "dressed players are blank in the roster";
+}
+
+// "5 on 3" Line3 carries every value up to the last place of "3 on 5" and the six rows after
+// it none, so the slot counter never reaches slots 88 and 89: they keep their missing-place mark,
+// and the sheet is one that "Make line file" writes in its regular shape.
+TEST(LoadlinesClick, keepsTheMissingPlacesThatShiftedRowsNeverReach) {
+    CompleteGame game;
+    lineWriteClick(game.session, game.prompt);
+    const Bytes regular = game.league.folder.read("Lakeside.lns");
+    std::vector<std::string> lines =
+        test::splitCrlfLines(std::string(regular.begin(), regular.end()));
+    const auto& sheet = game.session.game.sheet.entries;
+    lines[8 + 11].clear();  // row 11, after the team, "begin lines", five positions and a blank
+    for (std::size_t slot = 55; slot < 88; ++slot) {
+        lines[8 + 11] += std::to_string(sheet[slot] == kNoSlot ? 1 : sheet[slot]) + ' ';
+    }
+    for (std::size_t row = 12; row < 18; ++row) {
+        lines[8 + row] = "7";  // one character: no value
+    }
+    game.league.folder.write("Lakeside.lns", test::crlfLines(lines));
+    chooseTeam(game.session, game.prompt, LakesideGame::kTeam);
+
+    loadlinesClick(game.session, game.prompt);
+    EXPECT_EQ(game.session.game.sheet.entries[88], kNoSlot);
+    EXPECT_EQ(game.session.game.sheet.entries[89], kNoSlot);
+    lineWriteClick(game.session, game.prompt);
+
+    EXPECT_TRUE(game.prompt.messages.empty()) << game.prompt.messages.front();
+    EXPECT_EQ(game.league.folder.read("Lakeside.lns"), regular);
 }
 
 TEST(LoadlinesClick, reportsAPlayerWhoLeftTheProRoster) {

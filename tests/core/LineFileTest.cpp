@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include "support/TextLines.h"
 
 namespace mur {
 namespace {
@@ -44,49 +44,41 @@ const std::vector<std::vector<std::uint8_t>> kNorthfieldRows = {
     {44, 15, 2, 3},     {91, 27, 4, 5},     {9, 12, 6, 7},      {44, 2, 3},
     {91, 4, 5},         {19, 6, 7}};
 
-std::string crlfLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& line : lines) {
-        text += line + "\r\n";
-    }
-    return text;
-}
-
 TEST(LineFileText, writesTheWorkedExampleByteForByte) {
     MoveList moves;
     moves.entries = {{"SD", "14", "14"}, {"BU", "33", "21"}};
-    const std::string expected = crlfLines({"Northfield",
-                                            "begin lines",
-                                            "9 19 91 44 ",
-                                            "10 12 15 27 ",
-                                            "8 17 22 28 ",
-                                            "2 3 4 5 6 7 ",
-                                            "1 30 ",
-                                            "",
-                                            "9 10 8 2 3 ",
-                                            "19 12 17 4 5 ",
-                                            "91 15 22 6 7 ",
-                                            "9 10 2 3 ",
-                                            "19 12 4 5 ",
-                                            "44 27 6 7 ",
-                                            "9 10 8 2 3 ",
-                                            "19 12 17 4 5 ",
-                                            "91 27 28 6 7 ",
-                                            "9 10 8 2 3 ",
-                                            "19 12 17 4 5 ",
-                                            "44 15 22 6 7 ",
-                                            "44 15 2 3 ",
-                                            "91 27 4 5 ",
-                                            "9 12 6 7 ",
-                                            "44 2 3 ",
-                                            "91 4 5 ",
-                                            "19 6 7 ",
-                                            "1 ",
-                                            "",
-                                            "begin moves",
-                                            "SD 14 14 ",
-                                            "BU 33 21 ",
-                                            ""});
+    const std::string expected = test::crlfLines({"Northfield",
+                                                  "begin lines",
+                                                  "9 19 91 44 ",
+                                                  "10 12 15 27 ",
+                                                  "8 17 22 28 ",
+                                                  "2 3 4 5 6 7 ",
+                                                  "1 30 ",
+                                                  "",
+                                                  "9 10 8 2 3 ",
+                                                  "19 12 17 4 5 ",
+                                                  "91 15 22 6 7 ",
+                                                  "9 10 2 3 ",
+                                                  "19 12 4 5 ",
+                                                  "44 27 6 7 ",
+                                                  "9 10 8 2 3 ",
+                                                  "19 12 17 4 5 ",
+                                                  "91 27 28 6 7 ",
+                                                  "9 10 8 2 3 ",
+                                                  "19 12 17 4 5 ",
+                                                  "44 15 22 6 7 ",
+                                                  "44 15 2 3 ",
+                                                  "91 27 4 5 ",
+                                                  "9 12 6 7 ",
+                                                  "44 2 3 ",
+                                                  "91 4 5 ",
+                                                  "19 6 7 ",
+                                                  "1 ",
+                                                  "",
+                                                  "begin moves",
+                                                  "SD 14 14 ",
+                                                  "BU 33 21 ",
+                                                  ""});
     EXPECT_EQ(
         lineFileText("Northfield", northfieldRoster(), sheetFromRows(kNorthfieldRows, 1), moves),
         expected);
@@ -190,21 +182,14 @@ TEST(LineValues, readsTokensBetweenSingleSpaces) {
 
 // A valid file's lines, for tests that spoil one of them.
 std::vector<std::string> validLines() {
-    const std::string text =
-        lineFileText("Northfield", northfieldRoster(), sheetFromRows(kNorthfieldRows, 1), {});
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        line.pop_back();  // the CR
-        lines.push_back(line);
-    }
-    return lines;
+    return test::splitCrlfLines(
+        lineFileText("Northfield", northfieldRoster(), sheetFromRows(kNorthfieldRows, 1), {}));
 }
 
 TEST(ParseLineFile, stopsShortLinesAtTheirLastPlace) {
     std::vector<std::string> lines = validLines();
     lines[11] = "9 10 2 3 77 ";  // "4 on 4" Line1 with a fifth number
-    const auto parsed = parseLineFile(crlfLines(lines));
+    const auto parsed = parseLineFile(test::crlfLines(lines));
     ASSERT_TRUE(parsed.ok());
     const LineSheet& sheet = parsed->sheet;
     EXPECT_EQ(std::vector<int>(sheet.entries.begin() + 15, sheet.entries.begin() + 21),
@@ -261,7 +246,7 @@ TEST(ParseLineFile, refusesMalformedInputNamingTheLine) {
     for (const Case& c : cases) {
         std::vector<std::string> lines = validLines();
         c.spoil(lines);
-        const auto parsed = parseLineFile(crlfLines(lines));
+        const auto parsed = parseLineFile(test::crlfLines(lines));
         ASSERT_FALSE(parsed.ok()) << c.what;
         EXPECT_EQ(parsed.error(), c.message) << c.what;
     }
@@ -291,7 +276,18 @@ TEST(LineFileName, refusesNamesThatAreNoPlainFileName) {
                                               "COM1",
                                               "com9",
                                               "LPT1",
-                                              "LPT9"};
+                                              "LPT9",
+                                              "CON.A",
+                                              "nul.x",
+                                              "COM1.lns",
+                                              "Lpt9.B",
+                                              "AUX .txt",
+                                              "conin$",
+                                              "CONOUT$.x",
+                                              "COM\xB9",
+                                              "lpt\xB3.a",
+                                              "Com\xB2",
+                                              "Con.Air"};
     for (const auto& name : refused) {
         EXPECT_EQ(lineFileName(name), std::nullopt) << name;
     }
@@ -300,6 +296,9 @@ TEST(LineFileName, refusesNamesThatAreNoPlainFileName) {
     EXPECT_EQ(lineFileName("New York"), "New York.lns");
     EXPECT_EQ(lineFileName("\xC5rhus"), "\xC5rhus.lns");
     EXPECT_EQ(lineFileName("St. Louis"), "St. Louis.lns");
+    EXPECT_EQ(lineFileName("Console"), "Console.lns");
+    EXPECT_EQ(lineFileName("COM0.A"), "COM0.A.lns");
+    EXPECT_EQ(lineFileName("Aux Team"), "Aux Team.lns");
 }
 
 }  // namespace

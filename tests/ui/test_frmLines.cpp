@@ -8,6 +8,7 @@
 
 #include "UiTestSupport.h"
 #include "league/Session.h"
+#include "lines/LineFile.h"
 #include "support/LeagueFixture.h"
 #include "ui/frmLines.h"
 #include "ui/frmMain.h"
@@ -150,6 +151,81 @@ private Q_SLOTS:
         });
         test::child<QPushButton>(&window, "lineedit")->click();
         QVERIFY(lines->isHidden());
+    }
+
+    // A dress refills the locker room: the row marked before it is no longer marked, so that
+    // Scratch does not take off the player who happens to stand there now.
+    void aDressUnmarksTheLockerRoom() {
+        test::SmallLeague league;
+        league.fillLakeside();
+        league.writeFiles();
+        test::MainWindow main(league.folder.path());
+        QVERIFY(main.open());
+        main.chooseTeam(1);
+        auto* rosterbox = main.child<QListWidget>("rosterbox");
+        auto* gamebox = main.child<QListWidget>("gamebox");
+        auto* dress = main.child<QPushButton>("dress");
+        auto* scratch = main.child<QPushButton>("scratch");
+        for (int row : {0, 1, 2}) {
+            clickRow(rosterbox, row);
+            dress->click();
+        }
+        clickRow(gamebox, 1);
+        scratch->click();
+        clickRow(gamebox, 2);
+        clickRow(rosterbox, 3);
+        dress->click();  // he takes the freed entry 1
+        QVERIFY(gamebox->selectedItems().isEmpty());
+        QCOMPARE(main.child<QComboBox>("position")->currentIndex(), -1);
+
+        scratch->click();
+
+        QCOMPARE(main.session.game.roster.dressedCount, 3);
+        QVERIFY(test::rows(gamebox)[2].startsWith("13 Carl Three"));
+    }
+
+    // "Load Disk" reorders the entries, centres first: neither window keeps a marked row, and
+    // neither Scratch nor a line box acts until the manager marks a row again.
+    void loadDiskUnmarksBothLockerRooms() {
+        test::SmallLeague league;
+        league.fillLakeside();
+        league.writeFiles();
+        test::MainWindow main(league.folder.path());
+        QVERIFY(main.open());
+        main.chooseTeam(1);
+        auto* rosterbox = main.child<QListWidget>("rosterbox");
+        // Leif One (L 21) before Carl One (C 11), then one of each other position.
+        for (int row : {3, 0, 6, 9, 15}) {
+            clickRow(rosterbox, row);
+            main.child<QPushButton>("dress")->click();
+        }
+        const GameState& game = main.session.game;
+        const std::string text =
+            lineFileText("Lakeside", game.roster, game.sheet, main.session.roster.moves);
+        league.folder.write("Lakeside.lns", text);
+        auto* gamebox = main.child<QListWidget>("gamebox");
+        clickRow(gamebox, 1);
+        test::onNextModal([](QWidget* modal) {
+            clickRow(test::child<QListWidget>(modal, "gamebox"), 1);
+            test::child<QPushButton>(modal, "exit")->click();
+        });
+        main.child<QPushButton>("lineedit")->click();
+
+        main.child<QPushButton>("loadlines")->click();
+        QCOMPARE(game.roster.entries[1].number, 21);
+        QVERIFY(gamebox->selectedItems().isEmpty());
+        main.child<QPushButton>("scratch")->click();
+        QCOMPARE(game.roster.dressedCount, 5);
+
+        bool linesUnmarked = false;
+        test::onNextModal([&linesUnmarked](QWidget* modal) {
+            linesUnmarked = test::child<QListWidget>(modal, "gamebox")->selectedItems().isEmpty();
+            QTest::mouseClick(test::child<QLineEdit>(modal, "roster_0"), Qt::LeftButton);
+            test::child<QPushButton>(modal, "exit")->click();
+        });
+        main.child<QPushButton>("lineedit")->click();
+        QVERIFY(linesUnmarked);
+        QCOMPARE(game.sheet.entries[0], 0);
     }
 };
 

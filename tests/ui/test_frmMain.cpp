@@ -77,6 +77,16 @@ private Q_SLOTS:
         QVERIFY(!topro->isEnabled());
     }
 
+    void showsACoachRatingOfThreeDigitsWhole() {
+        test::SmallLeague league;
+        league.pro.coach(2, "Cy Coach", 123);
+        league.writeFiles();
+        test::MainWindow main(league.folder.path());
+        QVERIFY(main.open());
+        main.chooseTeam(1);
+        QCOMPARE(main.child<QLineEdit>("coachrating")->text(), "123");
+    }
+
     void editLinesWithoutATeamAsksForOne() {
         test::SmallLeague league;
         league.writeFiles();

@@ -32,6 +32,24 @@ bool writeSlot(FileSystem& fs, int handle, const SlotEdit& edit, const SlotBytes
            fs.write(handle, at.name, bytes.name) && fs.write(handle, at.ratings, bytes.ratings);
 }
 
+// Whether the name still leads to the checked file and the file has its checked length.
+Result<void> stillTheCheckedFile(FileSystem& fs, const SlotFile& file, const SlotEdit& edit) {
+    const auto named = fs.status(edit.file);
+    const auto opened = fs.status(file.handle.get());
+    if (!named || !opened) {
+        return fail(fileLabel(edit) + " cannot be looked at (" + fs.lastError() + ")");
+    }
+    if (!sameFile(*named, file.checked) || !sameFile(*opened, file.checked)) {
+        return fail(fileLabel(edit) + " was replaced by another file during the move");
+    }
+    if (opened->size != file.checked.size) {
+        return fail(fileLabel(edit) + " changed its length during the move: it has " +
+                    std::to_string(opened->size) + " bytes, " + std::to_string(file.checked.size) +
+                    " when it was checked");
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string slotLabel(const SlotEdit& edit) {
@@ -81,22 +99,14 @@ Result<SlotBytes> readSlot(FileSystem& fs, const SlotFile& file, const SlotEdit&
 
 Result<void> stillAsChecked(FileSystem& fs, const SlotFile& file, const SlotEdit& edit,
                             const SlotBytes& lastRead) {
-    const auto named = fs.status(edit.file);
-    const auto opened = fs.status(file.handle.get());
-    if (!named || !opened) {
-        return fail(fileLabel(edit) + " cannot be looked at (" + fs.lastError() + ")");
-    }
-    if (!sameFile(*named, file.checked) || !sameFile(*opened, file.checked)) {
-        return fail(fileLabel(edit) + " was replaced by another file during the move");
-    }
-    if (opened->size != file.checked.size) {
-        return fail(fileLabel(edit) + " changed its length during the move: it has " +
-                    std::to_string(opened->size) + " bytes, " + std::to_string(file.checked.size) +
-                    " when it was checked");
-    }
+    // The slot is read before the file is looked at, so that a file renamed over it or cut
+    // while the slot is read is still noticed.
     const auto onDisk = readSlot(fs, file, edit);
     if (!onDisk) {
         return fail(onDisk.error());
+    }
+    if (const Result<void> same = stillTheCheckedFile(fs, file, edit); !same) {
+        return same;
     }
     if (*onDisk != lastRead) {
         return fail(slotLabel(edit) + " was changed by another program during the move");
@@ -120,7 +130,8 @@ Result<void> writeAndVerify(FileSystem& fs, const SlotFile& file, const SlotEdit
     if (*written != bytes) {
         return fail("reading back " + fileLabel(edit) + " gave other bytes than were written");
     }
-    return {};
+    // Bytes written into a file that was renamed away meanwhile are not in the league.
+    return stillTheCheckedFile(fs, file, edit);
 }
 
 bool writtenByTheMove(const SlotBytes& onDisk, const SlotEdit& edit) {

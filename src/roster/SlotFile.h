@@ -28,8 +28,8 @@ Result<SlotBytes> readSlot(FileSystem& fs, const SlotFile& file, const SlotEdit&
 Result<void> stillAsChecked(FileSystem& fs, const SlotFile& file, const SlotEdit& edit,
                             const SlotBytes& lastRead);
 
-// Writes `bytes` into the edit's slot, flushes the file and reads the slot back; fails with
-// what went wrong.
+// Writes `bytes` into the edit's slot, flushes the file and reads the slot back, then makes
+// sure that the name still leads to the file; fails with what went wrong.
 Result<void> writeAndVerify(FileSystem& fs, const SlotFile& file, const SlotEdit& edit,
                             const SlotBytes& bytes);
 

@@ -5,6 +5,7 @@
 // Tests run as root, whom permissions do not stop: a read-only file or folder is made so on
 // the disk and, for root, its refusal is simulated through FaultyFileSystem as well.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -181,7 +182,80 @@ TEST(HostileEnvironment, aTransferTellsWhatStopsItAndLeavesTheFilesAsTheyWere) {
     }
 }
 
-// Lakeside's complete game, written through a FaultyFileSystem over the real one.
+// Every file read whose place holds something else, or a file far larger than its kind, is
+// refused at once with a message that says what is there; nothing waits on a pipe, nothing
+// allocates the size a file claims, and the league files stay as they were.
+TEST(HostileEnvironment, readsRefuseWhatIsNoFileOrTooLargeSayingWhatItIs) {
+    const auto folderAt = [](const std::string& name) {
+        return [name](TransferScene& s) { fs::create_directory(s.league.folder / name); };
+    };
+    const auto pipeAt = [](const std::string& name) {
+        return [name](TransferScene& s) {
+            ASSERT_EQ(::mkfifo((s.league.folder / name).c_str(), 0644), 0);
+        };
+    };
+    const auto hugeAt = [](const std::string& name) {
+        return [name](TransferScene& s) {
+            s.league.folder.write(name, std::string("x"));
+            fs::resize_file(s.league.folder / name, std::uint64_t{1} << 32);  // sparse
+        };
+    };
+    const auto loadLines = [](TransferScene& s) { loadlinesClick(*s.session, s.prompt); };
+    const auto chooseNorthfield = [](TransferScene& s) { chooseTeam(*s.session, s.prompt, 0); };
+    const std::string lines = "The line file Northfield.lns could not be read (Northfield.lns ";
+    const std::string journal = "mur-gm.journal cannot be read (mur-gm.journal ";
+    const std::string journalEnd =
+        "), so an unfinished move may still be in the league files. Nothing was changed.";
+    struct Case {
+        const char* what;
+        std::function<void(TransferScene&)> makeHostile;
+        std::function<void(TransferScene&)> act;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"line file that is a folder", folderAt("Northfield.lns"), loadLines,
+         lines + "is a folder, not a file). Nothing was loaded."},
+        {"line file that is a pipe", pipeAt("Northfield.lns"), loadLines,
+         lines + "is a pipe, not a file). Nothing was loaded."},
+        {"line file of 4 GB", hugeAt("Northfield.lns"), loadLines,
+         lines + "is too large: 4294967296 bytes, at most 65536 are read). Nothing was loaded."},
+        {"journal that is a folder", folderAt("mur-gm.journal"), chooseNorthfield,
+         journal + "is a folder, not a file" + journalEnd},
+        {"journal that is a pipe", pipeAt("mur-gm.journal"), chooseNorthfield,
+         journal + "is a pipe, not a file" + journalEnd},
+        {"journal of 4 GB", hugeAt("mur-gm.journal"), chooseNorthfield,
+         journal + "is too large: 4294967296 bytes, at most 83663 are read" + journalEnd},
+        {"simulator lines file that is a folder", folderAt("mur4.mur"),
+         [](TransferScene& s) { vks2LoadClick(*s.session, s.prompt); },
+         "mur4.mur is a folder, not a file. The simulator's lines of this team could not be "
+         "loaded."},
+        {"farm file that is a pipe during a move",
+         [](TransferScene& s) {
+             fs::remove(s.league.folder / "mur2.mur");
+             ASSERT_EQ(::mkfifo((s.league.folder / "mur2.mur").c_str(), 0644), 0);
+         },
+         [](TransferScene& s) { s.sendDown(); },
+         "Nothing was moved: mur2.mur is a pipe, not a file."},
+        {"pro file that cannot be looked at during a move",
+         [](TransferScene& s) { s.faulty.failLookingAt(s.league.folder / "mur1.mur"); },
+         [](TransferScene& s) { s.sendDown(); },
+         "Nothing was moved: cannot look at mur1.mur: Input/output error."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TransferScene scene;
+        c.makeHostile(scene);
+        const Bytes pro = scene.league.folder.read("mur1.mur");
+
+        c.act(scene);
+
+        ASSERT_FALSE(scene.prompt.messages.empty());
+        EXPECT_EQ(scene.prompt.messages.front(), c.message);
+        EXPECT_EQ(scene.league.folder.read("mur1.mur"), pro);
+        EXPECT_TRUE(scene.session->roster.moves.entries.empty());
+    }
+}
+
 struct LineFileScene {
     LineFileScene() : session(game.league.folder.path(), faulty) {
         session.directory = game.session.directory;

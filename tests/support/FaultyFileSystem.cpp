@@ -108,7 +108,7 @@ bool FaultyFileSystem::write(int handle, std::uint64_t offset, std::span<const s
 }
 
 bool FaultyFileSystem::flush(int handle) {
-    return !injectFault("flush " + nameOf(handle)) && inner_.flush(handle);
+    return !injectFault("flush " + nameOf(handle)) && (skipsDiskFlushes_ || inner_.flush(handle));
 }
 
 bool FaultyFileSystem::close(int handle) {
@@ -127,7 +127,8 @@ bool FaultyFileSystem::remove(const std::filesystem::path& path) {
 }
 
 bool FaultyFileSystem::flushFolder(const std::filesystem::path& file) {
-    return !injectFault("flush folder of " + label(file)) && inner_.flushFolder(file);
+    return !injectFault("flush folder of " + label(file)) &&
+           (skipsDiskFlushes_ || inner_.flushFolder(file));
 }
 
 std::string FaultyFileSystem::lastError() const {

@@ -39,6 +39,9 @@ public:
     void fillDisk() { diskFull_ = true; }
     // Every write says it is done and puts nothing down: a disk that lies.
     void loseWrites() { losesWrites_ = true; }
+    // Flushes are counted and logged but go no further: for tests about the order of the
+    // operations, which the disk's own flushes would only slow down.
+    void skipDiskFlushes() { skipsDiskFlushes_ = true; }
     // Looking at `path` fails with an I/O error.
     void failLookingAt(const std::filesystem::path& path) { unreadableNames_.insert(path); }
     // Runs `action` with the number of each counted operation before it is made, as another
@@ -88,6 +91,7 @@ private:
     bool faulted_ = false;
     bool diskFull_ = false;
     bool losesWrites_ = false;
+    bool skipsDiskFlushes_ = false;
     bool lastFailed_ = false;
     std::string error_;
 };

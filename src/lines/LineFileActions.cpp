@@ -10,7 +10,7 @@
 namespace mur {
 
 bool writeLineFile(Session& session, UserPrompt& prompt, int team) {
-    if (!session.directory.isTeam(team)) {
+    if (!session.directory.isTeam(team) || refusedAsReader(session.lock, prompt)) {
         return false;
     }
     const std::string& teamName =

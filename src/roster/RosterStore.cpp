@@ -80,6 +80,11 @@ StoreResult storeRosterSlots(Session& session, int team, std::span<const SlotSto
 
 bool undoUnfinishedMove(Session& session, UserPrompt& prompt) {
     const auto journal = moveJournalPath(session);
+    // A journal found by a program that only reads the league belongs to the one that writes
+    // it, whose move may be under way.
+    if (!session.lock.refusal().empty()) {
+        return !session.fs.exists(journal);
+    }
     const Recovery recovery = undoUnfinishedMove(session.fs, journal);
     if (!recovery.message.empty()) {
         prompt.message(recovery.message);
@@ -93,6 +98,13 @@ bool undoUnfinishedMove(Session& session, UserPrompt& prompt) {
         }
     }
     return !session.fs.exists(journal);
+}
+
+void openLeagueForWriting(Session& session, UserPrompt& prompt) {
+    session.lock = LeagueLock::take(session.leagueFolder);
+    if (!refusedAsReader(session.lock, prompt)) {
+        undoUnfinishedMove(session, prompt);
+    }
 }
 
 }  // namespace mur

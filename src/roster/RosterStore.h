@@ -37,4 +37,8 @@ StoreResult checkRosterSlots(Session& session, int team, std::span<const SlotSto
 // Meant for start-up as well as before each move and at each team choice.
 bool undoUnfinishedMove(Session& session, UserPrompt& prompt);
 
+// At start-up, before the main window shows: takes the league's lock, or tells the manager that
+// another MUR-GM writes the league, and then undoes a move that the last run left unfinished.
+void openLeagueForWriting(Session& session, UserPrompt& prompt);
+
 }  // namespace mur

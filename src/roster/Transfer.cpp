@@ -139,7 +139,8 @@ void transferPlayer(Session& session, UserPrompt& prompt, TransferKind kind, int
                     int sourceSlot) {
     const KindRules rules = rulesOf(kind);
     // A move left unfinished is undone first: a new move would replace its journal.
-    if (!undoUnfinishedMove(session, prompt) || !mayMove(session, prompt, rules, team)) {
+    if (refusedAsReader(session.lock, prompt) || !undoUnfinishedMove(session, prompt) ||
+        !mayMove(session, prompt, rules, team)) {
         return;
     }
     const RosterRecord& target = session.roster.record(team, rules.target);

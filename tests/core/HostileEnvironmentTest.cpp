@@ -19,7 +19,9 @@
 #include "league/TeamDirectory.h"
 #include "lines/LineFile.h"
 #include "lines/LineFileActions.h"
+#include "roster/MoveJournal.h"
 #include "roster/RosterLoad.h"
+#include "roster/RosterStore.h"
 #include "roster/Transfer.h"
 #include "support/FaultyFileSystem.h"
 #include "support/GameFixture.h"
@@ -256,6 +258,7 @@ TEST(HostileEnvironment, readsRefuseWhatIsNoFileOrTooLargeSayingWhatItIs) {
     }
 }
 
+// Lakeside's complete game, written through a FaultyFileSystem over the real one.
 struct LineFileScene {
     LineFileScene() : session(game.league.folder.path(), faulty) {
         session.directory = game.session.directory;
@@ -274,6 +277,48 @@ struct LineFileScene {
     Session session;
     test::RecordingPrompt prompt;
 };
+
+// Two MUR-GMs on one league: the second only reads it, and leaves alone the journal of a move
+// that the first may be making; once the first has ended, the next one writes again.
+TEST(HostileEnvironment, aSecondProgramOnTheLeagueOnlyReadsItAndLeavesTheJournalAlone) {
+    const auto first = std::make_unique<TransferScene>();
+    openLeagueForWriting(*first->session, first->prompt);
+    ASSERT_TRUE(first->session->lock.held());
+    EXPECT_TRUE(first->prompt.messages.empty());
+    // The first is making a move: its journal stands and the farm slot is written.
+    const SlotBytes free = first->session->roster.record(0, Farm).slots[24].onDisk;
+    const SlotBytes ray = first->session->roster.record(0, Pro).slots[2].onDisk;
+    const test::TempFolder& folder = first->league.folder;
+    const std::vector<SlotEdit> edits = {{folder / "mur2.mur", 0, 24, free, ray},
+                                         {folder / "mur1.mur", 0, 2, ray, free}};
+    folder.write("mur-gm.journal", moveJournalBytes(edits));
+    const auto before = folderContents(folder);
+
+    Session second(folder.path());
+    test::RecordingPrompt told;
+    openLeagueForWriting(second, told);
+    ASSERT_TRUE(loadTeamDirectory(second, told));
+    chooseTeam(second, told, 0);
+    told.answers = {true};
+    transferClick(second, told, TransferKind::SendDown, 2);
+    lineWriteClick(second, told);
+
+    const std::string reader = "Another MUR-GM (process " + std::to_string(::getpid()) +
+                               ") has this league open, so this one only reads it: moves and "
+                               "line files are not written.";
+    EXPECT_FALSE(second.lock.held());
+    ASSERT_FALSE(told.messages.empty());
+    EXPECT_EQ(told.messages.front(), reader);
+    EXPECT_EQ(std::count(told.messages.begin(), told.messages.end(), reader), 2);
+    EXPECT_EQ(folderContents(folder), before);
+
+    first->session->lock = LeagueLock();  // the first program ends
+    Session third(folder.path());
+    test::RecordingPrompt thirdTold;
+    openLeagueForWriting(third, thirdTold);
+    EXPECT_TRUE(third.lock.held());
+    EXPECT_FALSE(fs::exists(folder / "mur-gm.journal"));  // the first one's move is undone
+}
 
 TEST(HostileEnvironment, makeLineFileTellsWhatStopsItAndKeepsTheEarlierFile) {
     struct Case {

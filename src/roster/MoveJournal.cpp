@@ -36,6 +36,20 @@ private:
     std::size_t at_ = 0;
 };
 
+// A move writes each of its slots once; a journal naming one twice has no single old state to
+// go back to.
+bool namesASlotTwice(const std::vector<SlotEdit>& edits) {
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (edits[i].file == edits[j].file && edits[i].leagueSlot == edits[j].leagueSlot &&
+                edits[i].slot == edits[j].slot) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 Bytes moveJournalBytes(std::span<const SlotEdit> edits) {
@@ -83,7 +97,10 @@ std::optional<std::vector<SlotEdit>> parseMoveJournal(const Bytes& bytes,
         edit.file = folder / file;
         edit.slot = slot;
     }
-    return reader.atEnd() ? std::optional(std::move(edits)) : std::nullopt;
+    if (!reader.atEnd() || namesASlotTwice(edits)) {
+        return std::nullopt;
+    }
+    return edits;
 }
 
 }  // namespace mur

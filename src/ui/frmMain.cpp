@@ -19,6 +19,7 @@
 #include "lines/LineEditor.h"
 #include "roster/RosterDisplay.h"
 #include "roster/RosterLoad.h"
+#include "roster/RosterStore.h"
 #include "ui/DialogPrompt.h"
 #include "ui/LeagueText.h"
 #include "ui/LockerRoomFrame.h"
@@ -186,6 +187,7 @@ QWidget* frmMain::buildRosterFrame() {
 }
 
 bool frmMain::load() {
+    openLeagueForWriting(session_, *prompt_);
     session_.leagueFlag = readLeagueFlag(session_);
     if (!loadTeamDirectory(session_, *prompt_)) {
         return false;

@@ -6,7 +6,6 @@
 
 #include "BenchSupport.h"
 #include "league/LeagueFiles.h"
-#include "league/Session.h"
 #include "league/TeamDirectory.h"
 #include "leaguebuild/LeagueFileBuilder.h"
 #include "leaguebuild/MemoryFileSystem.h"
@@ -15,6 +14,8 @@
 #include "lines/LineFileActions.h"
 #include "roster/RosterLoad.h"
 #include "roster/Transfer.h"
+#include "session/Session.h"
+#include "session/SessionActions.h"
 #include "stats/StatsReport.h"
 
 namespace mur::bench {
@@ -98,13 +99,13 @@ void BM_DressPlayer(benchmark::State& state) {
 BENCHMARK(BM_DressPlayer)->Apply(medianOfRepetitions);
 
 void sendDown(Session& session, UserPrompt& prompt, int row) {
-    transferClick(session, prompt, TransferKind::SendDown, row);
+    moveToFarm(session, prompt, row);
 }
 
 // Puts back what a transfer changes in memory: the team's two rosters, the moves and the list.
 // Copying the whole roster state of every team would cost more than the transfer.
 void restoreTeamRosters(Session& session, const Session& fresh) {
-    for (const int organisation : {Pro, Farm}) {
+    for (const Organisation organisation : {Pro, Farm}) {
         session.roster.record(kTeam, organisation) = fresh.roster.record(kTeam, organisation);
     }
     session.roster.moves = fresh.roster.moves;
@@ -162,7 +163,7 @@ BENCHMARK(BM_TransferOnDisk)->Apply(medianOfRepetitions)->Unit(benchmark::kMilli
 OpenLeague& fullGame() {
     static OpenLeague open = [] {
         OpenLeague league(demoFolder().path());
-        vks2LoadClick(league.session, league.prompt);
+        takeOverSimulatorLines(league.session, league.prompt);
         return league;
     }();
     return open;
@@ -213,7 +214,7 @@ void BM_LoadLineFile(benchmark::State& state) {
     writeLineFile(written.session, written.prompt, kTeam);
     OpenLeague open(demoFolder().path());
     for (auto _ : state) {
-        loadlinesClick(open.session, open.prompt);
+        loadTeamLineFile(open.session, open.prompt);
     }
     failOnMessage(state, open.prompt);
 }
@@ -223,7 +224,7 @@ BENCHMARK(BM_LoadLineFile)->Apply(medianOfRepetitions);
 void BM_LoadSimulatorLines(benchmark::State& state) {
     OpenLeague open(demoFolder().path());
     for (auto _ : state) {
-        vks2LoadClick(open.session, open.prompt);
+        takeOverSimulatorLines(open.session, open.prompt);
     }
     failOnMessage(state, open.prompt);
 }
@@ -233,7 +234,7 @@ BENCHMARK(BM_LoadSimulatorLines)->Apply(medianOfRepetitions);
 void BM_ChooseStatisticsTeam(benchmark::State& state) {
     OpenLeague open(demoFolder().path(), realFileSystem(), false);
     for (auto _ : state) {
-        sklubbboxClick(open.session, open.prompt, kTeam);
+        showTeamStatistics(open.session, open.session.stats, open.prompt, kTeam);
     }
     failOnMessage(state, open.prompt);
 }

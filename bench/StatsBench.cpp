@@ -11,8 +11,8 @@
 
 #include "BenchSupport.h"
 #include "league/LeagueFiles.h"
-#include "league/Session.h"
 #include "league/TeamDirectory.h"
+#include "session/Session.h"
 #include "stats/StatsRead.h"
 #include "stats/StatsReport.h"
 
@@ -63,7 +63,7 @@ void BM_BigFileStatistics(benchmark::State& state) {
     StatsSession open(bigFileFolder().path());
     warm(bigFile());
     for (auto _ : state) {
-        sklubbboxClick(open.session, open.prompt, open.team);
+        showTeamStatistics(open.session, open.session.stats, open.prompt, open.team);
     }
     failOnMessage(state, open.prompt);
     if (open.session.stats.records[open.team].players.size() != 40) {
@@ -117,7 +117,7 @@ void BM_SortAndReport10000Players(benchmark::State& state) {
     const LeagueFolder folder(leagueWithBigStatistics(20'000, 10'000));
     StatsSession open(folder.path());
     open.session.stats.chosenTeam = open.team;
-    readStatistics(open.session, open.prompt, open.team);
+    readStatistics(open.session, open.session.stats, open.prompt, open.team);
     const std::vector<StatsSlot> fileOrder = open.session.stats.records[open.team].players;
     if (fileOrder.size() != 10'000) {
         state.SkipWithError("the team does not have its 10,000 players");
@@ -127,8 +127,8 @@ void BM_SortAndReport10000Players(benchmark::State& state) {
         state.PauseTiming();
         open.session.stats.records[open.team].players = fileOrder;
         state.ResumeTiming();
-        sortStatistics(open.session, open.team);
-        listStatistics(open.session);
+        sortStatistics(open.session, open.session.stats, open.team);
+        listStatistics(open.session, open.session.stats);
     }
 }
 BENCHMARK(BM_SortAndReport10000Players)->Apply(medianOfRepetitions)->Unit(benchmark::kMillisecond);

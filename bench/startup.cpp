@@ -11,7 +11,8 @@
 #include <cstring>
 #include <memory>
 
-#include "league/Session.h"
+#include "session/Session.h"
+#include "ui/DialogPrompt.h"
 #include "ui/frmMain.h"
 
 namespace {
@@ -47,7 +48,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     mur::Session session(argv[1]);
-    mur::ui::frmMain window(session);
+    mur::ui::DialogPrompt prompt;
+    mur::ui::frmMain window(session, prompt);
+    prompt.setOwner(&window);
     if (!window.load()) {
         return 1;
     }

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "league/Session.h"
 #include "league/UserPrompt.h"
 #include "leaguebuild/MemoryFileSystem.h"
+#include "session/Session.h"
 
 namespace mur::fuzz {
 

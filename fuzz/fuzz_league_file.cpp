@@ -12,9 +12,10 @@
 
 #include "FuzzSupport.h"
 #include "league/LeagueFormat.h"
-#include "league/Session.h"
 #include "roster/RosterDisplay.h"
 #include "roster/RosterLoad.h"
+#include "session/Session.h"
+#include "session/SessionActions.h"
 
 namespace {
 
@@ -44,9 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int team = 0; team < teams; ++team) {
         mur::chooseTeam(session, prompt, team);
         mur::fuzz::require(session.roster.view.rows.size() == 25);
-        mur::orgClick(session, mur::Farm);
+        mur::showOrganisation(session, mur::Farm);
         mur::fuzz::require(session.roster.view.rows.size() == 25);
-        mur::orgClick(session, mur::Pro);
+        mur::showOrganisation(session, mur::Pro);
     }
     return 0;
 }

@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto& lines = *parsed;
     mur::fuzz::require(lines.players.size() <= mur::kGameEntries);
-    for (const auto& [number, position] : lines.players) {
-        mur::fuzz::require(number <= 99 && position <= 4);
+    for (const auto& player : lines.players) {
+        mur::fuzz::require(player.first <= 99);
     }
     return 0;
 }

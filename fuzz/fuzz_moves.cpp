@@ -9,8 +9,9 @@
 #include "FuzzSupport.h"
 #include "league/LeagueFormat.h"
 #include "league/TeamDirectory.h"
-#include "roster/RosterLoad.h"
 #include "roster/Transfer.h"
+#include "session/Session.h"
+#include "session/SessionActions.h"
 
 namespace {
 
@@ -76,14 +77,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     mur::chooseTeam(session, prompt, 0);
 
     for (std::size_t i = 2 * league::kRecordSize; i < size; ++i) {
-        const auto kind =
-            (data[i] & 1) != 0 ? mur::TransferKind::BringUp : mur::TransferKind::SendDown;
+        const bool down = (data[i] & 1) == 0;
         const int row = (data[i] >> 1) % static_cast<int>(league::kRosterSlots);
         const Bytes proBefore = *fs.find(pro);
         const Bytes farmBefore = *fs.find(farm);
         const std::size_t moves = session.roster.moves.entries.size();
 
-        mur::transferClick(session, prompt, kind, row);
+        if (down) {
+            mur::moveToFarm(session, prompt, row);
+        } else {
+            mur::moveToPro(session, prompt, row);
+        }
 
         const Bytes& proAfter = *fs.find(pro);
         const Bytes& farmAfter = *fs.find(farm);
@@ -92,7 +96,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             mur::fuzz::require(proAfter == proBefore && farmAfter == farmBefore);
             continue;
         }
-        const bool down = kind == mur::TransferKind::SendDown;
         const Bytes& sourceBefore = down ? proBefore : farmBefore;
         const Bytes& sourceAfter = down ? proAfter : farmAfter;
         const Bytes& targetBefore = down ? farmBefore : proBefore;

@@ -5,12 +5,13 @@
 #include <array>
 
 #include "FuzzSupport.h"
-#include "league/Session.h"
 #include "league/TeamDirectory.h"
 #include "leaguebuild/DemoLeague.h"
 #include "lines/LineFileActions.h"
 #include "lines/SimulatorLines.h"
 #include "roster/RosterLoad.h"
+#include "session/Session.h"
+#include "session/SessionActions.h"
 
 namespace {
 
@@ -20,9 +21,6 @@ void parseFirstRecord(const std::uint8_t* data, std::size_t size) {
     const auto parsed = mur::parseSimulatorRecord(record);
     if (parsed) {
         mur::fuzz::require(parsed->players.size() == mur::kGameEntries);
-        for (const auto& player : parsed->players) {
-            mur::fuzz::require(player.second <= 4);
-        }
     }
 }
 
@@ -45,7 +43,7 @@ void loadThroughClick(const std::uint8_t* data, std::size_t size) {
     mur::fuzz::require(mur::loadTeamDirectory(session, prompt));
     mur::fuzz::require(session.directory.entries[0].leagueSlot == 0);
     mur::chooseTeam(session, prompt, 0);
-    mur::vks2LoadClick(session, prompt);
+    mur::takeOverSimulatorLines(session, prompt);
     mur::fuzz::require(session.roster.view.rows.size() == 25);
 }
 

@@ -1,7 +1,7 @@
 // The statistics file from any bytes: read, sort and report of every team of a small league.
 #include "FuzzSupport.h"
-#include "league/Session.h"
 #include "leaguebuild/LeagueFileBuilder.h"
+#include "session/Session.h"
 #include "stats/StatsReport.h"
 
 namespace {
@@ -28,11 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     mur::fuzz::require(mur::loadTeamDirectory(session, prompt));
 
     for (int team = 0; team < 4; ++team) {
-        mur::sklubbboxClick(session, prompt, team);
+        mur::showTeamStatistics(session, session.stats, prompt, team);
         const std::vector<std::string> first = session.stats.report;
         mur::fuzz::require(first.size() >= 2);
         // Reading the same file again gives the same report.
-        mur::sklubbboxClick(session, prompt, team);
+        mur::showTeamStatistics(session, session.stats, prompt, team);
         mur::fuzz::require(session.stats.report == first);
     }
     return 0;

@@ -1,12 +1,12 @@
-#include <unistd.h>
-
 #include <QApplication>
 #include <cstdlib>
-#include <cstring>
+#include <filesystem>
 #include <iostream>
+#include <string>
 #include <string_view>
 
-#include "league/Session.h"
+#include "session/Session.h"
+#include "ui/DialogPrompt.h"
 #include "ui/frmMain.h"
 
 namespace {
@@ -28,8 +28,9 @@ bool hasDisplay() {
     return false;
 }
 
-// Handles the command line; returns an exit code when the program should end at once.
-int handleArguments(int argc, char** argv) {
+// Handles the command line: sets `folder` to the league folder, or returns an exit code when the
+// program should end at once.
+int handleArguments(int argc, char** argv, std::filesystem::path& folder) {
     if (argc > 2) {
         std::cerr << kUsage;
         return 2;
@@ -43,25 +44,28 @@ int handleArguments(int argc, char** argv) {
         return 0;
     }
     if (argument == "--version") {
-        std::cout << "MUR-GM 1.1.3\n";
+        std::cout << "MUR-GM " MUR_GM_VERSION "\n";
         return 0;
     }
     if (argument.starts_with('-')) {
         std::cerr << "mur-gm: unknown option " << argument << "\n" << kUsage;
         return 2;
     }
-    if (::chdir(argv[1]) != 0) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(argument, error)) {
         std::cerr << "mur-gm: cannot open the league folder " << argument << ": "
-                  << std::strerror(errno) << "\n";
+                  << (error ? error.message() : std::string("it is not a folder")) << "\n";
         return 2;
     }
+    folder = argument;
     return -1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const int code = handleArguments(argc, argv); code >= 0) {
+    std::filesystem::path folder = ".";
+    if (const int code = handleArguments(argc, argv, folder); code >= 0) {
         return code;
     }
     if (!hasDisplay()) {
@@ -72,8 +76,10 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     app.setApplicationName(QStringLiteral("MUR-GM"));
-    mur::Session session(".");
-    mur::ui::frmMain window(session);
+    mur::Session session(folder);
+    mur::ui::DialogPrompt prompt;
+    mur::ui::frmMain window(session, prompt);
+    prompt.setOwner(&window);
     if (!window.load()) {
         return 1;
     }

@@ -45,7 +45,13 @@ constexpr std::size_t ratingOffset(std::size_t slot, std::size_t rating) {
 }
 }  // namespace league
 
-// Organisations: 0 is the pro club, 1 its farm club.
-enum Organisation : int { Pro = 0, Farm = 1 };
+// Organisations: 0 is the pro club, 1 its farm club. The pro league file holds the pro club,
+// the farm league file the farm club.
+enum class Organisation : std::uint8_t { Pro = 0, Farm = 1 };
+using enum Organisation;
+
+constexpr std::size_t index(Organisation organisation) {
+    return static_cast<std::size_t>(organisation);
+}
 
 }  // namespace mur

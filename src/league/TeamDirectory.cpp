@@ -1,10 +1,9 @@
 #include "league/TeamDirectory.h"
 
 #include "league/LeagueFormat.h"
-#include "league/Session.h"
+#include "league/LeagueSession.h"
 #include "league/TextFields.h"
 #include "league/UserPrompt.h"
-#include "roster/RosterDisplay.h"
 
 namespace mur {
 
@@ -21,7 +20,7 @@ bool TeamDirectory::isTeam(int index) const {
            teamActive[static_cast<std::size_t>(index)];
 }
 
-std::uint8_t readLeagueFlag(Session& session) {
+std::uint8_t readLeagueFlag(LeagueSession& session) {
     const auto byte =
         readFileRange(session.fs, session.leagueFilePaths[ProLeague], league::kLeagueFlagOffset, 1);
     return byte ? byte->front() : 0;
@@ -52,7 +51,7 @@ void fillDirectory(TeamDirectory& directory, const Bytes& file) {
 
 }  // namespace
 
-bool loadTeamDirectory(Session& session, UserPrompt& prompt) {
+bool loadTeamDirectory(LeagueSession& session, UserPrompt& prompt) {
     const auto& path = session.leagueFilePaths[ProLeague];
     const auto size = session.fs.size(path);
     if (!size) {
@@ -70,7 +69,6 @@ bool loadTeamDirectory(Session& session, UserPrompt& prompt) {
         return false;
     }
     fillDirectory(session.directory, *file);
-    orgClick(session, Pro);
     return true;
 }
 

@@ -8,7 +8,8 @@
 
 namespace mur {
 
-struct Session;
+struct LeagueSession;
+
 class UserPrompt;
 
 // One team of the league.
@@ -30,11 +31,11 @@ struct TeamDirectory {
 };
 
 // The start-up flag byte of the pro league file; 0 when the file is missing or too short.
-std::uint8_t readLeagueFlag(Session& session);
+std::uint8_t readLeagueFlag(LeagueSession& session);
 
-// Builds the directory from the pro league file and selects "Pro". A missing pro league file,
+// Builds the directory from the pro league file. A missing pro league file,
 // or one too short for its 48 records, is reported and false is returned: the tool must end.
-bool loadTeamDirectory(Session& session, UserPrompt& prompt);
+bool loadTeamDirectory(LeagueSession& session, UserPrompt& prompt);
 
 // The names that both team pickers list, row i being directory entry i.
 std::vector<std::string> teamPickerNames(const TeamDirectory& directory);

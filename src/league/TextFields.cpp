@@ -8,6 +8,14 @@ std::string textBeforeNul(std::string_view field) {
     return std::string(field.substr(0, field.find('\0')));
 }
 
+std::string padPlayerName(std::string_view name) {
+    const auto nul = name.find('\0');
+    if (nul == std::string_view::npos) {
+        return std::string(name);
+    }
+    return std::string(name.substr(0, nul)) + std::string(name.size() - nul, ' ');
+}
+
 bool isFilledField(std::string_view field) {
     return !field.empty() && static_cast<unsigned char>(field.front()) > 32;
 }
@@ -34,15 +42,6 @@ long long numberValue(std::string_view text) {
         value = value * 10 + (text[i] - '0');
     }
     return negative ? -value : value;
-}
-
-std::string trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
 }
 
 }  // namespace mur

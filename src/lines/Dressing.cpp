@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "league/Session.h"
 #include "league/TextFields.h"
 #include "league/UserPrompt.h"
+#include "lines/GameSession.h"
 #include "lines/LockerRoom.h"
 #include "roster/RosterDisplay.h"
 
@@ -14,9 +14,9 @@ namespace {
 
 // Compares only entries that hold a player: a free entry keeps the number text of the player
 // a rebuild dropped, and that player must be able to dress again.
-bool isDressed(const GameRoster& roster, const std::string& numberText) {
-    return std::any_of(roster.entries.begin(), roster.entries.end(), [&](const GameEntry& e) {
-        return e.number != 0 && e.numberText == numberText;
+bool isDressed(const GameRoster& roster, std::uint8_t number) {
+    return std::any_of(roster.entries.begin(), roster.entries.end(), [number](const GameEntry& e) {
+        return e.number != 0 && e.number == number;
     });
 }
 
@@ -28,18 +28,15 @@ GameEntry* lowestFreeEntry(GameRoster& roster) {
 
 void fillEntry(GameEntry& entry, const RosterSlot& slot) {
     entry.playerName = slot.playerName;
-    entry.numberText = slot.numberText;
-    const auto* letter =
-        std::find(kPositionLetters.begin(), kPositionLetters.end(), slot.positionLetter);
-    if (letter != kPositionLetters.end()) {
-        entry.gamePosition = static_cast<std::uint8_t>(letter - kPositionLetters.begin());
+    if (slot.position) {
+        entry.gamePosition = *slot.position;
     }
-    entry.number = static_cast<std::uint8_t>(numberValue(slot.numberText));
+    entry.number = slot.jerseyNumber;
 }
 
 // Puts the scratched player's row back into the roster list, when the list shows the pro
 // roster and the first player there wearing his number is he.
-void showRosterRowAgain(Session& session, const GameEntry& entry) {
+void showRosterRowAgain(GameSession& session, const GameEntry& entry) {
     RosterView& view = session.roster.view;
     if (session.chosenTeam < 0 || view.shownOrganisation != Pro) {
         return;
@@ -47,22 +44,21 @@ void showRosterRowAgain(Session& session, const GameEntry& entry) {
     const RosterRecord& record = session.roster.record(session.chosenTeam, Pro);
     for (std::size_t i = 0; i < league::kRosterSlots && i < view.rows.size(); ++i) {
         const RosterSlot& slot = record.slots[i];
-        if (slot.occupied() && numberValue(slot.numberText) == entry.number) {
+        if (slot.occupied() && slot.jerseyNumber == entry.number) {
             if (slot.playerName == entry.playerName) {
-                view.rows[i] = playerColumns(slot) + rightAligned(ratingTotal(slot), 4);
+                view.rows[i] = formatRosterRow(slot, TotalColumn::PutBack);
             }
             return;
         }
     }
 }
 
-void takeOffGameRoster(Session& session, GameEntry& entry, int row) {
+void takeOffGameRoster(GameSession& session, GameEntry& entry, int row) {
     GameState& game = session.game;
     std::replace(game.sheet.entries.begin(), game.sheet.entries.end(), entry.number,
                  std::uint8_t{0});
     showRosterRowAgain(session, entry);
-    entry.numberText = "  ";
-    entry.gamePosition = 0;
+    entry.gamePosition = Position::C;
     entry.number = 0;
     game.lockerRoom.rows.at(static_cast<std::size_t>(row)) = " ";
     if (game.roster.dressedCount > 0) {
@@ -73,7 +69,7 @@ void takeOffGameRoster(Session& session, GameEntry& entry, int row) {
 
 }  // namespace
 
-void dressPlayer(Session& session, UserPrompt& prompt, int markedRosterRow) {
+void dressPlayer(GameSession& session, UserPrompt& prompt, int markedRosterRow) {
     const int team = session.chosenTeam;
     if (team < 0) {
         return;
@@ -88,7 +84,7 @@ void dressPlayer(Session& session, UserPrompt& prompt, int markedRosterRow) {
     const RosterSlot& slot =
         session.roster.record(team, Pro).slots[static_cast<std::size_t>(markedRosterRow)];
     GameRoster& roster = session.game.roster;
-    if (numberValue(slot.injText) > 0) {
+    if (slot.injury() > 0) {
         prompt.message(textBeforeNul(slot.playerName) + " is injured");
         return;
     }
@@ -100,11 +96,11 @@ void dressPlayer(Session& session, UserPrompt& prompt, int markedRosterRow) {
         return;
     }
     // Number 0 marks a free entry, so a player wearing it cannot be held.
-    if (numberValue(slot.numberText) == 0) {
+    if (slot.jerseyNumber == 0) {
         prompt.message(textBeforeNul(slot.playerName) + " wears number 0, which cannot be dressed");
         return;
     }
-    if (isDressed(roster, slot.numberText)) {
+    if (isDressed(roster, slot.jerseyNumber)) {
         prompt.message("The player is already on the roster");
         return;
     }
@@ -113,10 +109,10 @@ void dressPlayer(Session& session, UserPrompt& prompt, int markedRosterRow) {
         return;
     }
     fillEntry(*entry, slot);
-    rebuildLockerRoom(session, prompt, Pro, team);
+    rebuildLockerRoom(session, prompt, team, Pro);
 }
 
-void scratchPlayer(Session& session, int selectedRow) {
+void scratchPlayer(GameSession& session, int selectedRow) {
     GameEntry* entry = entryOfRow(session.game, selectedRow);
     if (entry == nullptr) {
         return;
@@ -128,41 +124,43 @@ void scratchPlayer(Session& session, int selectedRow) {
     countPositions(session);
 }
 
-bool setGamePosition(Session& session, UserPrompt& prompt, int selectedRow, int code) {
+bool setGamePosition(GameSession& session, UserPrompt& prompt, int selectedRow, Position position) {
     GameEntry* entry = entryOfRow(session.game, selectedRow);
-    if (entry == nullptr || code < 0 || code > kGoaliePosition) {
+    if (entry == nullptr) {
         return false;
     }
-    const bool goalie = entry->positionLetter == kPositionLetters[kGoaliePosition];
-    if (goalie && code != kGoaliePosition) {
+    const bool goalie = entry->rosterPosition == Position::G;
+    if (goalie && position != Position::G) {
         prompt.message("You can not use a goalie as a skater!");
         return true;
     }
-    if (!goalie && code == kGoaliePosition) {
+    if (!goalie && position == Position::G) {
         prompt.message("You can not change a skater to a goalie!");
         return true;
     }
-    entry->gamePosition = static_cast<std::uint8_t>(code);
+    entry->gamePosition = position;
     countPositions(session);
     return false;
 }
 
-int lockerRoomSelection(const Session& session, int selectedRow) {
+int lockerRoomSelection(const GameSession& session, int selectedRow) {
     const GameEntry* entry = entryOfRow(session.game, selectedRow);
-    return entry == nullptr ? -1 : entry->gamePosition;
+    return entry == nullptr ? -1 : static_cast<int>(index(entry->gamePosition));
 }
 
-void markLockerRoomRow(Session& session, LockerRoomWindow window, int row) {
+void markLockerRoomRow(GameSession& session, LockerRoomWindow window, int row) {
     const int position = lockerRoomSelection(session, row);
     session.game.lockerRoom.mark(window) = {position < 0 ? -1 : row, position};
 }
 
-void chooseGamePosition(Session& session, UserPrompt& prompt, LockerRoomWindow window, int code) {
+void chooseGamePosition(GameSession& session, UserPrompt& prompt, LockerRoomWindow window,
+                        int code) {
     LockerRoomMark& mark = session.game.lockerRoom.mark(window);
-    const bool refused = setGamePosition(session, prompt, mark.row, code);
-    if (mark.row >= 0) {
-        mark.position = refused ? lockerRoomSelection(session, mark.row) : code;
+    if (const auto position = positionOfCode(static_cast<unsigned>(code))) {
+        setGamePosition(session, prompt, mark.row, *position);
     }
+    // Accepted or refused, the selector shows the position the entry now plays.
+    mark.position = lockerRoomSelection(session, mark.row);
 }
 
 }  // namespace mur

@@ -4,7 +4,8 @@
 
 namespace mur {
 
-struct Session;
+struct GameSession;
+
 class UserPrompt;
 
 // The "Dress" button: puts the player of the marked roster row (-1 for none) of the chosen
@@ -12,29 +13,31 @@ class UserPrompt;
 // roster shown, an injured player, a full locker room, a player already dressed and a player
 // who wears 0 are refused with a message; no team, no marked row, a blank slot or no free entry
 // do nothing.
-void dressPlayer(Session& session, UserPrompt& prompt, int markedRosterRow);
+void dressPlayer(GameSession& session, UserPrompt& prompt, int markedRosterRow);
 
 // The "Scratch" button with locker room row `selectedRow` (-1 for none): frees a dressed
 // player's entry, takes his number out of every line and the starting goalie, lowers the dressed
 // count and, when the pro roster shown holds him, shows his roster row again. A blank row only
 // recounts the positions.
-void scratchPlayer(Session& session, int selectedRow);
+void scratchPlayer(GameSession& session, int selectedRow);
 
 // The game position selector: gives the entry of `selectedRow` (-1 for none) the position
-// `code` (0 C .. 4 G) and recounts. A goalie made a skater or a skater made a goalie is refused
+// `position` and recounts. A goalie made a skater or a skater made a goalie is refused
 // with a message. Returns true when refused: the selector must show the entry's position again.
-bool setGamePosition(Session& session, UserPrompt& prompt, int selectedRow, int code);
+bool setGamePosition(GameSession& session, UserPrompt& prompt, int selectedRow, Position position);
 
 // The game position that the selector shows for locker room row `selectedRow`, or -1 when no
 // row is selected.
-int lockerRoomSelection(const Session& session, int selectedRow);
+int lockerRoomSelection(const GameSession& session, int selectedRow);
 
 // The manager marks row `row` (-1 for none) of a window's locker room list: the window's
 // selector shows that entry's game position, which is not a choice.
-void markLockerRoomRow(Session& session, LockerRoomWindow window, int row);
+void markLockerRoomRow(GameSession& session, LockerRoomWindow window, int row);
 
-// A choice in a window's position selector for the row it marks: setGamePosition, after which
-// the selector shows the code chosen, or the entry's position again when it was refused.
-void chooseGamePosition(Session& session, UserPrompt& prompt, LockerRoomWindow window, int code);
+// A choice of item `code` (0 C .. 4 G) in a window's position selector for the row it marks:
+// setGamePosition, after which the selector shows the position the entry plays, the one chosen
+// or, when it was refused, the one before.
+void chooseGamePosition(GameSession& session, UserPrompt& prompt, LockerRoomWindow window,
+                        int code);
 
 }  // namespace mur

@@ -3,10 +3,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "league/LeagueFormat.h"
+#include "league/Positions.h"
 
 namespace mur {
 
@@ -30,23 +32,30 @@ constexpr std::size_t lineSlot(std::size_t situation, std::size_t line, std::siz
 // a three-player line C, D, D. The places after them do not exist.
 inline constexpr std::array<std::size_t, 6> kPlacesPerLine = {5, 4, 5, 5, 4, 3};
 
-// Position codes: 0 C, 1 L, 2 R, 3 D, 4 G.
-inline constexpr std::array<const char*, 5> kPositionLetters = {"C", "L", "R", "D", "G"};
-inline constexpr std::uint8_t kGoaliePosition = 4;
+// A game needs at least this many players of each skater position and exactly this many
+// goalies: the counters turn red outside these, and the line file is refused.
+inline constexpr std::array<std::uint8_t, 5> kPositionMinimums = {3, 3, 3, 6, 2};
+
+// Whether a position's count keeps the line file from being written.
+constexpr bool positionCountOutOfRange(Position position, unsigned count) {
+    const unsigned minimum = kPositionMinimums[index(position)];
+    return position == Position::G ? count != minimum : count < minimum;
+}
 
 // One dressed player. `number` 0 marks a free entry.
 struct GameEntry {
     std::uint8_t number = 0;
-    std::string numberText = "  ";
     std::string playerName = std::string(league::kPlayerNameSize, ' ');
-    std::string positionLetter = " ";  // his position in the roster
-    std::uint8_t gamePosition = 0;     // the position he plays in this game
+    std::optional<Position> rosterPosition;  // his position in the roster
+    Position gamePosition = Position::C;     // the position he plays in this game
 };
 
 struct GameRoster {
     std::array<GameEntry, kGameEntries> entries;
     std::uint8_t dressedCount = 0;
-    std::array<std::uint8_t, 5> positionCounts{};
+    std::array<std::uint8_t, kPositions.size()> positionCounts{};  // by position
+
+    std::uint8_t count(Position position) const { return positionCounts[index(position)]; }
 };
 
 // Slot index = situation * 15 + line * 5 + place; entry 90 is the starting goalie.

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "league/Session.h"
 #include "league/TextFields.h"
 #include "league/UserPrompt.h"
+#include "lines/GameSession.h"
 #include "lines/LockerRoom.h"
 #include "roster/RosterDisplay.h"
 
@@ -38,16 +38,14 @@ const LineShape& lineShape(int situation) {
 
 template <typename Iterator>
 const GameEntry* entryWearing(Iterator begin, Iterator end, std::uint8_t number) {
-    const auto found = std::find_if(begin, end, [number](const GameEntry& entry) {
-        return numberValue(entry.numberText) == number;
-    });
+    const auto found = std::find_if(
+        begin, end, [number](const GameEntry& entry) { return entry.number == number; });
     return found == end ? nullptr : &*found;
 }
 
-// The name columns of a locker room row; empty for a blank row.
-std::string nameInRow(const std::string& row) {
-    constexpr std::size_t kNameColumn = 3;
-    return row.size() > kNameColumn ? row.substr(kNameColumn, league::kPlayerNameSize) : "";
+// The name a box shows for an entry, as its locker room row shows it; empty for a free entry.
+std::string boxName(const GameEntry& entry) {
+    return entry.number == 0 ? "" : padPlayerName(entry.playerName);
 }
 
 std::string boxText(const GameRoster& roster, std::uint8_t number) {
@@ -60,8 +58,17 @@ bool isBox(int box) {
     return box >= 0 && box < kLineBoxes;
 }
 
-}  // namespace
+// Where a click on a line box puts the selected player's number.
+struct LineBoxTarget {
+    bool enabled = false;              // the box takes part in the situation
+    std::size_t slot = 0;              // the line sheet slot it fills
+    std::vector<std::size_t> noSlots;  // places of the situation that the click marks missing
+};
 
+// The line sheet place of box `box` (0..14) in situation `situation` (0..5). A four-player
+// line ("4 on 4", "4 on 5") has no R box and fills its places with C, L, D, D; a three-player
+// line ("3 on 5") has neither L nor R box and fills C, D, D. A D box of a short line also
+// marks the line's missing places.
 LineBoxTarget lineBoxTarget(int situation, int box) {
     if (situation < 0 || situation >= kSituations || !isBox(box)) {
         return {};
@@ -87,12 +94,16 @@ LineBoxTarget lineBoxTarget(int situation, int box) {
     return target;
 }
 
+// Empties and enables every line box.
 void resetLineBoxes(LinesView& lines) {
     lines.boxes = {};
     lines.boxEnabled.fill(true);
 }
 
-void showSituation(Session& session, std::size_t first, std::size_t last) {
+// Shows slots `first` to `last` of the line sheet in the enabled boxes, in order, skipping the
+// missing places; a slot whose number no game roster entry wears shows a blank. Then shows the
+// starting goalie's name, if an entry wears his number.
+void showSituation(GameSession& session, std::size_t first, std::size_t last) {
     GameState& game = session.game;
     LinesView& lines = game.lines;
     std::size_t box = 0;
@@ -122,7 +133,9 @@ void showSituation(Session& session, std::size_t first, std::size_t last) {
     }
 }
 
-void chooseSituation(Session& session, int situation) {
+}  // namespace
+
+void chooseSituation(GameSession& session, int situation) {
     if (situation < 0 || situation >= kSituations) {
         return;
     }
@@ -136,32 +149,31 @@ void chooseSituation(Session& session, int situation) {
     showSituation(session, first, first + kSlotsPerSituation - 1);
 }
 
-void placeInLine(Session& session, int selectedRow, int box) {
+void placeInLine(GameSession& session, int selectedRow, int box) {
     GameState& game = session.game;
     const GameEntry* entry = entryOfRow(game, selectedRow);
     const LineBoxTarget target = lineBoxTarget(game.lines.currentSituation, box);
     if (entry == nullptr || !target.enabled) {
         return;
     }
-    game.lines.boxes[static_cast<std::size_t>(box)] =
-        nameInRow(game.lockerRoom.rows[static_cast<std::size_t>(selectedRow)]);
+    game.lines.boxes[static_cast<std::size_t>(box)] = boxName(*entry);
     game.sheet.entries[target.slot] = entry->number;
     for (std::size_t slot : target.noSlots) {
         game.sheet.entries[slot] = kNoSlot;
     }
 }
 
-void chooseStartingGoalie(Session& session, UserPrompt& prompt, int selectedRow) {
+void chooseStartingGoalie(GameSession& session, UserPrompt& prompt, int selectedRow) {
     GameState& game = session.game;
     const GameEntry* entry = entryOfRow(game, selectedRow);
     if (entry == nullptr) {
         return;
     }
-    if (entry->gamePosition != kGoaliePosition) {
+    if (entry->gamePosition != Position::G) {
         prompt.message("You can not put a skater in goal!");
         return;
     }
-    game.lines.goalie = nameInRow(game.lockerRoom.rows[static_cast<std::size_t>(selectedRow)]);
+    game.lines.goalie = boxName(*entry);
     game.sheet.startingGoalie() = entry->number;
 }
 

@@ -57,17 +57,19 @@ std::optional<std::string> checkLines(const GameRoster& roster, const LineSheet&
     if (std::find(sheet.entries.begin(), sheet.entries.end(), 0) != sheet.entries.end()) {
         return "Error in lines. Did not write to file";
     }
-    const auto& counts = roster.positionCounts;
-    if (counts[0] < 3 || counts[1] < 3 || counts[2] < 3) {
+    const auto outOfRange = [&roster](Position position) {
+        return positionCountOutOfRange(position, roster.count(position));
+    };
+    if (outOfRange(Position::C) || outOfRange(Position::L) || outOfRange(Position::R)) {
         return "To few forwards in one position. Did not write to file";
     }
-    if (counts[3] < 6) {
+    if (outOfRange(Position::D)) {
         return "To few defenders. Did not write to file";
     }
-    if (counts[4] != 2) {
+    if (outOfRange(Position::G)) {
         return "Goalie error. Must be exactly 2. Did not write to file";
     }
-    if (roster.dressedCount != 20) {
+    if (roster.dressedCount != kGameEntries) {
         return "Not enough player dressed. Did not write to file";
     }
     return std::nullopt;
@@ -79,7 +81,7 @@ std::string lineFileText(std::string_view teamName, const GameRoster& roster,
     text += kEol;
     text += "begin lines";
     text += kEol;
-    for (std::uint8_t position = 0; position < 5; ++position) {
+    for (const Position position : kPositions) {
         for (const GameEntry& entry : roster.entries) {
             if (entry.number != 0 && entry.gamePosition == position) {
                 appendValue(text, entry.number);
@@ -103,7 +105,9 @@ std::string lineFileText(std::string_view teamName, const GameRoster& roster,
         text += "begin moves";
         text += kEol;
         for (const Move& move : moves.entries) {
-            text += move.code + ' ' + move.oldNumber + ' ' + move.newNumber + ' ';
+            text += move.kind == TransferKind::SendDown ? "SD " : "BU ";
+            appendValue(text, move.oldNumber);
+            appendValue(text, move.newNumber);
             text += kEol;
         }
         text += kEol;
@@ -231,7 +235,7 @@ Result<LoadedLines> parseLineFile(std::string_view text) {
     // Rows that shift can end before the slot counter reaches the last missing places; those
     // keep the mark that clearing the game gave them.
     LoadedLines content{.players = {}, .sheet = LineSheet::cleared()};
-    for (std::uint8_t position = 0; position < 5; ++position, ++at) {
+    for (const Position position : kPositions) {
         if (auto why = valueLineFault(lines[at])) {
             return fault(at, *why);
         }
@@ -241,6 +245,7 @@ Result<LoadedLines> parseLineFile(std::string_view text) {
             }
             content.players.emplace_back(value, position);
         }
+        ++at;
     }
     ++at;  // the empty line between the players and the lines
 

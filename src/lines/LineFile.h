@@ -36,7 +36,7 @@ std::string lineFileText(std::string_view teamName, const GameRoster& roster,
 inline constexpr std::uint64_t kLargestLineFile = 64 * 1024;
 
 struct LoadedLines {
-    std::vector<std::pair<std::uint8_t, std::uint8_t>> players;  // number, game position
+    std::vector<std::pair<std::uint8_t, Position>> players;  // number, game position
     LineSheet sheet;
 };
 

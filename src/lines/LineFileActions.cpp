@@ -1,7 +1,7 @@
 #include "lines/LineFileActions.h"
 
-#include "league/Session.h"
 #include "league/UserPrompt.h"
+#include "lines/GameSession.h"
 #include "lines/LineFile.h"
 #include "lines/LockerRoom.h"
 #include "lines/SimulatorLines.h"
@@ -9,7 +9,7 @@
 
 namespace mur {
 
-bool writeLineFile(Session& session, UserPrompt& prompt, int team) {
+bool writeLineFile(GameSession& session, UserPrompt& prompt, int team) {
     if (!session.directory.isTeam(team) || refusedAsReader(session.lock, prompt)) {
         return false;
     }
@@ -38,7 +38,7 @@ bool writeLineFile(Session& session, UserPrompt& prompt, int team) {
     return true;
 }
 
-void lineWriteClick(Session& session, UserPrompt& prompt) {
+void writeTeamLineFile(GameSession& session, UserPrompt& prompt) {
     if (const auto fault = checkLines(session.game.roster, session.game.sheet)) {
         prompt.message(*fault);
         return;
@@ -49,7 +49,7 @@ void lineWriteClick(Session& session, UserPrompt& prompt) {
 namespace {
 
 // Both loads act only on a chosen team while its pro roster is shown.
-bool canLoadGame(const Session& session) {
+bool canLoadGame(const GameSession& session) {
     return session.directory.isTeam(session.chosenTeam) &&
            session.roster.view.shownOrganisation == Pro;
 }
@@ -63,7 +63,7 @@ void takeOverGame(GameState& game, const LoadedLines& lines) {
     game.sheet = lines.sheet;
 }
 
-void readLineFile(Session& session, UserPrompt& prompt) {
+void readLineFile(GameSession& session, UserPrompt& prompt) {
     const int team = session.chosenTeam;
     const std::string& teamName =
         session.directory.entries[static_cast<std::size_t>(team)].teamName;
@@ -75,7 +75,7 @@ void readLineFile(Session& session, UserPrompt& prompt) {
     const auto path = session.leagueFolder / *fileName;
     if (!session.fs.exists(path)) {
         prompt.message("The are no line-file available");
-        showRoster(session, Pro, team);
+        showRoster(session, team, Pro);
         return;
     }
     const auto bytes = readWholeFile(session.fs, path, kLargestLineFile);
@@ -91,12 +91,12 @@ void readLineFile(Session& session, UserPrompt& prompt) {
         return;
     }
     takeOverGame(session.game, *parsed);
-    rebuildLockerRoom(session, prompt, Pro, team);
+    rebuildLockerRoom(session, prompt, team, Pro);
 }
 
 // Reads the chosen team's record of the simulator lines file into the game; a missing or short
 // file, or a record that no simulator writes, is reported and loads nothing.
-void readSimulatorLines(Session& session, UserPrompt& prompt) {
+void readSimulatorLines(GameSession& session, UserPrompt& prompt) {
     const auto& path = session.leagueFilePaths[SimulatorLines];
     if (!session.fs.exists(path)) {
         prompt.message("Path error for VKS2-files");
@@ -124,7 +124,7 @@ void readSimulatorLines(Session& session, UserPrompt& prompt) {
 void clearForSimulatorLines(GameState& game) {
     for (GameEntry& entry : game.roster.entries) {
         entry.number = 0;
-        entry.gamePosition = 0;
+        entry.gamePosition = Position::C;
     }
     game.roster.positionCounts = {};
     game.sheet = LineSheet{};
@@ -132,23 +132,23 @@ void clearForSimulatorLines(GameState& game) {
 
 }  // namespace
 
-void loadlinesClick(Session& session, UserPrompt& prompt) {
+void loadTeamLineFile(GameSession& session, UserPrompt& prompt) {
     if (!canLoadGame(session)) {
         return;
     }
     clearGame(session);
-    showRoster(session, Pro, session.chosenTeam);
+    showRoster(session, session.chosenTeam, Pro);
     readLineFile(session, prompt);
 }
 
-void vks2LoadClick(Session& session, UserPrompt& prompt) {
+void takeOverSimulatorLines(GameSession& session, UserPrompt& prompt) {
     if (!canLoadGame(session)) {
         return;
     }
     clearForSimulatorLines(session.game);
-    showRoster(session, Pro, session.chosenTeam);
+    showRoster(session, session.chosenTeam, Pro);
     readSimulatorLines(session, prompt);
-    rebuildLockerRoom(session, prompt, Pro, session.chosenTeam);
+    rebuildLockerRoom(session, prompt, session.chosenTeam, Pro);
 }
 
 }  // namespace mur

@@ -2,22 +2,23 @@
 
 namespace mur {
 
-struct Session;
+struct GameSession;
+
 class UserPrompt;
 
 // "Make line file": checks the game roster and lines and, when every rule holds, writes the
 // chosen team's line file.
-void lineWriteClick(Session& session, UserPrompt& prompt);
+void writeTeamLineFile(GameSession& session, UserPrompt& prompt);
 
 // Writes the line file of `team` from the game roster, the line sheet and the moves, replacing
 // any earlier one whole; a failure is told to the manager and leaves the earlier file as it
 // was. Returns whether the file was written.
-bool writeLineFile(Session& session, UserPrompt& prompt, int team);
+bool writeLineFile(GameSession& session, UserPrompt& prompt, int team);
 
 // "Load Disk": replaces the game roster and lines by the chosen team's line file.
-void loadlinesClick(Session& session, UserPrompt& prompt);
+void loadTeamLineFile(GameSession& session, UserPrompt& prompt);
 
 // "Load VKS2": replaces the game roster and lines by the simulator's record of the chosen team.
-void vks2LoadClick(Session& session, UserPrompt& prompt);
+void takeOverSimulatorLines(GameSession& session, UserPrompt& prompt);
 
 }  // namespace mur

@@ -1,34 +1,19 @@
 #include "lines/LockerRoom.h"
 
-#include "league/Session.h"
 #include "league/TextFields.h"
 #include "league/UserPrompt.h"
+#include "lines/GameSession.h"
 #include "roster/RosterDisplay.h"
 
 namespace mur {
 
 namespace {
 
-// A game needs at least these many of each skater position and exactly two goalies.
-constexpr std::array<std::uint8_t, 5> kPositionLimits = {3, 3, 3, 6, 2};
-
-bool outOfRange(std::size_t position, std::uint8_t count) {
-    if (position == kGoaliePosition) {
-        return count != kPositionLimits[position];
-    }
-    return count < kPositionLimits[position];
-}
-
-// The roster list's row with three blanks, not two, before the total.
-std::string lockerRoomRow(const RosterSlot& slot) {
-    return playerColumns(slot) + "   " + std::to_string(ratingTotal(slot));
-}
-
 // The first occupied roster slot whose number is `number`, or -1.
 int slotWearing(const RosterRecord& record, std::uint8_t number) {
     for (std::size_t i = 0; i < league::kRosterSlots; ++i) {
         const RosterSlot& slot = record.slots[i];
-        if (slot.occupied() && numberValue(slot.numberText) == number) {
+        if (slot.occupied() && slot.jerseyNumber == number) {
             return static_cast<int>(i);
         }
     }
@@ -55,14 +40,13 @@ int acceptEntry(GameEntry& entry, const RosterRecord& record, UserPrompt& prompt
         return -1;
     }
     const RosterSlot& slot = record.slots[static_cast<std::size_t>(found)];
-    if (numberValue(slot.injText) > 0) {
+    if (slot.injury() > 0) {
         prompt.message(textBeforeNul(slot.playerName) + " is injured");
         entry.number = 0;
         return -1;
     }
-    entry.numberText = slot.numberText;
     entry.playerName = slot.playerName;
-    entry.positionLetter = slot.positionLetter;
+    entry.rosterPosition = slot.position;
     return found;
 }
 
@@ -72,7 +56,7 @@ bool isRow(const GameState& game, int row) {
 
 }  // namespace
 
-void clearGame(Session& session) {
+void clearGame(GameSession& session) {
     GameState& game = session.game;
     game.roster = GameRoster{};
     game.sheet = LineSheet::cleared();
@@ -85,18 +69,18 @@ void clearGame(Session& session) {
     roster.markedRow = -1;
 }
 
-void countPositions(Session& session) {
+void countPositions(GameSession& session) {
     GameRoster& roster = session.game.roster;
     roster.positionCounts = {};
     for (const GameEntry& entry : roster.entries) {
-        if (isFilledField(entry.playerName) && entry.number != 0 &&
-            entry.gamePosition < roster.positionCounts.size()) {
-            ++roster.positionCounts[entry.gamePosition];
+        if (isFilledField(entry.playerName) && entry.number != 0) {
+            ++roster.positionCounts[index(entry.gamePosition)];
         }
     }
-    for (std::size_t i = 0; i < roster.positionCounts.size(); ++i) {
-        const std::uint8_t count = roster.positionCounts[i];
-        session.game.lockerRoom.positions[i] = {std::to_string(count), outOfRange(i, count)};
+    for (const Position position : kPositions) {
+        const std::uint8_t count = roster.count(position);
+        session.game.lockerRoom.positions[index(position)] = {
+            std::to_string(count), positionCountOutOfRange(position, count)};
     }
 }
 
@@ -105,7 +89,8 @@ void showDressedCount(GameState& game) {
     game.lockerRoom.dressed = {std::to_string(count), count < kGameEntries};
 }
 
-void rebuildLockerRoom(Session& session, UserPrompt& prompt, int organisation, int team) {
+void rebuildLockerRoom(GameSession& session, UserPrompt& prompt, int team,
+                       Organisation organisation) {
     GameState& game = session.game;
     RosterView& rosterView = session.roster.view;
     const RosterRecord& record = session.roster.record(team, organisation);
@@ -123,7 +108,7 @@ void rebuildLockerRoom(Session& session, UserPrompt& prompt, int organisation, i
             continue;
         }
         const auto slot = static_cast<std::size_t>(found);
-        rows.push_back(lockerRoomRow(record.slots[slot]));
+        rows.push_back(formatRosterRow(record.slots[slot], TotalColumn::LockerRoom));
         // The roster list marks a dressed player with a blank row.
         if (rosterShown && slot < rosterView.rows.size()) {
             rosterView.rows[slot] = " ";

@@ -6,26 +6,28 @@
 
 namespace mur {
 
-struct Session;
+struct GameSession;
+
 class UserPrompt;
 
 // Empties the game roster, the line sheet (marking the places that do not exist), the counters
 // and every display of them, the Lines window's boxes and the roster list.
-void clearGame(Session& session);
+void clearGame(GameSession& session);
 
 // Recounts the game positions of the dressed players and shows the five counters, each red
 // when out of range (C, L or R below 3, D below 6, G other than 2).
-void countPositions(Session& session);
+void countPositions(GameSession& session);
 
 // Shows `dressedCount` in both windows, red below 20.
 void showDressedCount(GameState& game);
 
-// Checks every numbered entry against the roster of `organisation` of `team`: an entry whose
+// Checks every numbered entry against the roster of `team` in `organisation`: an entry whose
 // number no occupied roster slot wears, or whose player is injured, is reported and emptied.
 // The others take their player's name and position letter and make the locker room rows; their
 // rows in the roster list (when it shows that organisation) turn blank. Ends with the dressed
 // count and `countPositions`.
-void rebuildLockerRoom(Session& session, UserPrompt& prompt, int organisation, int team);
+void rebuildLockerRoom(GameSession& session, UserPrompt& prompt, int team,
+                       Organisation organisation);
 
 // The entry that row `row` of the locker room lists shows, or nullptr when the lists have no
 // such row (-1 for no selection).

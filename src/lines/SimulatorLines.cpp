@@ -12,12 +12,13 @@ Result<LoadedLines> parseSimulatorRecord(SimulatorRecordBytes record) {
         if (position > 15) {
             position = static_cast<std::uint8_t>(position - 16);
         }
-        if (position > 4) {
+        const auto gamePosition = positionOfCode(position);
+        if (!gamePosition) {
             return fail("mur4.mur holds an unknown game position (" +
                         std::to_string(record[simlines::kPositionsOffset + i]) + ") for entry " +
                         std::to_string(i + 1) + " of this team. Nothing was loaded.");
         }
-        lines.players.emplace_back(number, position);
+        lines.players.emplace_back(number, *gamePosition);
     }
     std::copy_n(record.begin() + simlines::kSlotsOffset, simlines::kSlots,
                 lines.sheet.entries.begin());

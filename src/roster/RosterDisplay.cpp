@@ -1,75 +1,84 @@
 #include "roster/RosterDisplay.h"
 
-#include "league/Session.h"
 #include "league/TextFields.h"
+#include "roster/RosterSession.h"
 
 namespace mur {
+namespace {
 
-std::string padPlayerName(std::string_view name) {
-    const auto nul = name.find('\0');
-    if (nul == std::string_view::npos) {
-        return std::string(name);
+// The St column of a condition code (the injury byte's high nibble).
+std::string conditionText(unsigned code) {
+    if (code == 0) {
+        return "0 ";
     }
-    return std::string(name.substr(0, nul)) + std::string(name.size() - nul, ' ');
+    if (code <= 5) {
+        return std::to_string(code) + "+";
+    }
+    const int below = 8 - static_cast<int>(code);
+    return std::to_string((below < 0 ? -below : below) % 10) + "-";
 }
 
-int ratingTotal(const RosterSlot& slot) {
-    int total = 0;
-    for (std::size_t row = kRatingRowFirst; row <= kRatingRowLast; ++row) {
-        total += slot.values[row];
-    }
-    return total;
+// The Inj column of an injury value (the injury byte's low nibble): blank when fit.
+std::string injuryText(unsigned injury) {
+    return injury == 0 ? "  " : rightAligned(injury, 2);
 }
 
-std::string playerColumns(const RosterSlot& slot) {
-    std::string row = slot.numberText + " " + padPlayerName(slot.playerName) + " " + slot.stText +
-                      "  " + slot.injText + " " + slot.handLetter + "  " + slot.positionLetter +
-                      "   ";
-    for (std::size_t r = kRatingRowFirst; r <= kRatingRowLast; ++r) {
-        row += std::to_string(slot.values[r]);
-        if (r < kRatingRowLast) {
+std::string jerseyText(std::uint8_t number) {
+    return rightAligned(number, 2);
+}
+
+}  // namespace
+
+std::string formatRosterRow(const RosterSlot& slot, TotalColumn total) {
+    if (!slot.occupied()) {
+        return " ";
+    }
+    std::string row = jerseyText(slot.jerseyNumber) + " " + padPlayerName(slot.playerName) + " " +
+                      conditionText(slot.condition()) + "  " + injuryText(slot.injury()) + " " +
+                      slot.hand() + "  " + positionLetter(slot.position) + "   ";
+    for (std::size_t r = 0; r < slot.ratings.size(); ++r) {
+        row += std::to_string(slot.ratings[r]);
+        if (r + 1 < slot.ratings.size()) {
             row += "  ";
         }
     }
-    return row;
+    switch (total) {
+        case TotalColumn::RosterList:
+            return row + "  " + std::to_string(slot.ratingTotal());
+        case TotalColumn::LockerRoom:
+            return row + "   " + std::to_string(slot.ratingTotal());
+        case TotalColumn::PutBack:
+            break;
+    }
+    return row + rightAligned(slot.ratingTotal(), 4);
 }
 
-std::string formatRosterRow(const RosterSlot& slot) {
-    return playerColumns(slot) + "  " + std::to_string(ratingTotal(slot));
-}
-
-void showRoster(Session& session, int organisation, int team) {
+void showRoster(RosterSession& session, int team, Organisation organisation) {
     RosterView& view = session.roster.view;
     const RosterRecord& record = session.roster.record(team, organisation);
     view.rows.clear();
     int count = 0;
     for (std::size_t i = 0; i < league::kRosterSlots; ++i) {
-        const RosterSlot& slot = record.slots[i];
-        if (slot.occupied()) {
-            view.rows.push_back(formatRosterRow(slot));
-            ++count;
-        } else {
-            view.rows.emplace_back(" ");
-        }
+        view.rows.push_back(formatRosterRow(record.slots[i]));
+        count += record.slots[i].occupied() ? 1 : 0;
     }
     view.playerCount = std::to_string(count);
     const TeamEntry& entry = session.directory.entries.at(static_cast<std::size_t>(team));
-    const auto org = static_cast<std::size_t>(organisation);
-    view.coach = textBeforeNul(entry.coachName[org]);
-    view.coachRating = std::to_string(entry.coachRating[org]);
+    view.coach = textBeforeNul(entry.coachName[index(organisation)]);
+    view.coachRating = std::to_string(entry.coachRating[index(organisation)]);
     view.markedRow = -1;
 }
 
-void markRosterRow(Session& session, int row) {
+void markRosterRow(RosterSession& session, int row) {
     RosterView& view = session.roster.view;
     view.markedRow = row >= 0 && static_cast<std::size_t>(row) < view.rows.size() ? row : -1;
 }
 
-void orgClick(Session& session, int organisation) {
+void showOrganisation(RosterSession& session, Organisation organisation) {
     RosterView& view = session.roster.view;
     view.shownOrganisation = organisation;
     if (session.chosenTeam >= 0) {
-        showRoster(session, organisation, session.chosenTeam);
+        showRoster(session, session.chosenTeam, organisation);
     }
     view.toFarmEnabled = organisation == Pro;
     view.toProEnabled = organisation == Farm;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -7,34 +8,31 @@
 
 namespace mur {
 
-struct Session;
+struct RosterSession;
 
 // The header above the roster and locker room lists.
 inline constexpr std::string_view kRosterHeader =
     " # player's name         St Inj H  Ps  Ag Qk Pw Fa In Pn Sk Pa PC Ck Sh Ttl ";
 
-// A name field cut at its first NUL and filled with blanks back to the field's width; a field
-// without NUL comes back unchanged.
-std::string padPlayerName(std::string_view name);
+// How a list ends a player's row after the Sh rating: the roster list puts two blanks and the
+// total, the locker room three blanks and the total, and a roster row that a scratch puts back
+// the total right-aligned in four columns.
+enum class TotalColumn { RosterList, LockerRoom, PutBack };
 
-// The sum of the slot's eleven ratings.
-int ratingTotal(const RosterSlot& slot);
+// The one place where a roster slot becomes a list row: number, name, St, Inj, hand, position,
+// the eleven ratings and the total, as the header shows them; a rating of two digits shifts the
+// rest of its row. A slot without a player is the row of one blank.
+std::string formatRosterRow(const RosterSlot& slot, TotalColumn total = TotalColumn::RosterList);
 
-// The row of a player slot up to and including its Sh rating; the lists differ only in what
-// follows it.
-std::string playerColumns(const RosterSlot& slot);
-
-// The roster list's row of an occupied slot: the columns, two blanks and the total.
-std::string formatRosterRow(const RosterSlot& slot);
-
-// Refills the roster list, player count, coach and coach rating from one organisation.
-void showRoster(Session& session, int organisation, int team);
+// Refills the roster list, player count, coach and coach rating from one organisation of a team,
+// and unmarks the list.
+void showRoster(RosterSession& session, int team, Organisation organisation);
 
 // The manager marks row `row` of the roster list (-1 for none).
-void markRosterRow(Session& session, int row);
+void markRosterRow(RosterSession& session, int row);
 
-// The "Pro" (0) or "Farm" (1) option button: lists that organisation of the chosen team, if
-// any, and enables the one transfer button that fits it.
-void orgClick(Session& session, int organisation);
+// The "Pro" or "Farm" option button: lists that organisation of the chosen team, if any, and
+// enables the one transfer button that fits it.
+void showOrganisation(RosterSession& session, Organisation organisation);
 
 }  // namespace mur

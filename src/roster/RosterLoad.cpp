@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-#include "league/Session.h"
 #include "league/TextFields.h"
 #include "league/UserPrompt.h"
-#include "lines/LockerRoom.h"
-#include "roster/RosterDisplay.h"
-#include "roster/RosterStore.h"
+#include "roster/RosterSession.h"
 
 namespace mur {
 
@@ -17,29 +14,20 @@ bool RosterSlot::occupied() const {
 bool RosterSlot::freeForMove() const {
     return !playerName.empty() && playerName.front() == '\0';
 }
-
-std::string conditionText(unsigned code, std::uint8_t leagueFlag) {
-    if (leagueFlag != 0 || code == 0) {
-        return "0 ";
+int RosterSlot::ratingTotal() const {
+    int total = 0;
+    for (const std::uint8_t rating : ratings) {
+        total += rating;
     }
-    if (code <= 5) {
-        return std::to_string(code) + "+";
-    }
-    const int below = 8 - static_cast<int>(code);
-    return std::to_string((below < 0 ? -below : below) % 10) + "-";
-}
-
-std::string injuryText(unsigned injury) {
-    return injury == 0 ? "  " : rightAligned(injury, 2);
+    return total;
 }
 
 namespace {
 
-const char* const kPositionLetters[] = {"C", "L", "R", "D", "G"};
-
-std::string jerseyText(std::uint8_t jersey) {
-    // A number above 99 keeps its first two digits.
-    return rightAligned(jersey, 2).substr(0, 2);
+// The roster shows a jersey byte above 99 by its first two digits, and that is the number the
+// player then wears everywhere in the tool.
+std::uint8_t shownJersey(std::uint8_t byte) {
+    return byte > 99 ? static_cast<std::uint8_t>(byte / 10) : byte;
 }
 
 SlotBytes slotBytes(const std::uint8_t* record, std::size_t j) {
@@ -53,38 +41,35 @@ SlotBytes slotBytes(const std::uint8_t* record, std::size_t j) {
 
 void decodeSlot(RosterSlot& slot, const SlotBytes& bytes, std::uint8_t leagueFlag) {
     slot.onDisk = bytes;
-    slot.numberText = jerseyText(bytes.jersey);
-    slot.values[kCodeRow] = bytes.code;
-    slot.handLetter = bytes.code < 10 ? "R" : "L";
-    if (bytes.code % 16 < 5) {
-        slot.positionLetter = kPositionLetters[bytes.code % 16];
-    }
     slot.playerName.assign(bytes.name.begin(), bytes.name.end());
+    slot.jerseyNumber = shownJersey(bytes.jersey);
+    slot.positionHand = bytes.code;
+    if (const auto position = positionOfCode(bytes.code % 16u)) {
+        slot.position = position;
+    }
     for (std::size_t r = 0; r < league::kRatingCount; ++r) {
         const std::uint8_t rating = bytes.ratings[r];
-        slot.values[kRatingRowFirst + r] = rating == league::kMissingRating ? 0 : rating;
+        slot.ratings[r] = rating == league::kMissingRating ? 0 : rating;
     }
-    const std::uint8_t injSt = bytes.ratings[league::kRatingCount];
-    slot.values[kInjStRow] = injSt;
-    slot.injText = injuryText(injSt % 16u);
-    slot.stText = conditionText(injSt / 16u, leagueFlag);
+    slot.injStByte = bytes.ratings[league::kRatingCount];
+    slot.conditionHidden = leagueFlag != 0;
 }
 
 void clearRoster(RosterRecord& record) {
     for (RosterSlot& slot : record.slots) {
-        const std::string letter = slot.positionLetter;
+        const std::optional<Position> position = slot.position;
         slot = RosterSlot{};
-        slot.positionLetter = letter;
+        slot.position = position;
     }
     record.loaded = false;
 }
 
 }  // namespace
 
-void loadRoster(Session& session, UserPrompt& prompt, int organisation, int team) {
+void loadRoster(RosterSession& session, UserPrompt& prompt, int team, Organisation organisation) {
     TeamEntry& entry = session.directory.entries.at(static_cast<std::size_t>(team));
     RosterRecord& record = session.roster.record(team, organisation);
-    const auto org = static_cast<std::size_t>(organisation);
+    const std::size_t org = index(organisation);
     const auto bytes = readFileRange(session.fs, session.leagueFilePaths[org],
                                      league::recordOffset(entry.leagueSlot), league::kRecordSize);
     if (!bytes) {
@@ -103,18 +88,6 @@ void loadRoster(Session& session, UserPrompt& prompt, int organisation, int team
         decodeSlot(record.slots[j], slotBytes(raw, j), session.leagueFlag);
     }
     record.loaded = true;
-}
-
-void chooseTeam(Session& session, UserPrompt& prompt, int row) {
-    if (!session.directory.isTeam(row)) {
-        return;
-    }
-    session.chosenTeam = row;
-    undoUnfinishedMove(session, prompt);
-    clearGame(session);
-    loadRoster(session, prompt, Pro, row);
-    loadRoster(session, prompt, Farm, row);
-    showRoster(session, session.roster.view.shownOrganisation, row);
 }
 
 }  // namespace mur

@@ -3,10 +3,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "league/LeagueFormat.h"
+#include "league/Positions.h"
 #include "league/TeamDirectory.h"
 
 namespace mur {
@@ -22,27 +24,28 @@ struct SlotBytes {
     bool operator==(const SlotBytes&) const = default;
 };
 
-// One player slot of a roster, already turned into the texts that the roster list shows.
+// One player slot of a roster as the league file holds it; the roster display makes its texts.
 struct RosterSlot {
-    std::string numberText = "  ";
     std::string playerName = std::string(league::kPlayerNameSize, '\0');  // raw bytes, NULs kept
-    std::string stText = "  ";
-    std::string injText = "  ";
-    std::string positionLetter = " ";  // blank until a load gives the slot a position
-    std::string handLetter = " ";
-    // Row 2: position and hand code; rows 3..13: the eleven ratings (255 read as 0);
-    // row 14: the injury and condition byte as read. Rows 0 and 1 are unused.
-    std::array<std::int16_t, 15> values{};
+    // The number the roster shows: a byte above 99 keeps its first two digits, which is the
+    // number dressing, the line file and the next store of the slot use.
+    std::uint8_t jerseyNumber = 0;
+    std::uint8_t positionHand = 0;  // the position and hand code
+    // The eleven ratings Ag, Qk, Pw, Fa, In, Pn, Sk, Pa, PC, Ck, Sh; a missing one (255) reads 0.
+    std::array<std::uint8_t, league::kRatingCount> ratings{};
+    std::uint8_t injStByte = 0;  // injury in the low four bits, condition in the high four
+    // The position last decoded; a code whose low four bits are 5 to 15 leaves the one before.
+    std::optional<Position> position;
+    bool conditionHidden = false;  // the league's start-up flag shows every condition as 0
     SlotBytes onDisk;
 
     bool occupied() const;     // the name's first byte is above 32
     bool freeForMove() const;  // the name's first byte is NUL
+    unsigned injury() const { return injStByte % 16u; }
+    unsigned condition() const { return conditionHidden ? 0u : injStByte / 16u; }
+    char hand() const { return positionHand < 10 ? 'R' : 'L'; }
+    int ratingTotal() const;
 };
-
-inline constexpr std::size_t kRatingRowFirst = 3;
-inline constexpr std::size_t kRatingRowLast = 13;
-inline constexpr std::size_t kCodeRow = 2;
-inline constexpr std::size_t kInjStRow = 14;
 
 // The in-memory roster of one organisation of one team: slots 0..24 mirror the league file,
 // slot 25 is never filled.
@@ -51,11 +54,14 @@ struct RosterRecord {
     bool loaded = false;  // false when the last load could not read the league file
 };
 
+// "To farm" sends the marked pro player down, "To pro" brings the marked farm player up.
+enum class TransferKind { SendDown, BringUp };
+
 // A transfer made since start-up.
 struct Move {
-    std::string code;  // "BU" brought up, "SD" sent down
-    std::string oldNumber;
-    std::string newNumber;
+    TransferKind kind;
+    std::uint8_t oldNumber;
+    std::uint8_t newNumber;  // his number in the roster he moved to
 };
 
 struct MoveList {
@@ -69,7 +75,7 @@ struct RosterView {
     std::string playerCount;        // antal
     std::string coach;
     std::string coachRating;
-    int shownOrganisation = Pro;  // the chosen option button
+    Organisation shownOrganisation = Pro;  // the chosen option button
     bool toFarmEnabled = true;
     bool toProEnabled = false;
     int markedRow = -1;  // the row the manager marked; refilling the list unmarks it
@@ -80,13 +86,11 @@ struct RosterState {
     MoveList moves;
     RosterView view;
 
-    RosterRecord& record(int team, int organisation) {
-        return records.at(static_cast<std::size_t>(team))
-            .at(static_cast<std::size_t>(organisation));
+    RosterRecord& record(int team, Organisation organisation) {
+        return records.at(static_cast<std::size_t>(team)).at(index(organisation));
     }
-    const RosterRecord& record(int team, int organisation) const {
-        return records.at(static_cast<std::size_t>(team))
-            .at(static_cast<std::size_t>(organisation));
+    const RosterRecord& record(int team, Organisation organisation) const {
+        return records.at(static_cast<std::size_t>(team)).at(index(organisation));
     }
 };
 

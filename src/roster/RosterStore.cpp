@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "league/Session.h"
-#include "league/TextFields.h"
 #include "league/UserPrompt.h"
 #include "roster/MoveJournal.h"
 #include "roster/MoveRecovery.h"
+#include "roster/RosterSession.h"
 
 namespace mur {
 namespace {
@@ -16,27 +15,24 @@ namespace {
 constexpr std::size_t kCheckingRating = 9;
 constexpr std::size_t kShootingRating = 10;
 
-std::uint8_t asByte(long long value) {
-    return static_cast<std::uint8_t>(std::clamp(value, 0LL, 255LL));
-}
-
-RosterSlot& rosterSlot(Session& session, int team, const SlotStore& store) {
+RosterSlot& rosterSlot(RosterSession& session, int team, const SlotStore& store) {
     return session.roster.record(team, store.organisation)
         .slots.at(static_cast<std::size_t>(store.slot));
 }
 
-std::vector<SlotEdit> slotEdits(Session& session, int team, std::span<const SlotStore> stores) {
+std::vector<SlotEdit> slotEdits(RosterSession& session, int team,
+                                std::span<const SlotStore> stores) {
     const TeamEntry& entry = session.directory.entries.at(static_cast<std::size_t>(team));
     std::vector<SlotEdit> edits;
     for (const SlotStore& store : stores) {
-        edits.push_back({session.leagueFilePaths.at(static_cast<std::size_t>(store.organisation)),
-                         entry.leagueSlot, static_cast<std::size_t>(store.slot),
+        edits.push_back({session.leagueFilePaths.at(index(store.organisation)), entry.leagueSlot,
+                         static_cast<std::size_t>(store.slot),
                          rosterSlot(session, team, store).onDisk, rosterSlotBytes(store.contents)});
     }
     return edits;
 }
 
-std::filesystem::path moveJournalPath(const Session& session) {
+std::filesystem::path moveJournalPath(const RosterSession& session) {
     return session.leagueFolder / kMoveJournalName;
 }
 
@@ -44,28 +40,26 @@ std::filesystem::path moveJournalPath(const Session& session) {
 
 SlotBytes rosterSlotBytes(const RosterSlot& slot) {
     SlotBytes bytes;
-    bytes.jersey = asByte(numberValue(slot.numberText));
-    bytes.code = asByte(slot.values[kCodeRow]);
+    bytes.jersey = slot.jerseyNumber;
+    bytes.code = slot.positionHand;
     std::string name = slot.playerName;
     name.resize(bytes.name.size(), '\0');
     std::transform(name.begin(), name.end(), bytes.name.begin(),
                    [](char c) { return static_cast<std::uint8_t>(c); });
-    for (std::size_t r = 0; r < league::kRatingCount; ++r) {
-        bytes.ratings[r] = asByte(slot.values[kRatingRowFirst + r]);
-    }
-    if (slot.positionLetter == "G") {
+    std::copy(slot.ratings.begin(), slot.ratings.end(), bytes.ratings.begin());
+    if (slot.position == Position::G) {
         bytes.ratings[kCheckingRating] = league::kMissingRating;
         bytes.ratings[kShootingRating] = league::kMissingRating;
     }
-    bytes.ratings[league::kRatingCount] = asByte(slot.values[kInjStRow]);
+    bytes.ratings[league::kRatingCount] = slot.injStByte;
     return bytes;
 }
 
-StoreResult checkRosterSlots(Session& session, int team, std::span<const SlotStore> stores) {
+StoreResult checkRosterSlots(RosterSession& session, int team, std::span<const SlotStore> stores) {
     return checkSlotEdits(session.fs, slotEdits(session, team, stores));
 }
 
-StoreResult storeRosterSlots(Session& session, int team, std::span<const SlotStore> stores) {
+StoreResult storeRosterSlots(RosterSession& session, int team, std::span<const SlotStore> stores) {
     const std::vector<SlotEdit> edits = slotEdits(session, team, stores);
     StoreResult result = applySlotEdits(session.fs, edits, moveJournalPath(session));
     if (result.ok()) {
@@ -78,7 +72,7 @@ StoreResult storeRosterSlots(Session& session, int team, std::span<const SlotSto
     return result;
 }
 
-bool undoUnfinishedMove(Session& session, UserPrompt& prompt) {
+bool undoUnfinishedMove(RosterSession& session, UserPrompt& prompt) {
     const auto journal = moveJournalPath(session);
     // A journal found by a program that only reads the league belongs to the one that writes
     // it, whose move may be under way.
@@ -98,13 +92,6 @@ bool undoUnfinishedMove(Session& session, UserPrompt& prompt) {
         }
     }
     return !session.fs.exists(journal);
-}
-
-void openLeagueForWriting(Session& session, UserPrompt& prompt) {
-    session.lock = LeagueLock::take(session.leagueFolder);
-    if (!refusedAsReader(session.lock, prompt)) {
-        undoUnfinishedMove(session, prompt);
-    }
 }
 
 }  // namespace mur

@@ -7,17 +7,17 @@
 
 namespace mur {
 
-struct Session;
+struct RosterSession;
+
 class UserPrompt;
 
-// The bytes that a roster slot is stored as: its number (0 when the text holds no digit), its
-// position and hand code, its 21 name bytes as they are, and its rating block, with 255 in Ck
-// and Sh for a goalie.
+// The bytes that a roster slot is stored as: its number, its position and hand code, its 21 name
+// bytes as they are, and its rating block, with 255 in Ck and Sh for a goalie.
 SlotBytes rosterSlotBytes(const RosterSlot& slot);
 
 // What a roster slot of the chosen team is to hold.
 struct SlotStore {
-    int organisation;
+    Organisation organisation;
     int slot;
     RosterSlot contents;
 };
@@ -25,20 +25,17 @@ struct SlotStore {
 // Stores the slots into the team's records of the pro and farm league files as one change:
 // all of them or none. When it is done, the roster records hold the new contents and their
 // bytes as now on disk; otherwise nothing in memory changes.
-StoreResult storeRosterSlots(Session& session, int team, std::span<const SlotStore> stores);
+StoreResult storeRosterSlots(RosterSession& session, int team, std::span<const SlotStore> stores);
 
 // Checks, without writing, that storeRosterSlots could store into these slots now; the
 // contents are not looked at.
-StoreResult checkRosterSlots(Session& session, int team, std::span<const SlotStore> stores);
+StoreResult checkRosterSlots(RosterSession& session, int team, std::span<const SlotStore> stores);
 
 // Undoes a move that was left unfinished in the league files (see MoveRecovery) and tells the
 // manager about it; when another program changed a slot of it since, asks him whether to
 // discard its journal. Returns false while an unfinished move remains, which refuses moves.
 // Meant for start-up as well as before each move and at each team choice.
-bool undoUnfinishedMove(Session& session, UserPrompt& prompt);
+bool undoUnfinishedMove(RosterSession& session, UserPrompt& prompt);
 
-// At start-up, before the main window shows: takes the league's lock, or tells the manager that
-// another MUR-GM writes the league, and then undoes a move that the last run left unfinished.
-void openLeagueForWriting(Session& session, UserPrompt& prompt);
 
 }  // namespace mur

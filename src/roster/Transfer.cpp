@@ -2,30 +2,29 @@
 
 #include <array>
 
-#include "league/Session.h"
 #include "league/TextFields.h"
 #include "league/UserPrompt.h"
 #include "roster/RosterDisplay.h"
+#include "roster/RosterSession.h"
 #include "roster/RosterStore.h"
 
 namespace mur {
 namespace {
 
 struct KindRules {
-    int source;
-    int target;
-    const char* code;
+    Organisation source;
+    Organisation target;
     const char* fullMessage;
 };
 
 KindRules rulesOf(TransferKind kind) {
     if (kind == TransferKind::SendDown) {
-        return {Pro, Farm, "SD", "There is already 25 players in the farm"};
+        return {Pro, Farm, "There is already 25 players in the farm"};
     }
-    return {Farm, Pro, "BU", "There is already 25 players in the pro"};
+    return {Farm, Pro, "There is already 25 players in the pro"};
 }
 
-const char* organisationName(int organisation) {
+const char* organisationName(Organisation organisation) {
     return organisation == Pro ? "pro" : "farm";
 }
 
@@ -76,8 +75,8 @@ std::string storeFailureMessage(const StoreResult& result) {
 
 // The refusals that come before the files are looked at: a roster that could not be read, a
 // full target roster, a full list of moves. Each is told to the manager.
-bool mayMove(Session& session, UserPrompt& prompt, const KindRules& rules, int team) {
-    for (const int organisation : {Pro, Farm}) {
+bool mayMove(RosterSession& session, UserPrompt& prompt, const KindRules& rules, int team) {
+    for (const Organisation organisation : {Pro, Farm}) {
         if (!session.roster.record(team, organisation).loaded) {
             // Without the roster as the file held it the move could not be checked.
             prompt.message(std::string("The ") + organisationName(organisation) +
@@ -105,37 +104,41 @@ std::array<bool, 100> takenNumbers(const RosterRecord& roster) {
     std::array<bool, 100> taken{};
     for (std::size_t i = 0; i < league::kRosterSlots; ++i) {
         const RosterSlot& slot = roster.slots[i];
-        const long long number = numberValue(slot.numberText);
-        if (slot.occupied() && number >= 0 && number < 100) {
-            taken[static_cast<std::size_t>(number)] = true;
+        if (slot.occupied()) {
+            taken[slot.jerseyNumber] = true;
         }
     }
     return taken;
 }
 
-std::optional<std::string> checkJerseyNumber(const Session& session, UserPrompt& prompt,
-                                             int sourceOrganisation, int targetOrganisation,
-                                             int team, int sourceSlot) {
+std::optional<std::uint8_t> checkJerseyNumber(const RosterSession& session, UserPrompt& prompt,
+                                              int team, Organisation sourceOrganisation,
+                                              Organisation targetOrganisation, int sourceSlot) {
     const RosterSlot& player = session.roster.record(team, sourceOrganisation)
                                    .slots.at(static_cast<std::size_t>(sourceSlot));
     const RosterRecord& target = session.roster.record(team, targetOrganisation);
     bool clash = false;
     for (std::size_t i = 0; i < league::kRosterSlots; ++i) {
         clash = clash ||
-                (target.slots[i].occupied() && target.slots[i].numberText == player.numberText);
+                (target.slots[i].occupied() && target.slots[i].jerseyNumber == player.jerseyNumber);
     }
     if (!clash) {
-        return player.numberText;
+        return player.jerseyNumber;
     }
     const std::array<bool, 100> taken = takenNumbers(target);
     const int picked = prompt.pickJerseyNumber(textBeforeNul(player.playerName), taken);
     if (picked < 0 || picked >= 100 || taken[static_cast<std::size_t>(picked)]) {
         return std::nullopt;
     }
-    return rightAligned(picked, 2);
+    return static_cast<std::uint8_t>(picked);
 }
 
-void transferPlayer(Session& session, UserPrompt& prompt, TransferKind kind, int team,
+namespace {
+
+// Moves the player of `sourceSlot` between the team's pro and farm rosters, in memory and in
+// both league files, records the move and lists the source roster again. Every refusal and
+// failure is told to the manager and changes nothing.
+void transferPlayer(RosterSession& session, UserPrompt& prompt, TransferKind kind, int team,
                     int sourceSlot) {
     const KindRules rules = rulesOf(kind);
     // A move left unfinished is undone first: a new move would replace its journal.
@@ -160,21 +163,23 @@ void transferPlayer(Session& session, UserPrompt& prompt, TransferKind kind, int
         return;
     }
     const auto number =
-        checkJerseyNumber(session, prompt, rules.source, rules.target, team, sourceSlot);
+        checkJerseyNumber(session, prompt, team, rules.source, rules.target, sourceSlot);
     if (!number) {
         return;
     }
-    const std::string oldNumber = trimmed(player.numberText);
-    stores[0].contents.numberText = *number;
+    const std::uint8_t oldNumber = player.jerseyNumber;
+    stores[0].contents.jerseyNumber = *number;
     if (const StoreResult stored = storeRosterSlots(session, team, stores); !stored) {
         prompt.message(storeFailureMessage(stored));
         return;
     }
-    session.roster.moves.entries.push_back({rules.code, oldNumber, trimmed(*number)});
-    showRoster(session, rules.source, team);
+    session.roster.moves.entries.push_back({kind, oldNumber, *number});
+    showRoster(session, team, rules.source);
 }
 
-void transferClick(Session& session, UserPrompt& prompt, TransferKind kind, int markedRow) {
+// A click on "To farm" or "To pro": asks "Are you sure?" first, then moves the player if there
+// is one to move.
+void confirmAndMove(RosterSession& session, UserPrompt& prompt, TransferKind kind, int markedRow) {
     if (!prompt.confirm()) {
         return;
     }
@@ -188,6 +193,16 @@ void transferClick(Session& session, UserPrompt& prompt, TransferKind kind, int 
         return;
     }
     transferPlayer(session, prompt, kind, team, markedRow);
+}
+
+}  // namespace
+
+void moveToFarm(RosterSession& session, UserPrompt& prompt, int markedRow) {
+    confirmAndMove(session, prompt, TransferKind::SendDown, markedRow);
+}
+
+void moveToPro(RosterSession& session, UserPrompt& prompt, int markedRow) {
+    confirmAndMove(session, prompt, TransferKind::BringUp, markedRow);
 }
 
 }  // namespace mur

@@ -5,11 +5,11 @@
 #include <optional>
 #include <span>
 
-#include "league/Session.h"
+#include "league/LeagueSession.h"
 #include "league/TextFields.h"
 #include "league/UserPrompt.h"
-#include "roster/RosterDisplay.h"
 #include "stats/StatsFileFormat.h"
+#include "stats/StatsState.h"
 #include "stats/StatsValues.h"
 
 namespace mur {
@@ -124,24 +124,24 @@ Result<std::vector<RecordBytes>> recordsOf(FileSystem& fs, const std::filesystem
 
 }  // namespace
 
-void readStatistics(Session& session, UserPrompt& prompt, int team) {
-    if (!session.directory.isTeam(team)) {
+void readStatistics(const LeagueSession& league, StatsState& stats, UserPrompt& prompt, int team) {
+    if (!league.directory.isTeam(team)) {
         return;
     }
-    const auto& path = session.leagueFilePaths[Statistics];
-    const auto size = session.fs.size(path);
+    const auto& path = league.leagueFilePaths[Statistics];
+    const auto size = league.fs.size(path);
     if (!size) {
         prompt.message("Please put league files in same dir");
         return;
     }
     const std::uint8_t leagueSlot =
-        session.directory.entries[static_cast<std::size_t>(team)].leagueSlot;
-    const auto records = recordsOf(session.fs, path, *size, leagueSlot);
+        league.directory.entries[static_cast<std::size_t>(team)].leagueSlot;
+    const auto records = recordsOf(league.fs, path, *size, leagueSlot);
     if (!records) {
         prompt.message(records.error() + ". Please put league files in same dir");
         return;
     }
-    std::vector<StatsSlot>& players = session.stats.records[team].players;
+    std::vector<StatsSlot>& players = stats.records[team].players;
     players.clear();
     players.reserve(records->size());
     for (const RecordBytes& record : *records) {

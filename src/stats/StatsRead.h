@@ -2,7 +2,8 @@
 
 namespace mur {
 
-struct Session;
+struct LeagueSession;
+struct StatsState;
 class UserPrompt;
 
 // Reads the statistics file into the StatsRecord of `team` (a TeamDirectory index): every
@@ -12,6 +13,6 @@ class UserPrompt;
 // replaced as a whole, so reading the same file again gives the same players.
 // A missing file shows "Please put league files in same dir" and an unreadable one its
 // reason; either way the record keeps what it held. A `team` that is no team does nothing.
-void readStatistics(Session& session, UserPrompt& prompt, int team);
+void readStatistics(const LeagueSession& league, StatsState& stats, UserPrompt& prompt, int team);
 
 }  // namespace mur

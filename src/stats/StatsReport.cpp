@@ -5,9 +5,10 @@
 #include <tuple>
 #include <vector>
 
-#include "league/Session.h"
+#include "league/LeagueSession.h"
 #include "league/TextFields.h"
 #include "stats/StatsRead.h"
+#include "stats/StatsState.h"
 
 namespace mur {
 namespace {
@@ -93,11 +94,11 @@ std::string goalieRow(const StatsSlot& slot) {
                         " ", v[stat::SA], " ", printedSavePercentage(slot.percentage)});
 }
 
-void sortStatistics(Session& session, int team) {
-    if (!session.directory.isTeam(team)) {
+void sortStatistics(const LeagueSession& league, StatsState& stats, int team) {
+    if (!league.directory.isTeam(team)) {
         return;
     }
-    std::vector<StatsSlot>& players = session.stats.records[team].players;
+    std::vector<StatsSlot>& players = stats.records[team].players;
     std::vector<SortKey> keys;
     keys.reserve(players.size());
     for (std::size_t i = 0; i < players.size(); ++i) {
@@ -110,16 +111,15 @@ void sortStatistics(Session& session, int team) {
     putInOrder(players, keys);
 }
 
-void listStatistics(Session& session) {
-    std::vector<std::string>& report = session.stats.report;
+void listStatistics(const LeagueSession& league, StatsState& stats) {
+    std::vector<std::string>& report = stats.report;
     report.clear();
-    const int team = session.stats.chosenTeam;
-    if (!session.directory.isTeam(team)) {
+    const int team = stats.chosenTeam;
+    if (!league.directory.isTeam(team)) {
         return;
     }
-    const std::string& teamName =
-        session.directory.entries[static_cast<std::size_t>(team)].teamName;
-    const std::vector<StatsSlot>& players = session.stats.records[team].players;
+    const std::string& teamName = league.directory.entries[static_cast<std::size_t>(team)].teamName;
+    const std::vector<StatsSlot>& players = stats.records[team].players;
     report.reserve(players.size() + 5);
     report.push_back(title(teamName, " player stats"));
     report.emplace_back(kSkaterHeading);
@@ -139,14 +139,15 @@ void listStatistics(Session& session) {
     }
 }
 
-void sklubbboxClick(Session& session, UserPrompt& prompt, int row) {
-    if (!session.directory.isTeam(row)) {
+void showTeamStatistics(const LeagueSession& league, StatsState& stats, UserPrompt& prompt,
+                        int row) {
+    if (!league.directory.isTeam(row)) {
         return;
     }
-    session.stats.chosenTeam = row;
-    readStatistics(session, prompt, row);
-    sortStatistics(session, row);
-    listStatistics(session);
+    stats.chosenTeam = row;
+    readStatistics(league, stats, prompt, row);
+    sortStatistics(league, stats, row);
+    listStatistics(league, stats);
 }
 
 }  // namespace mur

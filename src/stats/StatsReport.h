@@ -7,7 +7,7 @@
 
 namespace mur {
 
-struct Session;
+struct LeagueSession;
 class UserPrompt;
 
 // The heading lines above the skater and the goalie rows; every number of a row ends under
@@ -20,12 +20,12 @@ inline constexpr std::string_view kGoalieHeading =
 // Orders the players of the team's StatsRecord by PTS, then G (W for goalies), both ascending,
 // then GP descending; players equal in all three keep their order. Goalies, whose PTS is -1,
 // come first. A `team` that is no team does nothing.
-void sortStatistics(Session& session, int team);
+void sortStatistics(const LeagueSession& league, StatsState& stats, int team);
 
 // Rebuilds the report of the team chosen in the statistics window from its StatsRecord, read
 // from the last player up: the skaters' title and heading, the skater rows, and only when
 // there is a goalie a blank line, the goalies' title and heading and the goalie rows.
-void listStatistics(Session& session);
+void listStatistics(const LeagueSession& league, StatsState& stats);
 
 // The report rows of one player.
 std::string skaterRow(const StatsSlot& slot);
@@ -33,6 +33,7 @@ std::string goalieRow(const StatsSlot& slot);
 
 // A team chosen in the statistics window's picker: reads, sorts and lists it. A row below 0,
 // or one that is no team, does nothing.
-void sklubbboxClick(Session& session, UserPrompt& prompt, int row);
+void showTeamStatistics(const LeagueSession& league, StatsState& stats, UserPrompt& prompt,
+                        int row);
 
 }  // namespace mur

@@ -9,7 +9,9 @@ namespace mur::ui {
 // Answers the core's questions with modal windows owned by the main window.
 class DialogPrompt : public UserPrompt {
 public:
-    explicit DialogPrompt(QWidget* owner) : owner_(owner) {}
+    explicit DialogPrompt(QWidget* owner = nullptr) : owner_(owner) {}
+    // The window that owns the dialogs, which it blocks while one is open.
+    void setOwner(QWidget* owner) { owner_ = owner; }
 
     void message(const std::string& text) override;
     bool confirm() override;

@@ -11,10 +11,6 @@
 namespace mur::ui {
 namespace {
 
-constexpr int kMajor = 1;
-constexpr int kMinor = 1;
-constexpr int kRevision = 3;
-
 QFrame* separator(QWidget* parent) {
     auto* line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
@@ -40,7 +36,7 @@ frmAbout::frmAbout(QWidget* owner)
     titleFont.setBold(true);
     title->setFont(titleFont);
     auto* version = makeLabel(QStringLiteral("lblVersion"),
-                              tr("Version %1.%2.%3").arg(kMajor).arg(kMinor).arg(kRevision), this);
+                              tr("Version %1").arg(QStringLiteral(MUR_GM_VERSION)), this);
     auto* description =
         makeLabel(QStringLiteral("lblDescription"),
                   tr("The general manager's desk for a club of a simulated ice-hockey league:\n"

@@ -191,7 +191,7 @@ void frmLines::position_click(int code) {
 }
 
 void frmLines::LineWrite_click() {
-    lineWriteClick(session_, prompt_);
+    writeTeamLineFile(session_, prompt_);
     refreshAll_();
 }
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <functional>
 
-#include "league/Session.h"
+#include "session/Session.h"
 
 class QLineEdit;
 class QRadioButton;

@@ -16,11 +16,10 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "league/UserPrompt.h"
 #include "lines/LineEditor.h"
 #include "roster/RosterDisplay.h"
-#include "roster/RosterLoad.h"
-#include "roster/RosterStore.h"
-#include "ui/DialogPrompt.h"
+#include "session/SessionActions.h"
 #include "ui/LeagueText.h"
 #include "ui/LockerRoomFrame.h"
 #include "ui/Widgets.h"
@@ -30,11 +29,11 @@
 
 namespace mur::ui {
 
-frmMain::frmMain(Session& session, QWidget* parent)
+frmMain::frmMain(Session& session, UserPrompt& prompt, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       session_(session),
-      prompt_(std::make_unique<DialogPrompt>(this)) {
+      prompt_(&prompt) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("MUR-GM"));
     setFont(windowFont());
@@ -131,9 +130,9 @@ QWidget* frmMain::buildRosterFrame() {
     }
     coachLabel->setBuddy(coach_);
 
-    org_[Pro] = new QRadioButton(tr("Pro"), frame);
-    org_[Farm] = new QRadioButton(tr("Farm"), frame);
-    org_[Pro]->setChecked(true);
+    org_[index(Pro)] = new QRadioButton(tr("Pro"), frame);
+    org_[index(Farm)] = new QRadioButton(tr("Farm"), frame);
+    org_[index(Pro)]->setChecked(true);
     tofarm_ = makeButton(QStringLiteral("tofarm"), tr("To farm"), frame);
     topro_ = makeButton(QStringLiteral("topro"), tr("To pro"), frame);
     tofarm_->setToolTip(tr("Send down marked pro team player to the farm"));
@@ -151,13 +150,14 @@ QWidget* frmMain::buildRosterFrame() {
     coachRow->addWidget(playersLabel);
     coachRow->addWidget(antal_);
     auto* actionRow = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        org_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("org_%1").arg(i));
-        org_[static_cast<std::size_t>(i)]->setAccessibleName(i == Pro ? tr("Show the pro roster")
-                                                                      : tr("Show the farm roster"));
-        actionRow->addWidget(org_[static_cast<std::size_t>(i)]);
-        connect(org_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
-                [this, i] { org_click(i); });
+    for (const Organisation organisation : {Pro, Farm}) {
+        QRadioButton* button = org_[index(organisation)];
+        button->setObjectName(QStringLiteral("org_%1").arg(index(organisation)));
+        button->setAccessibleName(organisation == Pro ? tr("Show the pro roster")
+                                                      : tr("Show the farm roster"));
+        actionRow->addWidget(button);
+        connect(button, &QRadioButton::clicked, this,
+                [this, organisation] { org_click(organisation); });
     }
     actionRow->addSpacing(16);
     actionRow->addWidget(tofarm_);
@@ -187,9 +187,7 @@ QWidget* frmMain::buildRosterFrame() {
 }
 
 bool frmMain::load() {
-    openLeagueForWriting(session_, *prompt_);
-    session_.leagueFlag = readLeagueFlag(session_);
-    if (!loadTeamDirectory(session_, *prompt_)) {
+    if (!openLeague(session_, *prompt_)) {
         return false;
     }
     const QStringList names = fromLeagueTexts(teamPickerNames(session_.directory));
@@ -218,7 +216,7 @@ void frmMain::render() {
     antal_->setText(QString::fromStdString(view.playerCount));
     coach_->setText(fromLeagueText(view.coach));
     coachrating_->setText(QString::fromStdString(view.coachRating));
-    org_[static_cast<std::size_t>(view.shownOrganisation)]->setChecked(true);
+    org_[index(view.shownOrganisation)]->setChecked(true);
     tofarm_->setEnabled(view.toFarmEnabled);
     topro_->setEnabled(view.toProEnabled);
     locker_->render(session_.game.lockerRoom);
@@ -234,8 +232,8 @@ void frmMain::klubbvalbox_click(int row) {
     refresh();
 }
 
-void frmMain::org_click(int organisation) {
-    orgClick(session_, organisation);
+void frmMain::org_click(Organisation organisation) {
+    showOrganisation(session_, organisation);
     refresh();
 }
 

@@ -2,9 +2,8 @@
 
 #include <QMainWindow>
 #include <array>
-#include <memory>
 
-#include "league/Session.h"
+#include "session/Session.h"
 
 class QComboBox;
 class QLineEdit;
@@ -14,7 +13,6 @@ class QRadioButton;
 
 namespace mur::ui {
 
-class DialogPrompt;
 class LockerRoomFrame;
 class frmLines;
 class frmStatistics;
@@ -23,14 +21,15 @@ class frmStatistics;
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmMain(Session& session, QWidget* parent = nullptr);
+    // The windows ask the manager their questions through `prompt`: modal dialogs in the program,
+    // recorded answers in tests.
+    frmMain(Session& session, UserPrompt& prompt, QWidget* parent = nullptr);
     ~frmMain() override;
 
     // Builds the team list; false when the pro league file is unusable and the tool must end.
     bool load();
 
     Session& session() { return session_; }
-    DialogPrompt& prompt() { return *prompt_; }
     frmStatistics* statisticsWindow() const { return statistics_; }
     frmLines* linesWindow() const { return lines_; }
 
@@ -48,7 +47,7 @@ private:
     void saveWindowPlacement() const;
 
     void klubbvalbox_click(int row);
-    void org_click(int organisation);
+    void org_click(Organisation organisation);
     void lineedit_click();
     void stats_click();
     void mnAbout_click();
@@ -63,7 +62,7 @@ private:
     void VKS2Load_click();
 
     Session& session_;
-    std::unique_ptr<DialogPrompt> prompt_;
+    UserPrompt* prompt_;
     QComboBox* klubbvalbox_ = nullptr;
     LockerRoomFrame* locker_ = nullptr;
     QListWidget* rosterbox_ = nullptr;

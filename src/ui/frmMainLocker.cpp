@@ -1,6 +1,6 @@
 // The main window's handlers of the locker room.
+#include "league/UserPrompt.h"
 #include "lines/Dressing.h"
-#include "ui/DialogPrompt.h"
 #include "ui/frmMain.h"
 
 namespace mur::ui {

@@ -1,17 +1,17 @@
 // The main window's handlers of the transfers between pro and farm.
+#include "league/UserPrompt.h"
 #include "roster/Transfer.h"
-#include "ui/DialogPrompt.h"
 #include "ui/frmMain.h"
 
 namespace mur::ui {
 
 void frmMain::tofarm_click() {
-    transferClick(session_, *prompt_, TransferKind::SendDown, session_.roster.view.markedRow);
+    moveToFarm(session_, *prompt_, session_.roster.view.markedRow);
     refresh();
 }
 
 void frmMain::topro_click() {
-    transferClick(session_, *prompt_, TransferKind::BringUp, session_.roster.view.markedRow);
+    moveToPro(session_, *prompt_, session_.roster.view.markedRow);
     refresh();
 }
 

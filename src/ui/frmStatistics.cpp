@@ -62,7 +62,7 @@ void frmStatistics::showEvent(QShowEvent* event) {
 }
 
 void frmStatistics::sklubbbox_click(int row) {
-    sklubbboxClick(session_, prompt_, row);
+    showTeamStatistics(session_, session_.stats, prompt_, row);
     render();
 }
 

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "league/Session.h"
+#include "session/Session.h"
 
 class QComboBox;
 class QListWidget;

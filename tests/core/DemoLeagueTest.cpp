@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "league/Session.h"
 #include "league/TeamDirectory.h"
 #include "league/TextFields.h"
 #include "leaguebuild/DemoLeague.h"
 #include "lines/GameState.h"
 #include "lines/SimulatorLinesFormat.h"
 #include "roster/RosterLoad.h"
+#include "session/Session.h"
+#include "session/SessionActions.h"
 #include "stats/StatsFileFormat.h"
 #include "support/RecordingPrompt.h"
 #include "support/TempFolder.h"
@@ -68,7 +69,7 @@ protected:
 
     int teams() const { return static_cast<int>(session.directory.count()); }
 
-    const RosterRecord& chooseAndGet(int team, int organisation) {
+    const RosterRecord& chooseAndGet(int team, Organisation organisation) {
         chooseTeam(session, prompt, team);
         return session.roster.record(team, organisation);
     }
@@ -80,8 +81,8 @@ protected:
             if (!slot.occupied()) {
                 continue;
             }
-            const auto number = static_cast<std::size_t>(numberValue(slot.numberText));
-            EXPECT_TRUE(number >= 1 && number <= 99) << slot.numberText;
+            const std::size_t number = slot.jerseyNumber;
+            EXPECT_TRUE(number >= 1 && number <= 99) << number;
             EXPECT_EQ(byNumber.at(number), nullptr) << "number " << number << " twice";
             byNumber.at(number) = &slot;
         }
@@ -143,8 +144,8 @@ TEST_P(DemoLeagueOnDisk, simulatorRecordsDressTwentyHealthyProPlayersInFullLines
             EXPECT_EQ(dressedAs[number], 0) << "number " << number << " dressed twice";
             const RosterSlot* player = proNumbers[number];
             ASSERT_NE(player, nullptr) << "number " << int{number} << " not in the pro roster";
-            EXPECT_EQ(player->injText, "  ") << "number " << int{number} << " is injured";
-            dressedAs[number] = kPositionLetters[position][0];
+            EXPECT_EQ(player->injury(), 0u) << "number " << int{number} << " is injured";
+            dressedAs[number] = positionLetter(positionOfCode(position));
             ++counts[position];
         }
         EXPECT_TRUE(counts[0] >= 3 && counts[1] >= 3 && counts[2] >= 3 && counts[3] >= 6 &&
@@ -184,7 +185,7 @@ TEST_P(DemoLeagueOnDisk, statisticsHoldEveryRosteredPlayerWithConsistentNumbers)
     for (int team = 0; team < teams(); ++team) {
         chooseTeam(session, prompt, team);
         std::size_t players = 0;
-        for (int organisation : {Pro, Farm}) {
+        for (const Organisation organisation : {Pro, Farm}) {
             const auto& slots = session.roster.record(team, organisation).slots;
             players += static_cast<std::size_t>(std::count_if(
                 slots.begin(), slots.end(), [](const RosterSlot& s) { return s.occupied(); }));

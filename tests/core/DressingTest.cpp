@@ -26,10 +26,11 @@ TEST(DressPlayer, fillsTheEntriesInOrderUpToTwenty) {
     game.dressRange(0, 19);
     const GameState& state = game.session.game;
     for (std::size_t e = 0; e < kGameEntries; ++e) {
-        EXPECT_EQ(state.roster.entries[e].numberText, game.proSlot(static_cast<int>(e)).numberText);
+        EXPECT_EQ(state.roster.entries[e].number, game.proSlot(static_cast<int>(e)).jerseyNumber);
     }
-    EXPECT_EQ(state.roster.entries[1].gamePosition, 0);
-    EXPECT_EQ(state.roster.entries[4].gamePosition, 1);  // code 17: a left-handed left wing
+    EXPECT_EQ(state.roster.entries[1].gamePosition, Position::C);
+    EXPECT_EQ(state.roster.entries[4].gamePosition,
+              Position::L);  // code 17: a left-handed left wing
     EXPECT_EQ(state.roster.dressedCount, 20);
 
     game.dress({20});
@@ -56,7 +57,7 @@ TEST(DressPlayer, runsItsChecksInOrder) {
     for (const Case& c : cases) {
         LakesideGame game;
         if (c.farmShown) {
-            orgClick(game.session, Farm);
+            showOrganisation(game.session, Farm);
         }
         game.dressRange(0, c.dressedFirst - 1);
         const std::vector<int> before = entryNumbers(game.session.game);
@@ -89,7 +90,7 @@ TEST(DressPlayer, refusesNumberZeroEveryTimeAndKeepsTheEntryFree) {
     game.dress({22, 22, 0});
     EXPECT_EQ(game.prompt.messages,
               Messages(2, "Zack Zero wears number 0, which cannot be dressed"));
-    EXPECT_EQ(game.session.game.roster.entries[0].numberText, "11");
+    EXPECT_EQ(game.session.game.roster.entries[0].number, 11);
     EXPECT_EQ(game.session.game.roster.dressedCount, 1);
 }
 
@@ -114,8 +115,8 @@ TEST(ScratchPlayer, freesTheEntryForTheNextPlayerAndShowsHisRosterRowAgain) {
     LakesideGame game;
     game.dressRange(0, 11);
     RosterSlot& scratched = game.proSlot(3);
-    for (std::size_t r = kRatingRowFirst; r <= kRatingRowLast; ++r) {
-        scratched.values[r] = r < kRatingRowLast - 1 ? 1 : 0;  // a one-digit total: 9
+    for (std::size_t r = 0; r < scratched.ratings.size(); ++r) {
+        scratched.ratings[r] = r < 9 ? 1 : 0;  // a one-digit total: 9
     }
     const std::string rowBefore = game.session.roster.view.rows[4];
 
@@ -123,16 +124,16 @@ TEST(ScratchPlayer, freesTheEntryForTheNextPlayerAndShowsHisRosterRowAgain) {
 
     const GameState& state = game.session.game;
     const std::vector<std::string>& rosterRows = game.session.roster.view.rows;
-    EXPECT_EQ(rosterRows[3], playerColumns(game.proSlot(3)) + "   9");
+    EXPECT_EQ(rosterRows[3],
+              "21 Leif One              0      R  L   1  1  1  1  1  1  1  1  1  0  0   9");
     EXPECT_EQ(rosterRows[4], rowBefore);
     EXPECT_EQ(state.lockerRoom.rows.size(), 12u);
     EXPECT_EQ(state.lockerRoom.rows[3], " ");
     EXPECT_EQ(state.lockerRoom.dressed, (CountText{"11", true}));
     EXPECT_EQ(state.roster.entries[3].number, 0);
-    EXPECT_EQ(state.roster.entries[3].numberText, "  ");
 
     game.dress({12});
-    EXPECT_EQ(state.roster.entries[3].numberText, game.proSlot(12).numberText);
+    EXPECT_EQ(state.roster.entries[3].number, game.proSlot(12).jerseyNumber);
     EXPECT_EQ(state.lockerRoom.rows[3].substr(0, 12), "44 Dave Four");
 }
 
@@ -159,7 +160,7 @@ TEST(ScratchPlayer, takesHisNumberOutOfEveryLineAndTheStartingGoalie) {
 TEST(ScratchPlayer, freesAPlayerWhoLeftTheRosterShownWithoutTouchingTheList) {
     LakesideGame game;
     game.dress({0, 1});
-    orgClick(game.session, Farm);
+    showOrganisation(game.session, Farm);
     const std::vector<std::string> farmRows = game.session.roster.view.rows;
 
     scratchPlayer(game.session, 0);
@@ -174,8 +175,10 @@ TEST(ScratchPlayer, leavesTheRowOfAnotherPlayerWearingHisNumber) {
     game.dress({0, 1});
     RosterSlot& newcomer = game.proSlot(1);  // 12 sent down, another 12 brought up
     newcomer.playerName = std::string("Nils New") + std::string(13, '\0');
-    newcomer.values.fill(0);
-    showRoster(game.session, Pro, LakesideGame::kTeam);
+    newcomer.ratings.fill(0);
+    newcomer.positionHand = 0;
+    newcomer.injStByte = 0;
+    showRoster(game.session, LakesideGame::kTeam, Pro);
     const std::vector<std::string> rosterRows = game.session.roster.view.rows;
 
     scratchPlayer(game.session, 1);
@@ -228,7 +231,10 @@ TEST(SetGamePosition, keepsGoaliesInGoalAndSkatersOutOfIt) {
         scratchPlayer(game.session, 2);
         const auto countersBefore = game.session.game.lockerRoom.positions;
 
-        EXPECT_EQ(setGamePosition(game.session, game.prompt, c.row, c.code), c.refused) << c.what;
+        EXPECT_EQ(setGamePosition(game.session, game.prompt, c.row,
+                                  kPositions[static_cast<std::size_t>(c.code)]),
+                  c.refused)
+            << c.what;
 
         EXPECT_EQ(game.prompt.messages, c.messages) << c.what;
         EXPECT_EQ(lockerRoomSelection(game.session, c.row), c.gamePosition) << c.what;
@@ -241,7 +247,7 @@ TEST(SetGamePosition, keepsGoaliesInGoalAndSkatersOutOfIt) {
 TEST(SetGamePosition, movesACentreToTheDefenceCounter) {
     LakesideGame game;
     game.dress({0, 9});
-    ASSERT_FALSE(setGamePosition(game.session, game.prompt, 0, 3));
+    ASSERT_FALSE(setGamePosition(game.session, game.prompt, 0, Position::D));
     EXPECT_EQ(game.session.game.lockerRoom.positions[0], (CountText{"0", true}));
     EXPECT_EQ(game.session.game.lockerRoom.positions[3], (CountText{"2", true}));
 }

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "league/Session.h"
 #include "league/TeamDirectory.h"
 #include "lines/LineFile.h"
 #include "lines/LineFileActions.h"
@@ -23,6 +22,8 @@
 #include "roster/RosterLoad.h"
 #include "roster/RosterStore.h"
 #include "roster/Transfer.h"
+#include "session/Session.h"
+#include "session/SessionActions.h"
 #include "support/FaultyFileSystem.h"
 #include "support/GameFixture.h"
 #include "support/LeagueFixture.h"
@@ -77,12 +78,12 @@ struct TransferScene {
 
     void sendDown() {
         prompt.answers.push_back(true);
-        transferClick(*session, prompt, TransferKind::SendDown, 2);
+        moveToFarm(*session, prompt, 2);
     }
 
     std::vector<SlotBytes> rostersInMemory() const {
         std::vector<SlotBytes> bytes;
-        for (const int organisation : {Pro, Farm}) {
+        for (const Organisation organisation : {Pro, Farm}) {
             for (const RosterSlot& slot : session->roster.record(0, organisation).slots) {
                 bytes.push_back(slot.onDisk);
             }
@@ -202,7 +203,7 @@ TEST(HostileEnvironment, readsRefuseWhatIsNoFileOrTooLargeSayingWhatItIs) {
             fs::resize_file(s.league.folder / name, std::uint64_t{1} << 32);  // sparse
         };
     };
-    const auto loadLines = [](TransferScene& s) { loadlinesClick(*s.session, s.prompt); };
+    const auto loadLines = [](TransferScene& s) { loadTeamLineFile(*s.session, s.prompt); };
     const auto chooseNorthfield = [](TransferScene& s) { chooseTeam(*s.session, s.prompt, 0); };
     const std::string lines = "The line file Northfield.lns could not be read (Northfield.lns ";
     const std::string journal = "mur-gm.journal cannot be read (mur-gm.journal ";
@@ -228,7 +229,7 @@ TEST(HostileEnvironment, readsRefuseWhatIsNoFileOrTooLargeSayingWhatItIs) {
         {"journal of 4 GB", hugeAt("mur-gm.journal"), chooseNorthfield,
          journal + "is too large: 4294967296 bytes, at most 83663 are read" + journalEnd},
         {"simulator lines file that is a folder", folderAt("mur4.mur"),
-         [](TransferScene& s) { vks2LoadClick(*s.session, s.prompt); },
+         [](TransferScene& s) { takeOverSimulatorLines(*s.session, s.prompt); },
          "mur4.mur is a folder, not a file. The simulator's lines of this team could not be "
          "loaded."},
         {"farm file that is a pipe during a move",
@@ -282,7 +283,7 @@ struct LineFileScene {
 // that the first may be making; once the first has ended, the next one writes again.
 TEST(HostileEnvironment, aSecondProgramOnTheLeagueOnlyReadsItAndLeavesTheJournalAlone) {
     const auto first = std::make_unique<TransferScene>();
-    openLeagueForWriting(*first->session, first->prompt);
+    openLeague(*first->session, first->prompt);
     ASSERT_TRUE(first->session->lock.held());
     EXPECT_TRUE(first->prompt.messages.empty());
     // The first is making a move: its journal stands and the farm slot is written.
@@ -296,12 +297,11 @@ TEST(HostileEnvironment, aSecondProgramOnTheLeagueOnlyReadsItAndLeavesTheJournal
 
     Session second(folder.path());
     test::RecordingPrompt told;
-    openLeagueForWriting(second, told);
-    ASSERT_TRUE(loadTeamDirectory(second, told));
+    openLeague(second, told);
     chooseTeam(second, told, 0);
     told.answers = {true};
-    transferClick(second, told, TransferKind::SendDown, 2);
-    lineWriteClick(second, told);
+    moveToFarm(second, told, 2);
+    writeTeamLineFile(second, told);
 
     const std::string reader = "Another MUR-GM (process " + std::to_string(::getpid()) +
                                ") has this league open, so this one only reads it: moves and "
@@ -315,7 +315,7 @@ TEST(HostileEnvironment, aSecondProgramOnTheLeagueOnlyReadsItAndLeavesTheJournal
     first->session->lock = LeagueLock();  // the first program ends
     Session third(folder.path());
     test::RecordingPrompt thirdTold;
-    openLeagueForWriting(third, thirdTold);
+    openLeague(third, thirdTold);
     EXPECT_TRUE(third.lock.held());
     EXPECT_FALSE(fs::exists(folder / "mur-gm.journal"));  // the first one's move is undone
 }
@@ -369,7 +369,7 @@ TEST(HostileEnvironment, makeLineFileTellsWhatStopsItAndKeepsTheEarlierFile) {
         c.makeHostile(scene);
         auto expected = folderContents(scene.game.league.folder);
 
-        lineWriteClick(scene.session, scene.prompt);
+        writeTeamLineFile(scene.session, scene.prompt);
 
         if (c.error.empty()) {
             EXPECT_TRUE(scene.prompt.messages.empty());

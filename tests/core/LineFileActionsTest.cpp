@@ -1,4 +1,5 @@
 #include "lines/LineFileActions.h"
+#include "session/SessionActions.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,8 @@ using CompleteGame = test::CompleteLakesideGame;
 
 TEST(LineWriteClick, writesTheLinesOfACompleteSheetSilently) {
     CompleteGame game;
-    game.session.roster.moves.entries = {{"SD", "14", "14"}};
-    lineWriteClick(game.session, game.prompt);
+    game.session.roster.moves.entries = {{TransferKind::SendDown, 14, 14}};
+    writeTeamLineFile(game.session, game.prompt);
 
     EXPECT_TRUE(game.prompt.messages.empty());
     const Bytes written = game.league.folder.read("Lakeside.lns");
@@ -34,7 +35,7 @@ TEST(LineWriteClick, writesTheLinesOfACompleteSheetSilently) {
 TEST(LineWriteClick, refusesAnIncompleteSheetAndWritesNothing) {
     CompleteGame game;
     game.session.game.sheet.entries[33] = 0;
-    lineWriteClick(game.session, game.prompt);
+    writeTeamLineFile(game.session, game.prompt);
     EXPECT_EQ(game.prompt.messages,
               std::vector<std::string>{"Error in lines. Did not write to file"});
     EXPECT_FALSE(std::filesystem::exists(game.lineFile()));
@@ -63,7 +64,7 @@ TEST(LineWriteClick, aFailedWriteKeepsTheEarlierFile) {
             game.league.folder.write("Lakeside.lns", earlier);
             faulty.failAt(k, fault);
             test::RecordingPrompt prompt;
-            lineWriteClick(session, prompt);
+            writeTeamLineFile(session, prompt);
             const Bytes now = game.league.folder.read("Lakeside.lns");
             if (!faulty.faulted()) {
                 EXPECT_TRUE(prompt.messages.empty());
@@ -96,7 +97,7 @@ TEST(LineWriteClick, aFailedWriteKeepsTheEarlierFile) {
 TEST(LineWriteClick, refusesATeamNameThatIsNoFileName) {
     CompleteGame game;
     game.session.directory.entries[1].teamName = "../Lakes";
-    lineWriteClick(game.session, game.prompt);
+    writeTeamLineFile(game.session, game.prompt);
     EXPECT_EQ(game.prompt.messages,
               std::vector<std::string>{"The team name \"../Lakes\" cannot be used as a file name, "
                                        "so the team has no line file. Did not write to file"});
@@ -110,16 +111,16 @@ TEST(LoadlinesClick, readsBackWhatWasWritten) {
     CompleteGame game;
     const auto dressed = game.dressed();
     const LineSheet sheet = game.session.game.sheet;
-    lineWriteClick(game.session, game.prompt);
+    writeTeamLineFile(game.session, game.prompt);
     chooseTeam(game.session, game.prompt, LakesideGame::kTeam);
 
-    loadlinesClick(game.session, game.prompt);
+    loadTeamLineFile(game.session, game.prompt);
 
     EXPECT_TRUE(game.prompt.messages.empty());
     EXPECT_EQ(game.dressed(), dressed);
     EXPECT_EQ(game.session.game.sheet.entries, sheet.entries);
     EXPECT_EQ(game.session.game.roster.dressedCount, 20);
-    EXPECT_EQ(game.session.game.roster.entries[0].numberText, "11") << "centres come first";
+    EXPECT_EQ(game.session.game.roster.entries[0].number, 11) << "centres come first";
     EXPECT_EQ(game.session.roster.view.rows[0], " ") << "dressed players are blank in the roster";
 }
 
@@ -128,7 +129,7 @@ TEST(LoadlinesClick, readsBackWhatWasWritten) {
 // and the sheet is one that "Make line file" writes in its regular shape.
 TEST(LoadlinesClick, keepsTheMissingPlacesThatShiftedRowsNeverReach) {
     CompleteGame game;
-    lineWriteClick(game.session, game.prompt);
+    writeTeamLineFile(game.session, game.prompt);
     const Bytes regular = game.league.folder.read("Lakeside.lns");
     std::vector<std::string> lines =
         test::splitCrlfLines(std::string(regular.begin(), regular.end()));
@@ -143,10 +144,10 @@ TEST(LoadlinesClick, keepsTheMissingPlacesThatShiftedRowsNeverReach) {
     game.league.folder.write("Lakeside.lns", test::crlfLines(lines));
     chooseTeam(game.session, game.prompt, LakesideGame::kTeam);
 
-    loadlinesClick(game.session, game.prompt);
+    loadTeamLineFile(game.session, game.prompt);
     EXPECT_EQ(game.session.game.sheet.entries[88], kNoSlot);
     EXPECT_EQ(game.session.game.sheet.entries[89], kNoSlot);
-    lineWriteClick(game.session, game.prompt);
+    writeTeamLineFile(game.session, game.prompt);
 
     EXPECT_TRUE(game.prompt.messages.empty()) << game.prompt.messages.front();
     EXPECT_EQ(game.league.folder.read("Lakeside.lns"), regular);
@@ -154,10 +155,10 @@ TEST(LoadlinesClick, keepsTheMissingPlacesThatShiftedRowsNeverReach) {
 
 TEST(LoadlinesClick, reportsAPlayerWhoLeftTheProRoster) {
     CompleteGame game;
-    lineWriteClick(game.session, game.prompt);
+    writeTeamLineFile(game.session, game.prompt);
     game.proSlot(0).playerName[0] = '\0';  // 11 has gone to the farm
 
-    loadlinesClick(game.session, game.prompt);
+    loadTeamLineFile(game.session, game.prompt);
 
     EXPECT_EQ(game.prompt.messages,
               std::vector<std::string>{"Error in roster. Number 11 does not exist!"});
@@ -182,7 +183,7 @@ TEST(LoadlinesClick, emptiesTheGameWhenTheFileIsMissingOrBroken) {
         if (c.file) {
             game.league.folder.write("Lakeside.lns", *c.file);
         }
-        loadlinesClick(game.session, game.prompt);
+        loadTeamLineFile(game.session, game.prompt);
         EXPECT_EQ(game.prompt.messages, std::vector<std::string>{c.message});
         EXPECT_TRUE(game.dressed().empty());
         EXPECT_EQ(game.session.game.sheet.entries[0], 0);
@@ -192,9 +193,9 @@ TEST(LoadlinesClick, emptiesTheGameWhenTheFileIsMissingOrBroken) {
 }
 
 TEST(LoadClicks, doNothingWithTheFarmShownOrWithoutATeam) {
-    for (const auto click : {&loadlinesClick, &vks2LoadClick}) {
+    for (const auto click : {&loadTeamLineFile, &takeOverSimulatorLines}) {
         CompleteGame game;
-        orgClick(game.session, Farm);
+        showOrganisation(game.session, Farm);
         click(game.session, game.prompt);
         EXPECT_EQ(game.session.game.roster.dressedCount, 20);
         game.session.chosenTeam = -1;
@@ -231,14 +232,14 @@ TEST(Vks2LoadClick, takesOverTheRecordOfTheTeamsLeagueSlot) {
     file.pop_back();  // the last byte of a record is never read
     game.league.folder.write("mur4.mur", file);
 
-    vks2LoadClick(game.session, game.prompt);
+    takeOverSimulatorLines(game.session, game.prompt);
 
     EXPECT_TRUE(game.prompt.messages.empty());
     const GameRoster& roster = game.session.game.roster;
     EXPECT_EQ(roster.dressedCount, 20);
     EXPECT_EQ(roster.entries[10].number, 42);
-    EXPECT_EQ(roster.entries[10].gamePosition, 3) << "19 stands for 3, a defenceman";
-    EXPECT_EQ(roster.entries[16].gamePosition, 4);
+    EXPECT_EQ(roster.entries[10].gamePosition, Position::D) << "19 stands for 3, a defenceman";
+    EXPECT_EQ(roster.entries[16].gamePosition, Position::G);
     EXPECT_EQ(game.session.game.sheet.entries[0], 0) << "slots are taken as stored";
     EXPECT_EQ(game.session.game.sheet.entries[19], 41) << "no place is marked missing";
     EXPECT_EQ(game.session.game.sheet.startingGoalie(), 30);
@@ -248,7 +249,7 @@ TEST(Vks2LoadClick, showsEighteenPlayersInRed) {
     LakesideGame game;
     game.league.folder.write("mur4.mur",
                              build::SimulatorLinesBuilder(3).record(2, lakesideRecord(18)).bytes());
-    vks2LoadClick(game.session, game.prompt);
+    takeOverSimulatorLines(game.session, game.prompt);
     EXPECT_EQ(game.session.game.lockerRoom.rows.size(), 18u);
     EXPECT_EQ(game.session.game.lockerRoom.dressed, (CountText{"18", true}));
 }
@@ -274,7 +275,7 @@ TEST(Vks2LoadClick, importsNothingFromAMissingShortOrBrokenFile) {
         if (c.file) {
             game.league.folder.write("mur4.mur", *c.file);
         }
-        vks2LoadClick(game.session, game.prompt);
+        takeOverSimulatorLines(game.session, game.prompt);
         EXPECT_EQ(game.prompt.messages, std::vector<std::string>{c.message});
         EXPECT_TRUE(game.dressed().empty());
         EXPECT_TRUE(game.session.game.lockerRoom.rows.empty());

@@ -30,7 +30,7 @@ GameRoster northfieldRoster() {
     GameRoster roster;
     for (std::size_t i = 0; i < dressed.size(); ++i) {
         roster.entries[i].number = dressed[i].first;
-        roster.entries[i].gamePosition = dressed[i].second;
+        roster.entries[i].gamePosition = kPositions[dressed[i].second];
     }
     roster.dressedCount = 20;
     roster.positionCounts = {4, 4, 4, 6, 2};
@@ -46,7 +46,7 @@ const std::vector<std::vector<std::uint8_t>> kNorthfieldRows = {
 
 TEST(LineFileText, writesTheWorkedExampleByteForByte) {
     MoveList moves;
-    moves.entries = {{"SD", "14", "14"}, {"BU", "33", "21"}};
+    moves.entries = {{TransferKind::SendDown, 14, 14}, {TransferKind::BringUp, 33, 21}};
     const std::string expected = test::crlfLines({"Northfield",
                                                   "begin lines",
                                                   "9 19 91 44 ",
@@ -101,7 +101,7 @@ TEST(LineFileText, endsWithAnEmptyLine28WithoutMoves) {
 
 TEST(LineFileText, listsSevenDefencemenInEntryOrder) {
     GameRoster roster = northfieldRoster();
-    roster.entries[17].gamePosition = 3;  // 28 plays D
+    roster.entries[17].gamePosition = Position::D;  // 28 plays D
     const std::string text = lineFileText("N", roster, sheetFromRows(kNorthfieldRows, 1), {});
     EXPECT_NE(text.find("\r\n2 3 4 5 6 7 28 \r\n"), std::string::npos);
 }
@@ -150,14 +150,14 @@ TEST(ParseLineFile, readsBackWhatWasWritten) {
     const GameRoster roster = northfieldRoster();
     const LineSheet sheet = sheetFromRows(kNorthfieldRows, 1);
     MoveList moves;
-    moves.entries = {{"BU", "33", "21"}};
+    moves.entries = {{TransferKind::BringUp, 33, 21}};
     const auto parsed = parseLineFile(lineFileText("Northfield", roster, sheet, moves));
     ASSERT_TRUE(parsed.ok()) << parsed.error();
     const auto& content = *parsed;
     EXPECT_EQ(content.sheet.entries, sheet.entries);
     // Entries come back ordered by position: centres first, goalies last.
-    std::vector<std::pair<std::uint8_t, std::uint8_t>> expected;
-    for (std::uint8_t position = 0; position < 5; ++position) {
+    std::vector<std::pair<std::uint8_t, Position>> expected;
+    for (const Position position : kPositions) {
         for (const GameEntry& entry : roster.entries) {
             if (entry.gamePosition == position) {
                 expected.emplace_back(entry.number, position);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "league/TextFields.h"
 #include "lines/Dressing.h"
 #include "lines/LineEditor.h"
 #include "lines/LockerRoom.h"
@@ -31,7 +32,7 @@ std::array<bool, 5> redCounters(const LockerRoomView& view) {
 
 TEST(RebuildLockerRoom, ofAnEmptyGameRosterShowsNothingAndEveryCountRed) {
     LakesideGame game;
-    rebuildLockerRoom(game.session, game.prompt, Pro, LakesideGame::kTeam);
+    rebuildLockerRoom(game.session, game.prompt, LakesideGame::kTeam, Pro);
     const LockerRoomView& view = game.session.game.lockerRoom;
     EXPECT_TRUE(view.rows.empty());
     EXPECT_EQ(view.dressed, kRedZero);
@@ -54,8 +55,8 @@ TEST(RebuildLockerRoom, showsTheRosterRowWithThreeBlanksBeforeTheTotalAndBlanksI
     EXPECT_EQ(rosterRows[16], " ");
     EXPECT_EQ(rosterRows[1], formatRosterRow(game.proSlot(1)));
     const GameEntry& goalie = game.session.game.roster.entries[1];
-    EXPECT_EQ(goalie.positionLetter, "G");
-    EXPECT_EQ(goalie.gamePosition, kGoaliePosition);
+    EXPECT_EQ(goalie.rosterPosition, Position::G);
+    EXPECT_EQ(goalie.gamePosition, Position::G);
     EXPECT_EQ(view.dressed, (CountText{"2", true}));
 }
 
@@ -77,10 +78,10 @@ TEST(RebuildLockerRoom, dropsMissingAndInjuredPlayersWithAMessageEachInEntryOrde
     LakesideGame game;
     game.dressRange(0, 3);
     game.proSlot(1).playerName[0] = '\0';  // number 12 sent down to the farm
-    game.proSlot(3).injText = " 2";        // Leif One hurt since he was dressed
+    game.proSlot(3).injStByte = 2;         // Leif One hurt since he was dressed
     game.prompt.messages.clear();
 
-    rebuildLockerRoom(game.session, game.prompt, Pro, LakesideGame::kTeam);
+    rebuildLockerRoom(game.session, game.prompt, LakesideGame::kTeam, Pro);
 
     EXPECT_EQ(game.prompt.messages,
               (std::vector<std::string>{"Error in roster. Number 12 does not exist!",
@@ -93,8 +94,8 @@ TEST(RebuildLockerRoom, dropsMissingAndInjuredPlayersWithAMessageEachInEntryOrde
     // Only the number goes: the dropped entry keeps the rest of what it held.
     const GameEntry& dropped = state.roster.entries[1];
     EXPECT_EQ(dropped.number, 0);
-    EXPECT_EQ(dropped.numberText, "12");
-    EXPECT_EQ(dropped.positionLetter, "C");
+    EXPECT_EQ(textBeforeNul(dropped.playerName), "Carl Two");
+    EXPECT_EQ(dropped.rosterPosition, Position::C);
 }
 
 TEST(RebuildLockerRoom, showsTwentyInTheNormalColourAndNineteenInRed) {

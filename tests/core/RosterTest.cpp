@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "league/Session.h"
+#include "league/TextFields.h"
 #include "roster/RosterDisplay.h"
 #include "roster/RosterLoad.h"
+#include "session/Session.h"
+#include "session/SessionActions.h"
 #include "support/LeagueFixture.h"
 #include "support/RecordingPrompt.h"
 
@@ -44,9 +46,10 @@ TEST(LoadRoster, decodesPositionAndHandCodes) {
     };
     for (const Case& c : cases) {
         OnePlayerLeague league(test::skater("Code Case", 7, c.code));
-        EXPECT_EQ(league.slot().positionLetter, c.position) << int(c.code);
-        EXPECT_EQ(league.slot().handLetter, c.hand) << int(c.code);
-        EXPECT_EQ(league.slot().values[kCodeRow], c.code);
+        const std::string row = formatRosterRow(league.slot());
+        EXPECT_EQ(row.substr(35, 1), c.position) << int(c.code);
+        EXPECT_EQ(row.substr(32, 1), c.hand) << int(c.code);
+        EXPECT_EQ(league.slot().positionHand, c.code);
     }
 }
 
@@ -56,7 +59,7 @@ TEST(LoadRoster, keepsTheLetterOfAnEarlierLoadForCodesWithoutPosition) {
     pro.team(0, "Northfield").player(0, 0, test::skater("Dee Fence", 7, 9));
     league.folder.write("mur1.mur", pro.bytes());
     chooseTeam(league.session, league.prompt, 0);
-    EXPECT_EQ(league.slot().positionLetter, "D");
+    EXPECT_EQ(formatRosterRow(league.slot()).substr(35, 1), "D");
 }
 
 TEST(LoadRoster, decodesInjuryAndCondition) {
@@ -75,9 +78,10 @@ TEST(LoadRoster, decodesInjuryAndCondition) {
         build::PlayerBytes player = test::skater("Inj Case", 7);
         player.injSt = c.injSt;
         OnePlayerLeague league(player, c.flag);
-        EXPECT_EQ(league.slot().injText, c.inj) << int(c.injSt);
-        EXPECT_EQ(league.slot().stText, c.st) << int(c.injSt) << " flag " << int(c.flag);
-        EXPECT_EQ(league.slot().values[kInjStRow], c.injSt) << "the byte stays as read";
+        const std::string row = formatRosterRow(league.slot());
+        EXPECT_EQ(row.substr(29, 2), c.inj) << int(c.injSt);
+        EXPECT_EQ(row.substr(25, 2), c.st) << int(c.injSt) << " flag " << int(c.flag);
+        EXPECT_EQ(league.slot().injStByte, c.injSt) << "the byte stays as read";
     }
 }
 
@@ -86,11 +90,11 @@ TEST(LoadRoster, readsJerseysAndMissingRatings) {
         {7, " 7"}, {0, " 0"}, {12, "12"}, {123, "12"}};
     for (const auto& [byte, text] : jerseys) {
         OnePlayerLeague league(test::skater("Num Ber", byte));
-        EXPECT_EQ(league.slot().numberText, text) << int(byte);
+        EXPECT_EQ(formatRosterRow(league.slot()).substr(0, 2), text) << int(byte);
     }
     OnePlayerLeague league(test::goalie("Gus Goal", 1));
-    EXPECT_EQ(league.slot().values[12], 0) << "Ck 255 reads as 0";
-    EXPECT_EQ(league.slot().values[13], 0) << "Sh 255 reads as 0";
+    EXPECT_EQ(league.slot().ratings[9], 0) << "Ck 255 reads as 0";
+    EXPECT_EQ(league.slot().ratings[10], 0) << "Sh 255 reads as 0";
     EXPECT_EQ(league.slot().onDisk.ratings[9], 255) << "the disk bytes are kept as they were";
 }
 
@@ -102,9 +106,9 @@ TEST(LoadRoster, setsTheCoachOfEachOrganisation) {
     loadTeamDirectory(session, prompt);
     chooseTeam(session, prompt, 0);
     const TeamEntry& team = session.directory.entries[0];
-    EXPECT_EQ(team.coachName[Pro], std::string("Ann Coach") + std::string(12, '\0'));
-    EXPECT_EQ(team.coachRating[Pro], 7);
-    EXPECT_EQ(team.coachRating[Farm], 4);
+    EXPECT_EQ(team.coachName[index(Pro)], std::string("Ann Coach") + std::string(12, '\0'));
+    EXPECT_EQ(team.coachRating[index(Pro)], 7);
+    EXPECT_EQ(team.coachRating[index(Farm)], 4);
     EXPECT_EQ(session.roster.view.coach, "Ann Coach");
     EXPECT_EQ(session.roster.view.coachRating, "7");
 }
@@ -168,7 +172,7 @@ TEST(ShowRoster, listsEveryPlayerSlotInItsOwnRow) {
     }
     EXPECT_EQ(view.playerCount, "2");
 
-    orgClick(session, Farm);
+    showOrganisation(session, Farm);
     EXPECT_EQ(view.rows, std::vector<std::string>(25, " "));
     EXPECT_EQ(view.playerCount, "0");
     EXPECT_FALSE(view.toFarmEnabled);
@@ -186,7 +190,7 @@ TEST(OrgClick, onlySwitchesTheButtonsWithoutATeam) {
     Session session(league.folder.path());
     RecordingPrompt prompt;
     loadTeamDirectory(session, prompt);
-    orgClick(session, Farm);
+    showOrganisation(session, Farm);
     EXPECT_TRUE(session.roster.view.rows.empty());
     EXPECT_FALSE(session.roster.view.toFarmEnabled);
     EXPECT_TRUE(session.roster.view.toProEnabled);
@@ -217,7 +221,7 @@ TEST(ChooseTeam, reportsAnUnreadableFarmFileAndShowsItsRosterEmpty) {
         Session session(league.folder.path());
         RecordingPrompt prompt;
         loadTeamDirectory(session, prompt);
-        orgClick(session, Farm);
+        showOrganisation(session, Farm);
         chooseTeam(session, prompt, 2);
 
         EXPECT_EQ(prompt.messages, std::vector<std::string>{c.message});

@@ -119,7 +119,7 @@ TEST(ReadStatistics, turnsTheTeamsRecordsIntoReportTexts) {
         .endRecord();
     f.writeStats(file);
 
-    readStatistics(f.session, f.prompt, kLakeside);
+    readStatistics(f.session, f.session.stats, f.prompt, kLakeside);
 
     const auto& players = f.session.stats.records[kLakeside].players;
     ASSERT_EQ(players.size(), 2u);
@@ -168,7 +168,7 @@ TEST(ReadStatistics, endsAtALowFirstByteAndSkipsBlankNames) {
                 .skater(std::string(1, c.first) + "Middle", middleTeam, 2, 0, {})
                 .skater("Baker", kSlot, 3, 0, {});
             f.writeStats(file);
-            readStatistics(f.session, f.prompt, kLakeside);
+            readStatistics(f.session, f.session.stats, f.prompt, kLakeside);
             std::vector<std::string> expected = c.players;
             if (middleTeam != kSlot) {
                 std::erase(expected, "!Middle");
@@ -191,7 +191,7 @@ TEST(ReadStatistics, stopsAtTheEndOfAFileWithoutEndRecord) {
                      cut.bytes().begin() + static_cast<std::ptrdiff_t>(tail));
         f.league.folder.write("mur3.mur", bytes);
 
-        readStatistics(f.session, f.prompt, kLakeside);
+        readStatistics(f.session, f.session.stats, f.prompt, kLakeside);
 
         EXPECT_EQ(f.playerNames(kLakeside), (std::vector<std::string>{"Able", "Baker"}));
         EXPECT_TRUE(f.prompt.messages.empty());
@@ -213,7 +213,7 @@ TEST(ReadStatistics, readsALargeFileAcrossItsPiecesUpToTheEndRecord) {
         .skater("After The End", kSlot, 5, 0, {});
     f.writeStats(file);
 
-    readStatistics(f.session, f.prompt, kLakeside);
+    readStatistics(f.session, f.session.stats, f.prompt, kLakeside);
 
     EXPECT_EQ(f.playerNames(kLakeside),
               (std::vector<std::string>{"First", "Last Of Piece", "Next Piece"}));
@@ -229,7 +229,7 @@ TEST(ReadStatistics, takesThePositionFromTheLowFourBits) {
         StatsFileBuilder file;
         file.skater("Able", kSlot, 1, code, {.goals = 2, .assists = 1, .shots = 4});
         f.writeStats(file);
-        readStatistics(f.session, f.prompt, kLakeside);
+        readStatistics(f.session, f.session.stats, f.prompt, kLakeside);
         const StatsSlot& slot = f.session.stats.records[kLakeside].players.at(0);
         EXPECT_EQ(slot.positionLetter, letter) << int{code};
         EXPECT_EQ(slot.values[stat::PTS], letter == 'G' ? "  -1" : "   3") << int{code};
@@ -246,32 +246,32 @@ TEST(ReadStatistics, keepsEveryPlayerOfALargeTeam) {
     }
     f.writeStats(file.endRecord());
 
-    readStatistics(f.session, f.prompt, kLakeside);
+    readStatistics(f.session, f.session.stats, f.prompt, kLakeside);
 
     EXPECT_EQ(f.playerNames(kLakeside), names);
 }
 
 TEST(ReadStatistics, replacesTheRecordButKeepsItWhenTheFileIsMissing) {
     StatsLeague f;
-    readStatistics(f.session, f.prompt, kLakeside);
+    readStatistics(f.session, f.session.stats, f.prompt, kLakeside);
     EXPECT_TRUE(f.playerNames(kLakeside).empty());
 
     StatsFileBuilder three;
     three.skater("Able", kSlot, 1, 0, {}).skater("Baker", kSlot, 2, 0, {});
     three.skater("Charlie", kSlot, 3, 0, {});
     f.writeStats(three);
-    readStatistics(f.session, f.prompt, kLakeside);
-    readStatistics(f.session, f.prompt, kLakeside);
+    readStatistics(f.session, f.session.stats, f.prompt, kLakeside);
+    readStatistics(f.session, f.session.stats, f.prompt, kLakeside);
     EXPECT_EQ(f.playerNames(kLakeside), (std::vector<std::string>{"Able", "Baker", "Charlie"}));
 
     StatsFileBuilder one;
     one.skater("Baker", kSlot, 2, 0, {});
     f.writeStats(one);
-    readStatistics(f.session, f.prompt, kLakeside);
+    readStatistics(f.session, f.session.stats, f.prompt, kLakeside);
     EXPECT_EQ(f.playerNames(kLakeside), (std::vector<std::string>{"Baker"}));
 
     std::filesystem::remove(f.league.folder / "mur3.mur");
-    readStatistics(f.session, f.prompt, kLakeside);
+    readStatistics(f.session, f.session.stats, f.prompt, kLakeside);
     EXPECT_EQ(f.playerNames(kLakeside), (std::vector<std::string>{"Baker"}));
     EXPECT_EQ(f.prompt.messages,
               (std::vector<std::string>(2, "Please put league files in same dir")));

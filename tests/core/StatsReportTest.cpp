@@ -25,7 +25,8 @@ std::vector<std::string> listedNames(const std::vector<std::string>& report) {
     std::vector<std::string> names;
     for (const std::string& row : report) {
         if (row.size() > 27 && row[0] == ' ' && row[1] != ' ') {
-            names.push_back(trimmed(row.substr(6, 21)));
+            const std::string name = row.substr(6, 21);
+            names.push_back(name.substr(0, name.find_last_not_of(" ") + 1));
         }
     }
     return names;
@@ -70,7 +71,7 @@ TEST(StatsReport, listsASmallTeamColumnByColumnUnderItsHeadings) {
         .endRecord();
     f.writeStats(file);
 
-    sklubbboxClick(f.session, f.prompt, kLakeside);
+    showTeamStatistics(f.session, f.session.stats, f.prompt, kLakeside);
 
     const std::vector<std::string> expected = {
         kSkaterTitle,
@@ -102,7 +103,7 @@ TEST(StatsReport, ordersByPointsThenGoalsThenFewerGames) {
         .skater("H no points", kSlot, 7, 0, {.games = 50});
     f.writeStats(file);
 
-    sklubbboxClick(f.session, f.prompt, kLakeside);
+    showTeamStatistics(f.session, f.session.stats, f.prompt, kLakeside);
 
     // Of two players equal in all three, the later one in the file is listed first.
     EXPECT_EQ(listedNames(f.session.stats.report),
@@ -117,7 +118,7 @@ TEST(StatsReport, showsTheGoalieSectionOnlyWhenThereIsAGoalie) {
     goaliesOnly.goalie("Gus Goal", kSlot, 1, 4, {.games = 2, .wins = 1, .minutes = 0})
         .goalie("Sam Stop", kSlot, 31, 20, {.games = 1, .shotsAgainst = 20, .minutes = 60});
     f.writeStats(goaliesOnly);
-    sklubbboxClick(f.session, f.prompt, kLakeside);
+    showTeamStatistics(f.session, f.session.stats, f.prompt, kLakeside);
     const std::vector<std::string> withGoalies = {
         kSkaterTitle,
         std::string(kSkaterHeading),
@@ -132,7 +133,7 @@ TEST(StatsReport, showsTheGoalieSectionOnlyWhenThereIsAGoalie) {
     StatsFileBuilder otherTeamsOnly;
     otherTeamsOnly.goalie("Not Ours", 0, 1, 4, {});
     f.writeStats(otherTeamsOnly);
-    sklubbboxClick(f.session, f.prompt, 2);
+    showTeamStatistics(f.session, f.session.stats, f.prompt, 2);
     EXPECT_EQ(f.session.stats.report,
               (std::vector<std::string>{std::string(31, ' ') + "Riverton player stats",
                                         std::string(kSkaterHeading)}));
@@ -140,7 +141,7 @@ TEST(StatsReport, showsTheGoalieSectionOnlyWhenThereIsAGoalie) {
 
 TEST(StatsReport, aMissingFileStillListsWhatTheRecordHolds) {
     StatsLeague f;
-    sklubbboxClick(f.session, f.prompt, kLakeside);
+    showTeamStatistics(f.session, f.session.stats, f.prompt, kLakeside);
     EXPECT_EQ(f.session.stats.report,
               (std::vector<std::string>{kSkaterTitle, std::string(kSkaterHeading)}));
     EXPECT_EQ(f.prompt.messages, std::vector<std::string>{"Please put league files in same dir"});
@@ -148,12 +149,12 @@ TEST(StatsReport, aMissingFileStillListsWhatTheRecordHolds) {
     StatsFileBuilder file;
     file.skater("Alan Centre", kSlot, 9, 0, {.goals = 1}).skater("Lee Wing", kSlot, 10, 1, {});
     f.writeStats(file);
-    sklubbboxClick(f.session, f.prompt, kLakeside);
+    showTeamStatistics(f.session, f.session.stats, f.prompt, kLakeside);
     const std::vector<std::string> listed = f.session.stats.report;
-    sklubbboxClick(f.session, f.prompt, kLakeside);
+    showTeamStatistics(f.session, f.session.stats, f.prompt, kLakeside);
     EXPECT_EQ(f.session.stats.report, listed);  // the same file gives the same report
     std::filesystem::remove(f.league.folder / "mur3.mur");
-    sklubbboxClick(f.session, f.prompt, kLakeside);
+    showTeamStatistics(f.session, f.session.stats, f.prompt, kLakeside);
     EXPECT_EQ(f.session.stats.report, listed);
     EXPECT_EQ(listedNames(listed), (std::vector<std::string>{"Alan Centre", "Lee Wing"}));
 }
@@ -163,10 +164,10 @@ TEST(StatsReport, aClickWithoutATeamChangesNothing) {
     StatsFileBuilder file;
     file.skater("Alan Centre", kSlot, 9, 0, {});
     f.writeStats(file);
-    sklubbboxClick(f.session, f.prompt, kLakeside);
+    showTeamStatistics(f.session, f.session.stats, f.prompt, kLakeside);
     const std::vector<std::string> listed = f.session.stats.report;
     for (const int row : {-1, 3}) {
-        sklubbboxClick(f.session, f.prompt, row);
+        showTeamStatistics(f.session, f.session.stats, f.prompt, row);
         EXPECT_EQ(f.session.stats.chosenTeam, kLakeside);
         EXPECT_EQ(f.session.stats.report, listed);
     }
@@ -221,7 +222,7 @@ TEST(SortStatistics, givesTheOrderOfTheInsertionSort) {
     }
     f.session.stats.records[kLakeside].players = players;
 
-    sortStatistics(f.session, kLakeside);
+    sortStatistics(f.session, f.session.stats, kLakeside);
 
     std::vector<std::string> sorted;
     for (const StatsSlot& slot : f.session.stats.records[kLakeside].players) {

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "league/Session.h"
 #include "league/TeamDirectory.h"
+#include "session/Session.h"
+#include "session/SessionActions.h"
 #include "support/LeagueFixture.h"
 #include "support/RecordingPrompt.h"
 
@@ -80,12 +81,12 @@ TEST(TeamDirectory, readsExactly48RecordsOfALongerFile) {
     EXPECT_EQ(teamPickerNames(session.directory), (std::vector<std::string>{"Alpha", "Alpha"}));
 }
 
-TEST(TeamDirectory, selectsProWithTheFarmTransferDisabled) {
+TEST(OpenLeague, selectsProWithTheFarmTransferDisabled) {
     test::SmallLeague league;
     league.writeFiles();
     Session session(league.folder.path());
     RecordingPrompt prompt;
-    ASSERT_TRUE(loadTeamDirectory(session, prompt));
+    ASSERT_TRUE(openLeague(session, prompt));
     EXPECT_EQ(session.roster.view.shownOrganisation, Pro);
     EXPECT_TRUE(session.roster.view.toFarmEnabled);
     EXPECT_FALSE(session.roster.view.toProEnabled);

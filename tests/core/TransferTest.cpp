@@ -4,13 +4,14 @@
 
 #include <memory>
 
-#include "league/Session.h"
 #include "league/TeamDirectory.h"
 #include "league/TextFields.h"
 #include "roster/MoveJournal.h"
 #include "roster/RosterDisplay.h"
 #include "roster/RosterLoad.h"
 #include "roster/RosterStore.h"
+#include "session/Session.h"
+#include "session/SessionActions.h"
 #include "support/FaultyFileSystem.h"
 #include "support/LeagueFixture.h"
 #include "support/RecordingPrompt.h"
@@ -23,10 +24,11 @@ using test::FaultyFileSystem;
 constexpr int kNorthfield = 0;  // directory row and league slot of the team that moves players
 
 std::string slotText(const RosterSlot& slot) {
-    std::string text = slot.numberText + "|" + slot.playerName + "|" + slot.stText + "|" +
-                       slot.injText + "|" + slot.positionLetter + slot.handLetter + "|";
-    for (const std::int16_t value : slot.values) {
-        text += std::to_string(value) + ",";
+    std::string text = std::to_string(slot.jerseyNumber) + "|" + slot.playerName + "|" +
+                       std::to_string(slot.injStByte) + "|" + positionLetter(slot.position) +
+                       slot.hand() + "|" + std::to_string(slot.positionHand) + "|";
+    for (const std::uint8_t rating : slot.ratings) {
+        text += std::to_string(rating) + ",";
     }
     return text;
 }
@@ -80,10 +82,10 @@ public:
 
     void click(TransferKind kind, int row, bool yes = true) {
         prompt.answers.push_back(yes);
-        transferClick(*session, prompt, kind, row);
+        (kind == TransferKind::SendDown ? moveToFarm : moveToPro)(*session, prompt, row);
     }
 
-    const RosterSlot& slot(int organisation, int i) const {
+    const RosterSlot& slot(Organisation organisation, int i) const {
         return session->roster.record(kNorthfield, organisation)
             .slots.at(static_cast<std::size_t>(i));
     }
@@ -93,9 +95,11 @@ public:
     Snapshot snapshot() const {
         Snapshot shot{file("mur1.mur"), file("mur2.mur"), {}, {}, {}};
         for (const Move& move : session->roster.moves.entries) {
-            shot.moves.push_back(move.code + " " + move.oldNumber + " " + move.newNumber);
+            shot.moves.push_back((move.kind == TransferKind::SendDown ? "SD " : "BU ") +
+                                 std::to_string(move.oldNumber) + " " +
+                                 std::to_string(move.newNumber));
         }
-        for (const int organisation : {Pro, Farm}) {
+        for (const Organisation organisation : {Pro, Farm}) {
             for (int i = 0; i < 25; ++i) {
                 shot.slots.push_back(slotText(slot(organisation, i)));
                 shot.onDisk.push_back(slot(organisation, i).onDisk);
@@ -165,10 +169,11 @@ TEST_F(TransferTest, sendDownChangesOnlyTheTwoSlotsOfEachFile) {
 
 TEST(RosterSlotBytes, areTheNumberCodeNameAndRatingBlockWithGoalieMarks) {
     RosterSlot skater;
-    skater.numberText = "  ";  // no digit: stored as 0
     skater.playerName = std::string("Ed\0\x7F", 4) + std::string(17, 'z');
-    skater.positionLetter = "D";
-    skater.values = {0, 0, 19, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0x23};  // Sh was 255 on disk
+    skater.position = Position::D;
+    skater.positionHand = 19;
+    skater.ratings = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0};  // Sh was 255 on disk
+    skater.injStByte = 0x23;
     const SlotBytes bytes = rosterSlotBytes(skater);
     EXPECT_EQ(bytes.jersey, 0);
     EXPECT_EQ(bytes.code, 19);
@@ -176,8 +181,8 @@ TEST(RosterSlotBytes, areTheNumberCodeNameAndRatingBlockWithGoalieMarks) {
     EXPECT_EQ(bytes.ratings, (std::array<std::uint8_t, 12>{1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0x23}));
 
     RosterSlot goalie = skater;
-    goalie.numberText = "42";
-    goalie.positionLetter = "G";
+    goalie.jerseyNumber = 42;
+    goalie.position = Position::G;
     const SlotBytes goalieBytes = rosterSlotBytes(goalie);
     EXPECT_EQ(goalieBytes.jersey, 42);
     EXPECT_EQ(goalieBytes.ratings[9], 255);
@@ -262,7 +267,7 @@ TEST_F(TransferTest, jerseyNumbersClashOnlyWithPlayersOfTheTargetRoster) {
         }
         EXPECT_EQ(snapshot().moves,
                   std::vector<std::string>{"BU " + std::to_string(c.number) + " " + c.newNumber});
-        EXPECT_EQ(trimmed(slot(Pro, 24).numberText), c.newNumber);
+        EXPECT_EQ(std::to_string(slot(Pro, 24).jerseyNumber), c.newNumber);
         EXPECT_EQ(file("mur1.mur").at(league::kJerseyOffset + 24), std::stoi(c.newNumber));
         expectMemoryMatchesFiles();
         prompt = {};
@@ -299,7 +304,8 @@ TEST_F(TransferTest, refusedMovesChangeNothing) {
         }
         open();
         if (c.fullList) {
-            session->roster.moves.entries.assign(MoveList::kCapacity, Move{"SD", "1", "1"});
+            session->roster.moves.entries.assign(MoveList::kCapacity,
+                                                 Move{TransferKind::SendDown, 1, 1});
         }
         prompt = {};
         const Snapshot before = snapshot();
@@ -317,13 +323,13 @@ TEST_F(TransferTest, aRefusedMoveLeavesTheNextOneItsPlaceInTheList) {
         league->pro.player(0, i, test::skater("Pro", static_cast<std::uint8_t>(50 + i)));
     }
     open();
-    orgClick(*session, Farm);
+    showOrganisation(*session, Farm);
 
     click(TransferKind::BringUp, 0);
     ASSERT_EQ(prompt.messages, std::vector<std::string>{"There is already 25 players in the pro"});
-    orgClick(*session, Pro);
+    showOrganisation(*session, Pro);
     click(TransferKind::SendDown, 3);
-    orgClick(*session, Farm);
+    showOrganisation(*session, Farm);
     click(TransferKind::BringUp, 24);
 
     EXPECT_EQ(snapshot().moves, (std::vector<std::string>{"SD 53 53", "BU 53 53"}));

@@ -15,13 +15,14 @@
 #include <vector>
 
 #include "league/LeagueFormat.h"
-#include "league/Session.h"
 #include "league/TeamDirectory.h"
 #include "leaguebuild/DemoLeague.h"
 #include "leaguebuild/MemoryFileSystem.h"
 #include "lines/LineFileActions.h"
 #include "lines/SimulatorLinesFormat.h"
 #include "roster/RosterLoad.h"
+#include "session/Session.h"
+#include "session/SessionActions.h"
 #include "stats/StatsFileFormat.h"
 #include "stats/StatsReport.h"
 #include "support/RecordingPrompt.h"
@@ -153,17 +154,17 @@ std::vector<SlotBytes> rosterBytes(const RosterRecord& record) {
     return bytes;
 }
 
-class LeagueFileSweep : public ::testing::TestWithParam<int> {};
+class LeagueFileSweep : public ::testing::TestWithParam<Organisation> {};
 
 TEST_P(LeagueFileSweep, everyLengthGivesItsMessageOrTheWholeFilesRosters) {
-    const int organisation = GetParam();
-    const auto file = static_cast<LeagueFile>(organisation);
+    const Organisation organisation = GetParam();
+    const auto file = static_cast<LeagueFile>(index(organisation));
     const std::string name = organisation == Pro ? "mur1.mur" : "mur2.mur";
     const std::string org = organisation == Pro ? "pro" : "farm";
     DemoSession demo;
     std::vector<std::vector<SlotBytes>> whole;
     for (int row = 0; row < demo.teamCount(); ++row) {
-        loadRoster(demo.session, demo.prompt, organisation, row);
+        loadRoster(demo.session, demo.prompt, row, organisation);
         whole.push_back(rosterBytes(demo.session.roster.record(row, organisation)));
     }
     const std::size_t size = demo.files[file].size();
@@ -172,7 +173,7 @@ TEST_P(LeagueFileSweep, everyLengthGivesItsMessageOrTheWholeFilesRosters) {
     const auto expectRoster = [&](int row, std::size_t length) {
         SCOPED_TRACE(demo.teamName(row));
         demo.prompt.messages.clear();
-        loadRoster(demo.session, demo.prompt, organisation, row);
+        loadRoster(demo.session, demo.prompt, row, organisation);
         const RosterRecord& record = demo.session.roster.record(row, organisation);
         const std::size_t needed =
             league::recordOffset(
@@ -228,7 +229,7 @@ std::vector<int> gameOf(const GameState& game) {
     std::vector<int> values;
     for (const GameEntry& entry : game.roster.entries) {
         values.push_back(entry.number);
-        values.push_back(entry.gamePosition);
+        values.push_back(static_cast<int>(index(entry.gamePosition)));
     }
     values.insert(values.end(), game.sheet.entries.begin(), game.sheet.entries.end());
     return values;
@@ -240,7 +241,7 @@ TEST(SimulatorLinesSweep, everyLengthGivesItsMessageOrTheWholeFilesLines) {
     std::vector<std::vector<int>> whole;
     for (int row = 0; row < demo.teamCount(); ++row) {
         chooseTeam(demo.session, demo.prompt, row);
-        vks2LoadClick(demo.session, demo.prompt);
+        takeOverSimulatorLines(demo.session, demo.prompt);
         whole.push_back(gameOf(demo.session.game));
         EXPECT_NE(whole.back(), empty);
     }
@@ -252,7 +253,7 @@ TEST(SimulatorLinesSweep, everyLengthGivesItsMessageOrTheWholeFilesLines) {
             chooseTeam(demo.session, demo.prompt, row);
         }
         demo.prompt.messages.clear();
-        vks2LoadClick(demo.session, demo.prompt);
+        takeOverSimulatorLines(demo.session, demo.prompt);
         const std::size_t needed =
             demo.session.directory.entries[static_cast<std::size_t>(row)].leagueSlot *
                 simlines::kRecordSize +
@@ -294,7 +295,7 @@ TEST(StatisticsSweep, everyLengthGivesTheReportOfItsWholeRecords) {
     ASSERT_EQ(size % statsfile::kRecordSize, 0u);
     const auto reportAt = [&demo](int row, std::size_t length) {
         demo.resize(Statistics, length);
-        sklubbboxClick(demo.session, demo.prompt, row);
+        showTeamStatistics(demo.session, demo.session.stats, demo.prompt, row);
         EXPECT_TRUE(demo.prompt.messages.empty()) << demo.prompt.messages.front();
         return demo.session.stats.report;
     };

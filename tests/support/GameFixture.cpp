@@ -7,6 +7,7 @@
 #include "league/TeamDirectory.h"
 #include "lines/Dressing.h"
 #include "roster/RosterLoad.h"
+#include "session/SessionActions.h"
 
 namespace mur::test {
 
@@ -50,8 +51,8 @@ CompleteLakesideGame::CompleteLakesideGame() {
     session.game.sheet.startingGoalie() = 1;
 }
 
-std::vector<std::pair<int, int>> CompleteLakesideGame::dressed() const {
-    std::vector<std::pair<int, int>> numbers;
+std::vector<std::pair<int, Position>> CompleteLakesideGame::dressed() const {
+    std::vector<std::pair<int, Position>> numbers;
     for (const GameEntry& entry : session.game.roster.entries) {
         if (entry.number != 0) {
             numbers.emplace_back(entry.number, entry.gamePosition);

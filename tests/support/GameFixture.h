@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "league/Session.h"
+#include "session/Session.h"
 #include "support/LeagueFixture.h"
 #include "support/RecordingPrompt.h"
 
@@ -35,7 +35,7 @@ struct CompleteLakesideGame : LakesideGame {
     CompleteLakesideGame();
     std::filesystem::path lineFile() const { return league.folder / "Lakeside.lns"; }
     // The dressed entries' numbers and game positions, in order of number.
-    std::vector<std::pair<int, int>> dressed() const;
+    std::vector<std::pair<int, Position>> dressed() const;
 };
 
 }  // namespace mur::test

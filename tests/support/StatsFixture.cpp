@@ -21,7 +21,7 @@ void StatsLeague::writeStats(const build::StatsFileBuilder& file) const {
 std::vector<std::string> StatsLeague::playerNames(int team) {
     std::vector<std::string> names;
     for (const StatsSlot& slot : session.stats.records[team].players) {
-        names.push_back(trimmed(slot.playerName));
+        names.push_back(slot.playerName.substr(0, slot.playerName.find_last_not_of(' ') + 1));
     }
     return names;
 }

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "league/Session.h"
 #include "leaguebuild/StatsFileBuilder.h"
+#include "session/Session.h"
 #include "support/LeagueFixture.h"
 #include "support/RecordingPrompt.h"
 

@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <functional>
 
-#include "league/Session.h"
+#include "session/Session.h"
+#include "support/RecordingPrompt.h"
+#include "ui/DialogPrompt.h"
 #include "ui/frmMain.h"
 
 namespace mur::test {
@@ -58,9 +60,18 @@ T* child(const QWidget* root, const QString& name) {
     return found;
 }
 
-// The main window over a session of the league in `folder`, not yet loaded.
+// The main window over a session of the league in `folder`, not yet loaded. Its questions are
+// answered by `answers`: recorded ones from `prompt` by default, or the real dialogs for the tests
+// that go through them.
 struct MainWindow {
-    explicit MainWindow(const std::filesystem::path& folder) : session(folder), window(session) {}
+    enum class Answers { Recorded, Dialogs };
+
+    explicit MainWindow(const std::filesystem::path& folder, Answers answers = Answers::Recorded)
+        : session(folder),
+          window(session, answers == Answers::Recorded ? static_cast<UserPrompt&>(prompt)
+                                                       : static_cast<UserPrompt&>(dialogs)) {
+        dialogs.setOwner(&window);
+    }
 
     template <typename T>
     T* child(const QString& name) {
@@ -70,11 +81,13 @@ struct MainWindow {
     bool open();
     // Chooses the team in `row` of the team picker, as a click does.
     void chooseTeam(int row);
-    const RosterRecord& roster(int organisation) {
+    const RosterRecord& roster(Organisation organisation) {
         return session.roster.record(session.chosenTeam, organisation);
     }
 
     Session session;
+    RecordingPrompt prompt;
+    ui::DialogPrompt dialogs;
     ui::frmMain window;
 };
 

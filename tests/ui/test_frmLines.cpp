@@ -7,8 +7,8 @@
 #include <QtTest>
 
 #include "UiTestSupport.h"
-#include "league/Session.h"
 #include "lines/LineFile.h"
+#include "session/Session.h"
 #include "support/LeagueFixture.h"
 #include "ui/frmLines.h"
 #include "ui/frmMain.h"
@@ -38,8 +38,7 @@ QStringList lockerRoom(const QWidget* window) {
 
 // In the open Lines window: notes its locker room, fills line 1 of "4 on 4" and the starting
 // goalie, and moves a centre to defence.
-void editLines(QWidget* modal, QWidget* mainWindow, QStringList* lockerRoomShown,
-               QStringList* messages) {
+void editLines(QWidget* modal, QWidget* mainWindow, QStringList* lockerRoomShown) {
     QCOMPARE(modal->objectName(), "frmLines");
     QCOMPARE(modal->windowTitle(), "Lines");
     *lockerRoomShown = lockerRoom(modal);
@@ -54,7 +53,6 @@ void editLines(QWidget* modal, QWidget* mainWindow, QStringList* lockerRoomShown
     QTest::mouseClick(test::child<QLineEdit>(modal, "roster_0"), Qt::LeftButton);
     clickRow(gamebox, 9);
     QTest::mouseClick(test::child<QLineEdit>(modal, "roster_4"), Qt::LeftButton);
-    test::acceptNextMessage(messages);
     QTest::mouseClick(goalie, Qt::LeftButton);
     clickRow(gamebox, 15);
     QTest::mouseClick(goalie, Qt::LeftButton);
@@ -81,11 +79,11 @@ private Q_SLOTS:
         test::SmallLeague league;
         league.fillLakeside();
         league.writeFiles();
-        Session session(league.folder.path());
-        ui::frmMain window(session);
-        QVERIFY(window.load());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        test::MainWindow main(league.folder.path());
+        ui::frmMain& window = main.window;
+        Session& session = main.session;
+        const std::vector<std::string>& messages = main.prompt.messages;
+        QVERIFY(main.open());
 
         choose(test::child<QComboBox>(&window, "klubbvalbox"), 1);
         auto* rosterbox = test::child<QListWidget>(&window, "rosterbox");
@@ -94,11 +92,9 @@ private Q_SLOTS:
             clickRow(rosterbox, row);
             dress->click();
         }
-        QStringList messages;
         clickRow(rosterbox, 21);
-        test::acceptNextMessage(&messages);
         dress->click();
-        QCOMPARE(messages, QStringList{"Ivan Injured is injured"});
+        QCOMPARE(messages, std::vector<std::string>{"Ivan Injured is injured"});
 
         const QStringList mainLockerRoom = lockerRoom(&window);
         QCOMPARE(mainLockerRoom.size(), 17 + 6);
@@ -114,21 +110,23 @@ private Q_SLOTS:
         auto* position = test::child<QComboBox>(&window, "position");
         clickRow(gamebox, 0);
         QCOMPARE(position->currentText(), "C");
-        test::acceptNextMessage(&messages);
         choose(position, 4);
-        QCOMPARE(messages.last(), "You can not change a skater to a goalie!");
+        QCOMPARE(messages.back(), "You can not change a skater to a goalie!");
         QCOMPARE(position->currentText(), "C");
 
         QStringList linesLockerRoom;
-        QStringList linesMessages;
+        const std::size_t messagesBefore = messages.size();
         test::onNextModal([&](QWidget* modal) {
-            editLines(modal, &window, &linesLockerRoom, &linesMessages);
+            editLines(modal, &window, &linesLockerRoom);
             test::child<QPushButton>(modal, "exit")->click();
         });
         test::child<QPushButton>(&window, "lineedit")->click();
 
         QCOMPARE(linesLockerRoom, mainLockerRoom);
-        QCOMPARE(linesMessages, QStringList{"You can not put a skater in goal!"});
+        QCOMPARE(
+            std::vector<std::string>(messages.begin() + static_cast<std::ptrdiff_t>(messagesBefore),
+                                     messages.end()),
+            std::vector<std::string>{"You can not put a skater in goal!"});
         const LineSheet& sheet = session.game.sheet;
         QCOMPARE(sheet.entries[15], 11);
         QCOMPARE(sheet.entries[18], 41);

@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "UiTestSupport.h"
-#include "league/Session.h"
+#include "session/Session.h"
 #include "support/LeagueFixture.h"
 #include "ui/frmMain.h"
 #include "ui/frmStatistics.h"
@@ -93,10 +93,8 @@ private Q_SLOTS:
         test::MainWindow main(league.folder.path());
         ui::frmMain& window = main.window;
         QVERIFY(main.open());
-        QStringList messages;
-        test::acceptNextMessage(&messages);
         test::child<QPushButton>(&window, "lineedit")->click();
-        QCOMPARE(messages, QStringList{"Please choose a club"});
+        QCOMPARE(main.prompt.messages, std::vector<std::string>{"Please choose a club"});
         QVERIFY(window.linesWindow() == nullptr);
     }
 
@@ -107,7 +105,8 @@ private Q_SLOTS:
         settings.clear();
         {
             Session session(league.folder.path());
-            ui::frmMain window(session);
+            test::RecordingPrompt prompt;
+            ui::frmMain window(session, prompt);
             QVERIFY(window.load());
             window.showMinimized();
             window.close();
@@ -116,7 +115,8 @@ private Q_SLOTS:
         QVERIFY(!settings.contains("Settings/MainLeft"));
         {
             Session session(league.folder.path());
-            ui::frmMain window(session);
+            test::RecordingPrompt prompt;
+            ui::frmMain window(session, prompt);
             QVERIFY(window.load());
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -134,12 +134,13 @@ private Q_SLOTS:
     void missingProFileEndsBeforeTheWindowShows() {
         test::TempFolder empty;
         Session session(empty.path());
-        ui::frmMain window(session);
-        QStringList messages;
-        test::acceptNextMessage(&messages);
+        test::RecordingPrompt prompt;
+        ui::frmMain window(session, prompt);
         QVERIFY(!window.load());
-        QCOMPARE(messages, QStringList{"Path error for MUR-League files. Please put League files "
-                                       "in same dir as program"});
+        QCOMPARE(prompt.messages,
+                 std::vector<std::string>{"Path error for MUR-League files. Please "
+                                          "put League files in same dir as "
+                                          "program"});
         QVERIFY(!std::filesystem::exists(empty / "mur1.mur"));
     }
 };

@@ -7,8 +7,8 @@
 #include <QtTest>
 
 #include "UiTestSupport.h"
-#include "league/Session.h"
 #include "leaguebuild/StatsFileBuilder.h"
+#include "session/Session.h"
 #include "support/LeagueFixture.h"
 #include "ui/frmMain.h"
 #include "ui/frmStatistics.h"
@@ -89,7 +89,8 @@ private Q_SLOTS:
             .endRecord();
         league.folder.write("mur3.mur", stats.bytes());
         Session session(league.folder.path());
-        ui::frmMain main(session);
+        test::RecordingPrompt prompt;
+        ui::frmMain main(session, prompt);
         QVERIFY(main.load());
         main.show();
 

@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "UiTestSupport.h"
-#include "league/Session.h"
+#include "session/Session.h"
 #include "support/LeagueFixture.h"
 #include "ui/frmAsk.h"
 #include "ui/frmMain.h"
@@ -21,7 +21,7 @@ private Q_SLOTS:
         test::SmallLeague league;
         league.pro.player(0, 12, test::skater("Thirty-three", 33));
         league.writeFiles();
-        test::MainWindow main(league.folder.path());
+        test::MainWindow main(league.folder.path(), test::MainWindow::Answers::Dialogs);
         ui::frmMain& window = main.window;
         Session& session = main.session;
         QVERIFY(main.open());
@@ -59,7 +59,7 @@ private Q_SLOTS:
         QCOMPARE(rosterbox->item(0)->text(), QStringLiteral(" "));
         QCOMPARE(test::child<QLineEdit>(&window, "antal")->text(), QStringLiteral("1"));
         QCOMPARE(session.roster.moves.entries.size(), std::size_t{1});
-        QCOMPARE(session.roster.moves.entries[0].newNumber, std::string("15"));
+        QCOMPARE(session.roster.moves.entries[0].newNumber, 15);
     }
 
     void escapeIsNoAndThePickerCannotBeLeftWithoutAPick() {

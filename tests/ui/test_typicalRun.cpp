@@ -14,9 +14,9 @@
 
 #include "UiTestSupport.h"
 #include "league/LeagueFormat.h"
-#include "league/Session.h"
 #include "league/TextFields.h"
 #include "leaguebuild/DemoLeague.h"
+#include "session/Session.h"
 #include "support/TempFolder.h"
 #include "ui/frmMain.h"
 
@@ -25,7 +25,6 @@ using namespace mur;
 namespace {
 
 constexpr std::uint64_t kSeed = 2026;
-const std::string kLetters = "CLRDG";
 constexpr int kG = 4;
 constexpr int kD = 3;
 
@@ -48,11 +47,11 @@ struct Dressed {
 };
 
 int positionCode(const RosterSlot& slot) {
-    return static_cast<int>(kLetters.find(slot.positionLetter.front()));
+    return static_cast<int>(index(slot.position.value_or(Position::C)));
 }
 
 bool dressable(const RosterSlot& slot) {
-    return slot.occupied() && numberValue(slot.injText) == 0 && numberValue(slot.numberText) != 0;
+    return slot.occupied() && slot.injury() == 0 && slot.jerseyNumber != 0;
 }
 
 // Roster slots of 20 healthy players with 3 C, 3 L, 3 R, 6 D and 2 G, topped up with other
@@ -91,7 +90,7 @@ std::vector<Dressed> dressTwenty(test::MainWindow& main) {
         test::clickRow(main.child<QListWidget>("rosterbox"), slot);
         main.child<QPushButton>("dress")->click();
         const RosterSlot& player = pro.slots[static_cast<std::size_t>(slot)];
-        dressed.push_back({static_cast<int>(numberValue(player.numberText)), positionCode(player)});
+        dressed.push_back({player.jerseyNumber, positionCode(player)});
     }
     return dressed;
 }
@@ -218,7 +217,7 @@ bool hasInjuredAndSpare(const RosterRecord& pro) {
     const auto end = pro.slots.begin() + league::kRosterSlots;
     const auto healthy = std::count_if(pro.slots.begin(), end, dressable);
     const bool injured = std::any_of(pro.slots.begin(), end, [](const RosterSlot& slot) {
-        return slot.occupied() && numberValue(slot.injText) > 0;
+        return slot.occupied() && slot.injury() > 0;
     });
     return injured && healthy > 20;
 }
@@ -233,7 +232,7 @@ private Q_SLOTS:
         writeDemoLeague(folder);
         const Bytes proBefore = folder.read(fileName(ProLeague));
         const Bytes farmBefore = folder.read(fileName(FarmLeague));
-        test::MainWindow main(folder.path());
+        test::MainWindow main(folder.path(), test::MainWindow::Answers::Dialogs);
         QVERIFY(main.open());
         test::MessageCatcher messages;
 
@@ -246,18 +245,17 @@ private Q_SLOTS:
         std::set<int> proNumbers;
         for (const RosterSlot& slot : main.roster(Pro).slots) {
             if (slot.occupied()) {
-                proNumbers.insert(static_cast<int>(numberValue(slot.numberText)));
+                proNumbers.insert(slot.jerseyNumber);
             }
         }
         const auto& farmSlots = main.roster(Farm).slots;
         const auto clash = std::find_if(farmSlots.begin(), farmSlots.end(), [&](const auto& slot) {
-            return slot.occupied() &&
-                   proNumbers.count(static_cast<int>(numberValue(slot.numberText))) == 1;
+            return slot.occupied() && proNumbers.count(slot.jerseyNumber) == 1;
         });
         QVERIFY(clash != farmSlots.end());
         const int farmSlot = static_cast<int>(clash - farmSlots.begin());
         const QString name = playerName(*clash);
-        const int oldNumber = static_cast<int>(numberValue(clash->numberText));
+        const int oldNumber = clash->jerseyNumber;
         int newNumber = 1;
         while (proNumbers.count(newNumber) == 1) {
             ++newNumber;
@@ -302,7 +300,7 @@ private Q_SLOTS:
         QCOMPARE(messages.take(), QStringList());
 
         // From outside: a fresh start shows him in the pro roster with his new number.
-        test::MainWindow again(folder.path());
+        test::MainWindow again(folder.path(), test::MainWindow::Answers::Dialogs);
         QVERIFY(again.window.load());
         again.chooseTeam(0);
         const int proSlot =
@@ -328,7 +326,7 @@ private Q_SLOTS:
         writeDemoLeague(folder);
         const Bytes proBefore = folder.read(fileName(ProLeague));
         const Bytes farmBefore = folder.read(fileName(FarmLeague));
-        test::MainWindow main(folder.path());
+        test::MainWindow main(folder.path(), test::MainWindow::Answers::Dialogs);
         QVERIFY(main.open());
         test::MessageCatcher messages;
 
@@ -344,7 +342,7 @@ private Q_SLOTS:
             return dressable(slot) && std::count(twenty.begin(), twenty.end(), row) == 0;
         });
         const auto injured = std::find_if(slots.begin(), slots.end(), [](const RosterSlot& slot) {
-            return slot.occupied() && numberValue(slot.injText) > 0;
+            return slot.occupied() && slot.injury() > 0;
         });
         const std::vector<Dressed> dressed = dressTwenty(main);
         const QStringList twentyDressed = lockerRoom(&main.window);

@@ -14,8 +14,9 @@
 #include <functional>
 #include <set>
 
-#include "league/Session.h"
 #include "league/TextFields.h"
+#include "session/Session.h"
+#include "ui/DialogPrompt.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMain.h"
 #include "ui/frmStatistics.h"
@@ -57,15 +58,15 @@ void choose(QComboBox* box, int row) {
 
 // The first farm slot of the chosen team whose player wears a number of the pro roster.
 int farmSlotWithTakenNumber(const mur::Session& session) {
-    std::set<long long> proNumbers;
+    std::set<int> proNumbers;
     for (const mur::RosterSlot& slot : session.roster.record(session.chosenTeam, mur::Pro).slots) {
         if (slot.occupied()) {
-            proNumbers.insert(mur::numberValue(slot.numberText));
+            proNumbers.insert(slot.jerseyNumber);
         }
     }
     const auto& farm = session.roster.record(session.chosenTeam, mur::Farm).slots;
     for (std::size_t i = 0; i < mur::league::kRosterSlots; ++i) {
-        if (farm[i].occupied() && proNumbers.count(mur::numberValue(farm[i].numberText)) == 1) {
+        if (farm[i].occupied() && proNumbers.count(farm[i].jerseyNumber) == 1) {
             return static_cast<int>(i);
         }
     }
@@ -130,7 +131,9 @@ int main(int argc, char** argv) {
     const QDir output(QString::fromLocal8Bit(argv[2]));
     QDir().mkpath(output.path());
     mur::Session session(argv[1]);
-    mur::ui::frmMain window(session);
+    mur::ui::DialogPrompt prompt;
+    mur::ui::frmMain window(session, prompt);
+    prompt.setOwner(&window);
     if (!window.load()) {
         return 1;
     }

@@ -7,17 +7,15 @@
 #include "league/LeagueFiles.h"
 #include "league/LeagueLock.h"
 #include "league/TeamDirectory.h"
-#include "lines/GameState.h"
-#include "roster/RosterState.h"
-#include "stats/StatsState.h"
 
 namespace mur {
 
-// Everything the tool holds about the open league, from start-up to exit. The windows own one
-// and render what it holds; tests make as many as they like.
-struct Session {
-    explicit Session(const std::filesystem::path& folder = ".",
-                     FileSystem& fileSystem = realFileSystem())
+// What the tool holds about the open league itself: where its files lie, the start-up flag, the
+// team directory and the team chosen in the main window. Each layer above adds its own state to
+// it (RosterSession, GameSession, and the whole Session on top).
+struct LeagueSession {
+    explicit LeagueSession(const std::filesystem::path& folder,
+                           FileSystem& fileSystem = realFileSystem())
         : fs(fileSystem), leagueFolder(folder), leagueFilePaths(leagueFilePathsIn(folder)) {}
 
     FileSystem& fs;
@@ -26,11 +24,7 @@ struct Session {
     std::uint8_t leagueFlag = 0;
     TeamDirectory directory;
     int chosenTeam = -1;  // the row chosen in the main window's team picker
-    LeagueLock lock;      // taken at start-up by openLeagueForWriting
-
-    RosterState roster;
-    GameState game;
-    StatsState stats;
+    LeagueLock lock;      // taken at start-up by openLeague
 };
 
 }  // namespace mur

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace mur {
+
+// The five positions, in the order of their codes 0 to 4 in every league file.
+enum class Position : std::uint8_t { C = 0, L = 1, R = 2, D = 3, G = 4 };
+inline constexpr std::array<Position, 5> kPositions = {Position::C, Position::L, Position::R,
+                                                       Position::D, Position::G};
+
+constexpr std::size_t index(Position position) {
+    return static_cast<std::size_t>(position);
+}
+
+// The letter the lists and the files show for a position; a blank for none.
+constexpr char positionLetter(std::optional<Position> position) {
+    constexpr std::array<char, 5> kLetters = {'C', 'L', 'R', 'D', 'G'};
+    return position ? kLetters[index(*position)] : ' ';
+}
+
+// The position of a code 0 to 4; none for any other.
+constexpr std::optional<Position> positionOfCode(unsigned code) {
+    return code < kPositions.size() ? std::optional(kPositions[code]) : std::nullopt;
+}
+
+}  // namespace mur

@@ -1,0 +1,39 @@
+#include "session/SessionActions.h"
+
+#include "league/TeamDirectory.h"
+#include "lines/LockerRoom.h"
+#include "roster/RosterDisplay.h"
+#include "roster/RosterLoad.h"
+#include "roster/RosterStore.h"
+#include "session/Session.h"
+
+namespace mur {
+
+bool openLeague(Session& session, UserPrompt& prompt) {
+    // One writer at a time, and a move the last run left unfinished is undone before anything
+    // is shown.
+    session.lock = LeagueLock::take(session.leagueFolder);
+    if (!refusedAsReader(session.lock, prompt)) {
+        undoUnfinishedMove(session, prompt);
+    }
+    session.leagueFlag = readLeagueFlag(session);
+    if (!loadTeamDirectory(session, prompt)) {
+        return false;
+    }
+    showOrganisation(session, Pro);
+    return true;
+}
+
+void chooseTeam(Session& session, UserPrompt& prompt, int row) {
+    if (!session.directory.isTeam(row)) {
+        return;
+    }
+    session.chosenTeam = row;
+    undoUnfinishedMove(session, prompt);
+    clearGame(session);
+    loadRoster(session, prompt, row, Pro);
+    loadRoster(session, prompt, row, Farm);
+    showRoster(session, row, session.roster.view.shownOrganisation);
+}
+
+}  // namespace mur

@@ -12,12 +12,10 @@ public:
     virtual ~UserPrompt() = default;
     // A message box with the application title and one OK button.
     virtual void message(const std::string& text) = 0;
-    // The "Are you sure?" window: true for Yes.
-    virtual bool confirm() = 0;
-    // A message box with the application title, `text` and the buttons Yes and No: true for Yes.
-    virtual bool question(const std::string& text) = 0;
+    // The "Are you sure?" window with `question` beneath its caption: true for Yes.
+    virtual bool confirm(const std::string& question) = 0;
     // The "Jersey# occupied!" window: returns the picked number, one whose `taken` flag is
-    // false. The window cannot be left without a pick.
+    // false, or -1 when the manager cancels.
     virtual int pickJerseyNumber(const std::string& playerName,
                                  const std::array<bool, 100>& taken) = 0;
 };

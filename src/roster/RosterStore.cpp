@@ -84,8 +84,8 @@ bool undoUnfinishedMove(RosterSession& session, UserPrompt& prompt) {
         prompt.message(recovery.message);
     }
     if (recovery.outcome == Recovery::Outcome::Kept &&
-        prompt.question("Discard the journal of the unfinished move? The league files stay as "
-                        "they are now, and moves can be made again.")) {
+        prompt.confirm("Discard the journal of the unfinished move? The league files stay as "
+                       "they are now, and moves can be made again.")) {
         if (const Result<void> discarded = discardUnfinishedMove(session.fs, journal); !discarded) {
             prompt.message("The journal of the unfinished move could not be discarded (" +
                            discarded.error() + ").");

@@ -16,18 +16,10 @@ void DialogPrompt::message(const std::string& text) {
     box.exec();
 }
 
-bool DialogPrompt::confirm() {
-    frmAsk ask(owner_);
+bool DialogPrompt::confirm(const std::string& question) {
+    frmAsk ask(owner_, fromLeagueText(question));
     ask.exec();
     return ask.answeredYes();
-}
-
-bool DialogPrompt::question(const std::string& text) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("MUR-GM"), fromLeagueText(text),
-                    QMessageBox::Yes | QMessageBox::No, owner_);
-    box.setObjectName(QStringLiteral("question"));
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
 }
 
 int DialogPrompt::pickJerseyNumber(const std::string& playerName,

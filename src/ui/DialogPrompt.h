@@ -14,8 +14,7 @@ public:
     void setOwner(QWidget* owner) { owner_ = owner; }
 
     void message(const std::string& text) override;
-    bool confirm() override;
-    bool question(const std::string& text) override;
+    bool confirm(const std::string& question) override;
     int pickJerseyNumber(const std::string& playerName,
                          const std::array<bool, 100>& taken) override;
 

@@ -167,6 +167,21 @@ TEST_F(TransferTest, sendDownChangesOnlyTheTwoSlotsOfEachFile) {
     EXPECT_FALSE(slot(Pro, 4).occupied());
 }
 
+// "Are you sure?" says who moves where; with no player marked it names the one that would.
+TEST_F(TransferTest, theQuestionNamesThePlayerAndWhereHeGoes) {
+    open();
+    click(TransferKind::SendDown, 0, false);
+    click(TransferKind::SendDown, 7, false);
+    showOrganisation(*session, Farm);
+    click(TransferKind::BringUp, 1, false);
+    click(TransferKind::BringUp, -1, false);
+    EXPECT_EQ(prompt.questions,
+              (std::vector<std::string>{"Send Alan Centre (#9) down to the farm?",
+                                        "Send the marked pro player down to the farm?",
+                                        "Bring Sam Stop (#31) up to the pro club?",
+                                        "Bring the marked farm player up to the pro club?"}));
+}
+
 TEST(RosterSlotBytes, areTheNumberCodeNameAndRatingBlockWithGoalieMarks) {
     RosterSlot skater;
     skater.playerName = std::string("Ed\0\x7F", 4) + std::string(17, 'z');
@@ -513,14 +528,15 @@ TEST_F(TransferTest, anUnfinishedMoveThatCannotBeUndoneRefusesMovesUntilItsJourn
     click(TransferKind::SendDown, 0);
 
     EXPECT_EQ(prompt.messages, std::vector<std::string>{refused});
-    EXPECT_EQ(prompt.questions.size(), 1u);
+    ASSERT_EQ(prompt.questions.size(), 2u);  // the move's, then whether to discard the journal
+    EXPECT_TRUE(prompt.questions[1].starts_with("Discard the journal")) << prompt.questions[1];
     EXPECT_EQ(file("mur1.mur"), pro);
     EXPECT_EQ(file("mur2.mur"), farm);
     EXPECT_TRUE(std::filesystem::exists(league->folder / "mur-gm.journal"));
     EXPECT_TRUE(session->roster.moves.entries.empty());
 
     prompt.messages.clear();
-    prompt.questionAnswers = {true};
+    prompt.answers = {true};  // the move goes ahead, and the journal is discarded
     click(TransferKind::SendDown, 0);
 
     EXPECT_EQ(prompt.messages, std::vector<std::string>{refused});

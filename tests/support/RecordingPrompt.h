@@ -13,23 +13,14 @@ class RecordingPrompt : public UserPrompt {
 public:
     void message(const std::string& text) override { messages.push_back(text); }
 
-    bool confirm() override {
+    bool confirm(const std::string& question) override {
         ++confirmations;
+        questions.push_back(question);
         if (answers.empty()) {
             return false;
         }
         const bool answer = answers.front();
         answers.pop_front();
-        return answer;
-    }
-
-    bool question(const std::string& text) override {
-        questions.push_back(text);
-        if (questionAnswers.empty()) {
-            return false;
-        }
-        const bool answer = questionAnswers.front();
-        questionAnswers.pop_front();
         return answer;
     }
 
@@ -48,8 +39,7 @@ public:
     std::deque<bool> answers;  // for confirm(); No once empty
     int confirmations = 0;
     std::vector<std::string> questions;
-    std::deque<bool> questionAnswers;  // for question(); No once empty
-    std::deque<int> picks;             // for pickJerseyNumber()
+    std::deque<int> picks;  // for pickJerseyNumber()
     std::vector<std::string> pickedFor;
     std::array<bool, 100> lastTaken{};
 };

@@ -63,8 +63,8 @@ std::filesystem::path bigFile() {
 
 // Reads the file once so that every benchmark of it reads from the page cache.
 void warm(const std::filesystem::path& path) {
-    std::string error;
-    benchmark::DoNotOptimize(readWholeFile(realFileSystem(), path, error));
+    benchmark::DoNotOptimize(
+        readWholeFile(realFileSystem(), path, std::filesystem::file_size(path)));
 }
 
 void BM_BigFileStatistics(benchmark::State& state) {
@@ -84,9 +84,9 @@ BENCHMARK(BM_BigFileStatistics)->Apply(medianOfRepetitions)->Unit(benchmark::kMi
 
 void BM_BigFileReadWholeFile(benchmark::State& state) {
     warm(bigFile());
-    std::string error;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(readWholeFile(realFileSystem(), bigFile(), error));
+        benchmark::DoNotOptimize(
+            readWholeFile(realFileSystem(), bigFile(), std::filesystem::file_size(bigFile())));
     }
 }
 BENCHMARK(BM_BigFileReadWholeFile)->Apply(medianOfRepetitions)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,12 @@
 namespace mur {
 
 bool openLeague(Session& session, UserPrompt& prompt) {
+    // One writer at a time, and a move the last run left unfinished is undone before anything
+    // is shown.
+    session.lock = LeagueLock::take(session.leagueFolder);
+    if (!refusedAsReader(session.lock, prompt)) {
+        undoUnfinishedMove(session, prompt);
+    }
     session.leagueFlag = readLeagueFlag(session);
     if (!loadTeamDirectory(session, prompt)) {
         return false;

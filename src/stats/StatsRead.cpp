@@ -101,17 +101,17 @@ bool collectRecords(std::span<const std::uint8_t> piece, std::uint8_t leagueSlot
 // The records of `leagueSlot` up to the end record or the last whole record of the file. The
 // file is read in pieces, so that a large file costs little memory and the reading stops soon
 // after the end record.
-std::optional<std::vector<RecordBytes>> recordsOf(FileSystem& fs, const std::filesystem::path& path,
-                                                  std::uint64_t fileSize, std::uint8_t leagueSlot,
-                                                  std::string& error) {
+Result<std::vector<RecordBytes>> recordsOf(FileSystem& fs, const std::filesystem::path& path,
+                                           std::uint64_t fileSize, std::uint8_t leagueSlot) {
     std::vector<RecordBytes> found;
     const auto take = [&found, leagueSlot](std::span<const std::uint8_t> piece) {
         return collectRecords(piece, leagueSlot, found);
     };
     const std::uint64_t wholeRecords = fileSize / kRecordSize;
-    if (!readFileInPieces(fs, path, wholeRecords * kRecordSize, kRecordsPerPiece * kRecordSize,
-                          take, error)) {
-        return std::nullopt;
+    if (auto read = readFileInPieces(fs, path, wholeRecords * kRecordSize,
+                                     kRecordsPerPiece * kRecordSize, take);
+        !read) {
+        return fail(read.error());
     }
     return found;
 }
@@ -130,10 +130,9 @@ void readStatistics(const LeagueSession& league, StatsState& stats, UserPrompt& 
     }
     const std::uint8_t leagueSlot =
         league.directory.entries[static_cast<std::size_t>(team)].leagueSlot;
-    std::string error;
-    const auto records = recordsOf(league.fs, path, *size, leagueSlot, error);
+    const auto records = recordsOf(league.fs, path, *size, leagueSlot);
     if (!records) {
-        prompt.message(error + ". Please put league files in same dir");
+        prompt.message(records.error() + ". Please put league files in same dir");
         return;
     }
     std::vector<StatsSlot>& players = stats.records[team].players;

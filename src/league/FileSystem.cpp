@@ -238,6 +238,13 @@ bool sameFile(const FileStatus& a, const FileStatus& b) {
            a.device == b.device && a.inode == b.inode;
 }
 
+bool replacedAfterFailedSave(FileSystem& fs, const std::filesystem::path& path,
+                             const std::optional<FileStatus>& before) {
+    const auto after = fs.status(path);
+    return before && after && after->kind == FileStatus::Kind::Regular &&
+           !sameFile(*before, *after);
+}
+
 Result<void> mustBeRegular(const FileStatus& status, const std::filesystem::path& path) {
     using Kind = FileStatus::Kind;
     switch (status.kind) {

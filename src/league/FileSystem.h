@@ -100,6 +100,11 @@ Result<FileHandle> openFile(FileSystem& fs, const std::filesystem::path& path,
 // Whether both are the same regular file.
 bool sameFile(const FileStatus& a, const FileStatus& b);
 
+// After saveFileAtomically failed: whether a new file took the place of the one whose status was
+// `before` all the same, which only a failed folder flush after the rename leaves behind.
+bool replacedAfterFailedSave(FileSystem& fs, const std::filesystem::path& path,
+                             const std::optional<FileStatus>& before);
+
 // Fails, with a sentence that says what it is, unless `status` is that of a regular file.
 Result<void> mustBeRegular(const FileStatus& status, const std::filesystem::path& path);
 

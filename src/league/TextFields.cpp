@@ -52,22 +52,6 @@ std::string rightAligned(long long value, std::size_t width) {
     return digits;
 }
 
-long long numberValue(std::string_view text) {
-    std::size_t i = text.find_first_not_of(' ');
-    if (i == std::string_view::npos) {
-        return 0;
-    }
-    const bool negative = text[i] == '-';
-    if (negative) {
-        ++i;
-    }
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && value < 1'000'000'000LL; ++i) {
-        value = value * 10 + (text[i] - '0');
-    }
-    return negative ? -value : value;
-}
-
 char32_t windows1252CodePoint(unsigned char byte) {
     return byte >= 128 && byte < 160 ? kHighControls[byte - 128] : byte;
 }

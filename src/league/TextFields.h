@@ -18,9 +18,6 @@ bool isFilledField(std::string_view field);
 // `value` in plain decimal, right-aligned in `width` characters; a wider number is kept whole.
 std::string rightAligned(long long value, std::size_t width);
 
-// The number a text holds: leading blanks skipped, an optional minus sign, then digits up to
-// the first other character; 0 when there are no digits.
-long long numberValue(std::string_view text);
 
 // The Unicode code point of a Windows-1252 byte; the five bytes that code page leaves
 // unassigned keep their C1 control code points.

@@ -26,13 +26,10 @@ bool writeLineFile(GameSession& session, UserPrompt& prompt, int team) {
     const auto before = session.fs.status(path);
     if (const auto saved = saveFileAtomically(session.fs, path, Bytes(text.begin(), text.end()));
         !saved) {
-        // Only a failed folder flush after the rename leaves a new file in the old one's place.
-        const auto after = session.fs.status(path);
-        const bool replaced = before && after && after->kind == FileStatus::Kind::Regular &&
-                              !sameFile(*before, *after);
-        prompt.message(replaced ? "The line file " + saved.error() + "."
-                                : "The line file " + *fileName + " could not be written (" +
-                                      saved.error() + "). Any earlier line file is as it was.");
+        prompt.message(replacedAfterFailedSave(session.fs, path, before)
+                           ? "The line file " + saved.error() + "."
+                           : "The line file " + *fileName + " could not be written (" +
+                                 saved.error() + "). Any earlier line file is as it was.");
         return false;
     }
     session.game.saved = gameContent(session.game);

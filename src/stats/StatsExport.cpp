@@ -109,10 +109,14 @@ std::string statisticsCsv(const StatsState& stats) {
 bool exportStatistics(const LeagueSession& league, const StatsState& stats, UserPrompt& prompt,
                       const std::filesystem::path& path) {
     const std::string csv = statisticsCsv(stats);
-    if (std::string error;
-        !saveFileAtomically(league.fs, path, Bytes(csv.begin(), csv.end()), error)) {
-        prompt.message("The statistics could not be written to " + path.filename().string() + " (" +
-                       error + "). Any earlier file is as it was.");
+    const auto before = league.fs.status(path);
+    if (const Result<void> saved =
+            saveFileAtomically(league.fs, path, Bytes(csv.begin(), csv.end()));
+        !saved) {
+        prompt.message(replacedAfterFailedSave(league.fs, path, before)
+                           ? "The statistics file " + saved.error() + "."
+                           : "The statistics could not be written to " + path.filename().string() +
+                                 " (" + saved.error() + "). Any earlier file is as it was.");
         return false;
     }
     return true;

@@ -129,6 +129,8 @@ struct GameState {
     LineSheet sheet;
     LockerRoomView lockerRoom;
     LinesView lines;
+    // What the last "Make line file" did, for the status lines of both windows.
+    std::string lineFileStatus;
 };
 
 }  // namespace mur

@@ -11,7 +11,11 @@ namespace mur::test {
 // Answers the core's questions from queues and records everything it was told or asked.
 class RecordingPrompt : public UserPrompt {
 public:
-    void message(const std::string& text) override { messages.push_back(text); }
+    void message(const std::string& text) override { detailedMessage(text, {}); }
+    void detailedMessage(const std::string& text, const std::string& detail) override {
+        messages.push_back(text);
+        details.push_back(detail);
+    }
 
     bool confirm() override {
         ++confirmations;
@@ -35,7 +39,8 @@ public:
     }
 
     std::vector<std::string> messages;
-    std::deque<bool> answers;  // for confirm(); No once empty
+    std::vector<std::string> details;  // beneath messages[i], empty for none
+    std::deque<bool> answers;          // for confirm(); No once empty
     int confirmations = 0;
     std::deque<int> picks;  // for pickJerseyNumber()
     std::vector<std::string> pickedFor;

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "league/UserPrompt.h"
@@ -202,6 +203,7 @@ bool frmMain::load() {
 
 void frmMain::refresh() {
     render();
+    statusBar()->showMessage(fromLeagueText(session_.game.lineFileStatus));
     if (lines_ != nullptr) {
         lines_->render();
     }

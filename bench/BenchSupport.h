@@ -19,7 +19,7 @@ public:
         ++messages;
         lastMessage = text;
     }
-    bool confirm() override { return true; }
+    bool confirm(const std::string&) override { return true; }
     int pickJerseyNumber(const std::string& playerName,
                          const std::array<bool, 100>& taken) override;
 

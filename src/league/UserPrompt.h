@@ -14,12 +14,14 @@ public:
     virtual void message(const std::string& text) = 0;
     // The same box with `detail` beneath the message, which stays as it is.
     virtual void detailedMessage(const std::string& text, const std::string& detail) {
-        message(detail.empty() ? text : text + "\n\n" + detail);
+        message(detail.empty() ? text : text + "
+
+" + detail);
     }
-    // The "Are you sure?" window: true for Yes.
-    virtual bool confirm() = 0;
+    // The "Are you sure?" window with `question` beneath its caption: true for Yes.
+    virtual bool confirm(const std::string& question) = 0;
     // The "Jersey# occupied!" window: returns the picked number, one whose `taken` flag is
-    // false. The window cannot be left without a pick.
+    // false, or -1 when the manager cancels.
     virtual int pickJerseyNumber(const std::string& playerName,
                                  const std::array<bool, 100>& taken) = 0;
 };

@@ -176,19 +176,29 @@ void transferPlayer(RosterSession& session, UserPrompt& prompt, TransferKind kin
     showRoster(session, team, rules.source);
 }
 
+// The sentence beneath "Are you sure?": who moves and where, or which player would when none
+// is marked.
+std::string moveQuestion(TransferKind kind, const RosterSlot* marked) {
+    const bool down = kind == TransferKind::SendDown;
+    if (marked == nullptr || !marked->occupied()) {
+        return down ? "Send the marked pro player down to the farm?"
+                    : "Bring the marked farm player up to the pro club?";
+    }
+    const std::string who =
+        textBeforeNul(marked->playerName) + " (#" + std::to_string(marked->jerseyNumber) + ")";
+    return down ? "Send " + who + " down to the farm?" : "Bring " + who + " up to the pro club?";
+}
+
 // A click on "To farm" or "To pro": asks "Are you sure?" first, then moves the player if there
 // is one to move.
 void confirmAndMove(RosterSession& session, UserPrompt& prompt, TransferKind kind, int markedRow) {
-    if (!prompt.confirm()) {
-        return;
-    }
     const int team = session.chosenTeam;
-    if (team < 0 || markedRow < 0 || markedRow >= static_cast<int>(league::kRosterSlots)) {
-        return;
-    }
-    const RosterSlot& marked = session.roster.record(team, rulesOf(kind).source)
-                                   .slots[static_cast<std::size_t>(markedRow)];
-    if (!marked.occupied()) {
+    const bool isRow = markedRow >= 0 && markedRow < static_cast<int>(league::kRosterSlots);
+    const RosterSlot* marked = team >= 0 && isRow
+                                   ? &session.roster.record(team, rulesOf(kind).source)
+                                          .slots[static_cast<std::size_t>(markedRow)]
+                                   : nullptr;
+    if (!prompt.confirm(moveQuestion(kind, marked)) || marked == nullptr || !marked->occupied()) {
         return;
     }
     transferPlayer(session, prompt, kind, team, markedRow);

@@ -21,8 +21,8 @@ void DialogPrompt::detailedMessage(const std::string& text, const std::string& d
     box.exec();
 }
 
-bool DialogPrompt::confirm() {
-    frmAsk ask(owner_);
+bool DialogPrompt::confirm(const std::string& question) {
+    frmAsk ask(owner_, fromLeagueText(question));
     ask.exec();
     return ask.answeredYes();
 }

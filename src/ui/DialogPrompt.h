@@ -16,7 +16,7 @@ public:
     void message(const std::string& text) override;
     // The detail goes into the box's informative text.
     void detailedMessage(const std::string& text, const std::string& detail) override;
-    bool confirm() override;
+    bool confirm(const std::string& question) override;
     int pickJerseyNumber(const std::string& playerName,
                          const std::array<bool, 100>& taken) override;
 

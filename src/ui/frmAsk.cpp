@@ -1,26 +1,38 @@
 #include "ui/frmAsk.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "ui/Widgets.h"
 
 namespace mur::ui {
 
-frmAsk::frmAsk(QWidget* owner)
+frmAsk::frmAsk(QWidget* owner, const QString& question)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmAsk"));
     setWindowTitle(tr("Are you sure?"));
     setFont(windowFont());
     setModal(true);
-    auto* yes = makeButton(QStringLiteral("yes"), tr("Yes"), this);
-    auto* no = makeButton(QStringLiteral("no"), tr("No"), this);
+    auto* text = makeLabel(QStringLiteral("question"), question, this);
+    auto* yes = makeButton(QStringLiteral("yes"), tr("&Yes"), this);
+    auto* no = makeButton(QStringLiteral("no"), tr("&No"), this);
     yes->setAccessibleName(tr("Yes, make the move"));
     no->setAccessibleName(tr("No, leave the rosters as they are"));
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(yes);
-    layout->addWidget(no);
+    // Enter presses whichever button has the focus.
+    yes->setAutoDefault(true);
+    no->setAutoDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(yes);
+    buttons->addWidget(no);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text);
+    layout->addLayout(buttons);
+    setAccessibleDescription(question);
     centreOnScreen(this);
+    yes->setFocus();
     connect(yes, &QPushButton::clicked, this, &frmAsk::yes_click);
     connect(no, &QPushButton::clicked, this, &frmAsk::no_click);
 }

@@ -4,12 +4,13 @@
 
 namespace mur::ui {
 
-// "Are you sure?": Yes or No before a player is moved. The answer is No unless "Yes" is
-// pressed, so Escape counts as No.
+// "Are you sure?": Yes or No before a player is moved, with the question that says who moves
+// where. The answer is No unless "Yes" is pressed, so Escape counts as No; Enter presses the
+// focused button, which is "Yes" when the window opens.
 class frmAsk : public QDialog {
     Q_OBJECT
 public:
-    explicit frmAsk(QWidget* owner);
+    frmAsk(QWidget* owner, const QString& question);
 
     bool answeredYes() const { return answer_; }
 

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,12 +14,14 @@ namespace mur::ui {
 namespace {
 
 constexpr int kNumbersPerRow = 10;
+constexpr int kTypingPauseMs = 900;
 
-void paintRed(QWidget* widget, QPalette::ColorRole role) {
+// The window keeps the system's colours; red marks only what the manager must act on.
+void paintRedText(QWidget* widget) {
     QPalette palette = widget->palette();
-    palette.setColor(role, Qt::red);
+    palette.setColor(QPalette::WindowText, QColor(0xB0, 0x10, 0x10));
+    palette.setColor(QPalette::Text, QColor(0xB0, 0x10, 0x10));
     widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
 }
 
 }  // namespace
@@ -29,7 +32,6 @@ frmNumber::frmNumber(QWidget* owner, const QString& playerName, const std::array
     setWindowTitle(tr("Jersey# occupied!"));
     setFont(windowFont());
     setModal(true);
-    paintRed(this, QPalette::Window);
 
     auto* label = makeLabel(QStringLiteral("Label1"), tr("Pick new jersey for"), this);
     auto* name = new QLineEdit(playerName, this);
@@ -38,11 +40,20 @@ frmNumber::frmNumber(QWidget* owner, const QString& playerName, const std::array
     name->setReadOnly(true);
     name->setFrame(false);
     name->setFocusPolicy(Qt::NoFocus);
-    paintRed(name, QPalette::Base);
+    QFont bold = name->font();
+    bold.setBold(true);
+    name->setFont(bold);
+    paintRedText(label);
+    paintRedText(name);
     label->setBuddy(name);
     auto* heading = new QHBoxLayout;
     heading->addWidget(label);
     heading->addWidget(name, 1);
+    auto* hint = makeLabel(QStringLiteral("hint"),
+                           tr("Type a number or use the arrow keys, then press Enter. Greyed "
+                              "numbers are worn in the roster he moves to."),
+                           this);
+    hint->setWordWrap(true);
 
     auto* grid = new QGridLayout;
     for (int number = 0; number < static_cast<int>(taken.size()); ++number) {
@@ -50,19 +61,104 @@ frmNumber::frmNumber(QWidget* owner, const QString& playerName, const std::array
             makeButton(QStringLiteral("number_%1").arg(number), QString::number(number), this);
         button->setAccessibleName(tr("Number %1").arg(number));
         button->setEnabled(!taken[static_cast<std::size_t>(number)]);
+        button->setAutoDefault(true);  // Enter picks the number that has the focus
         grid->addWidget(button, number / kNumbersPerRow, number % kNumbersPerRow);
+        numbers_[static_cast<std::size_t>(number)] = button;
+        button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, [this, number] { number_click(number); });
     }
+    auto* cancel = makeButton(QStringLiteral("cancel"), tr("Cancel"), this);
+    cancel->setToolTip(tr("Leave both rosters as they are; nothing is moved"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(heading);
+    layout->addWidget(hint);
     layout->addLayout(grid);
+    layout->addLayout(buttons);
     centreOnScreen(this);
+
+    typingPause_.setSingleShot(true);
+    typingPause_.setInterval(kTypingPauseMs);
+    connect(&typingPause_, &QTimer::timeout, this, [this] { typed_.clear(); });
+    connect(cancel, &QPushButton::clicked, this, &frmNumber::cancel_click);
+    // The first number that may be worn, from 1 up: 0 marks a free entry of the game roster.
+    for (int number = 1; number < static_cast<int>(numbers_.size()) && !focusNumber(number);
+         ++number) {
+    }
+}
+
+bool frmNumber::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && numberKey(*static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool frmNumber::numberKey(const QKeyEvent& event) {
+    const QString text = event.text();
+    if (text.size() == 1 && text.front().isDigit()) {
+        typed_ = typingPause_.isActive() && typed_.size() < 2 ? typed_ + text : text;
+        typingPause_.start();
+        focusNumber(typed_.toInt());
+        return true;
+    }
+    switch (event.key()) {
+        case Qt::Key_Left:
+            moveFocus(-1);
+            return true;
+        case Qt::Key_Right:
+            moveFocus(1);
+            return true;
+        case Qt::Key_Up:
+            moveFocus(-kNumbersPerRow);
+            return true;
+        case Qt::Key_Down:
+            moveFocus(kNumbersPerRow);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool frmNumber::focusNumber(int number) {
+    if (number < 0 || number >= static_cast<int>(numbers_.size()) ||
+        !numbers_[static_cast<std::size_t>(number)]->isEnabled()) {
+        return false;
+    }
+    numbers_[static_cast<std::size_t>(number)]->setFocus();
+    return true;
+}
+
+void frmNumber::moveFocus(int step) {
+    const int from = focusedNumber();
+    for (int number = from + step;
+         from >= 0 && number >= 0 && number < static_cast<int>(numbers_.size()); number += step) {
+        if (focusNumber(number)) {
+            return;
+        }
+    }
+}
+
+int frmNumber::focusedNumber() const {
+    for (std::size_t number = 0; number < numbers_.size(); ++number) {
+        if (numbers_[number]->hasFocus()) {
+            return static_cast<int>(number);
+        }
+    }
+    return -1;
 }
 
 void frmNumber::number_click(int number) {
     picked_ = number;
     accept();
+}
+
+void frmNumber::cancel_click() {
+    picked_ = -1;
+    reject();
 }
 
 }  // namespace mur::ui

@@ -1,28 +1,44 @@
 #pragma once
 
 #include <QDialog>
+#include <QTimer>
 #include <array>
 
-class QCloseEvent;
+class QPushButton;
 
 namespace mur::ui {
 
 // "Jersey# occupied!": the manager picks a new number for a moving player among the numbers
-// not taken in the roster he moves to. Picking a number is the only way out.
+// not taken in the roster he moves to, with the mouse or the keyboard: typing a number marks
+// its button, the arrow keys move in the grid and Enter picks the marked number. "Cancel" and
+// Escape abandon the move, which has not been written yet.
 class frmNumber : public QDialog {
     Q_OBJECT
 public:
     frmNumber(QWidget* owner, const QString& playerName, const std::array<bool, 100>& taken);
 
-    // The number picked, -1 before the pick.
+    // The number picked, -1 when the window was cancelled.
     int picked() const { return picked_; }
 
-    // Escape and the window system's close command leave the window open.
-    void reject() override {}
+protected:
+    // The number buttons' own arrow-key handling follows the tab chain; the picker moves in
+    // the grid instead, and takes typed digits whichever button has the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void number_click(int number);
+    void cancel_click();
+    // Handles a typed digit or an arrow key; false for any other key.
+    bool numberKey(const QKeyEvent& event);
+    // Gives the focus to the button of `number` when it may be picked.
+    bool focusNumber(int number);
+    // Moves the focus `step` numbers on, over the taken ones, staying inside the grid.
+    void moveFocus(int step);
+    int focusedNumber() const;
 
+    std::array<QPushButton*, 100> numbers_{};
+    QString typed_;       // digits typed so far
+    QTimer typingPause_;  // a pause ends a typed number
     int picked_ = -1;
 };
 

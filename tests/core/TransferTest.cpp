@@ -159,6 +159,21 @@ TEST_F(TransferTest, sendDownChangesOnlyTheTwoSlotsOfEachFile) {
     EXPECT_FALSE(slot(Pro, 4).occupied());
 }
 
+// "Are you sure?" says who moves where; with no player marked it names the one that would.
+TEST_F(TransferTest, theQuestionNamesThePlayerAndWhereHeGoes) {
+    open();
+    click(TransferKind::SendDown, 0, false);
+    click(TransferKind::SendDown, 7, false);
+    showOrganisation(*session, Farm);
+    click(TransferKind::BringUp, 1, false);
+    click(TransferKind::BringUp, -1, false);
+    EXPECT_EQ(prompt.questions,
+              (std::vector<std::string>{"Send Alan Centre (#9) down to the farm?",
+                                        "Send the marked pro player down to the farm?",
+                                        "Bring Sam Stop (#31) up to the pro club?",
+                                        "Bring the marked farm player up to the pro club?"}));
+}
+
 TEST(RosterSlotBytes, areTheNumberCodeNameAndRatingBlockWithGoalieMarks) {
     RosterSlot skater;
     skater.playerName = std::string("Ed\0\x7F", 4) + std::string(17, 'z');

@@ -17,8 +17,9 @@ public:
         details.push_back(detail);
     }
 
-    bool confirm() override {
+    bool confirm(const std::string& question) override {
         ++confirmations;
+        questions.push_back(question);
         if (answers.empty()) {
             return false;
         }
@@ -42,6 +43,7 @@ public:
     std::vector<std::string> details;  // beneath messages[i], empty for none
     std::deque<bool> answers;          // for confirm(); No once empty
     int confirmations = 0;
+    std::vector<std::string> questions;
     std::deque<int> picks;  // for pickJerseyNumber()
     std::vector<std::string> pickedFor;
     std::array<bool, 100> lastTaken{};

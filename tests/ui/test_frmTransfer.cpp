@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -33,6 +35,7 @@ private Q_SLOTS:
         QStringList seen;
         test::onNextModal([&seen](QWidget* ask) {
             seen.append(ask->objectName() + ": " + ask->windowTitle());
+            seen.append(test::child<QLabel>(ask, "question")->text());
             test::onNextModal([&seen](QWidget* picker) {
                 seen.append(picker->objectName() + ": " + picker->windowTitle());
                 seen.append(test::child<QLineEdit>(picker, "playername")->text());
@@ -47,8 +50,9 @@ private Q_SLOTS:
         });
         test::child<QPushButton>(&window, "topro")->click();
 
-        QCOMPARE(seen, (QStringList{"frmAsk: Are you sure?", "frmNumber: Jersey# occupied!",
-                                    "Fred Farm", "33 0", "9 0", "15 1"}));
+        QCOMPARE(seen,
+                 (QStringList{"frmAsk: Are you sure?", "Bring Fred Farm (#33) up to the pro club?",
+                              "frmNumber: Jersey# occupied!", "Fred Farm", "33 0", "9 0", "15 1"}));
         const Bytes pro = league.folder.read("mur1.mur");
         const Bytes farm = league.folder.read("mur2.mur");
         QCOMPARE(std::string(pro.begin() + league::playerNameOffset(24),
@@ -62,25 +66,69 @@ private Q_SLOTS:
         QCOMPARE(session.roster.moves.entries[0].newNumber, 15);
     }
 
-    void escapeIsNoAndThePickerCannotBeLeftWithoutAPick() {
+    void escapeIsNoAndEnterPressesTheFocusedButton() {
         QWidget owner;
-        ui::frmAsk ask(&owner);
+        ui::frmAsk ask(&owner, QStringLiteral("Send Ivan (#50) down to the farm?"));
         ask.show();
         QTest::keyClick(&ask, Qt::Key_Escape);
         QVERIFY(!ask.isVisible());
         QVERIFY(!ask.answeredYes());
 
+        ui::frmAsk again(&owner, QStringLiteral("Send Ivan (#50) down to the farm?"));
+        again.show();
+        QVERIFY(QTest::qWaitForWindowActive(&again));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(again.answeredYes());
+    }
+
+    // The picker by keyboard alone: the first free number from 1 has the focus, a typed number
+    // takes it, the arrows move over taken numbers, Enter picks.
+    void thePickerIsUsedByKeyboard() {
+        QWidget owner;
         std::array<bool, 100> taken{};
-        taken[7] = true;
+        for (const int worn : {1, 2, 15, 16}) {
+            taken[static_cast<std::size_t>(worn)] = true;
+        }
         ui::frmNumber picker(&owner, QStringLiteral("Fred Farm"), taken);
         picker.show();
-        QTest::keyClick(&picker, Qt::Key_Escape);
-        picker.close();
-        QVERIFY(picker.isVisible());
-        QVERIFY(!test::child<QPushButton>(&picker, "number_7")->isEnabled());
-        test::child<QPushButton>(&picker, "number_99")->click();
+        QVERIFY(QTest::qWaitForWindowActive(&picker));
+        QCOMPARE(QApplication::focusWidget()->objectName(), "number_3");
+        QTest::keyClicks(QApplication::focusWidget(), "14");
+        QCOMPARE(QApplication::focusWidget()->objectName(), "number_14");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget()->objectName(), "number_17");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget()->objectName(), "number_7");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(!picker.isVisible());
-        QCOMPARE(picker.picked(), 99);
+        QCOMPARE(picker.picked(), 7);
+    }
+
+    // Cancel on the picker abandons the move: memory, the moves and both league files stay.
+    void cancellingThePickerMovesNobody() {
+        test::SmallLeague league;
+        league.pro.player(0, 12, test::skater("Thirty-three", 33));
+        league.writeFiles();
+        const Bytes proBefore = league.folder.read("mur1.mur");
+        const Bytes farmBefore = league.folder.read("mur2.mur");
+        test::MainWindow main(league.folder.path(), test::MainWindow::Answers::Dialogs);
+        QVERIFY(main.open());
+        main.chooseTeam(0);
+        main.child<QRadioButton>("org_1")->click();
+        main.child<QListWidget>("rosterbox")->setCurrentRow(0);  // Fred Farm, number 33
+        const std::string rowBefore = main.session.roster.view.rows[0];
+
+        test::onNextModal([](QWidget* ask) {
+            test::onNextModal([](QWidget* picker) { QTest::keyClick(picker, Qt::Key_Escape); });
+            test::child<QPushButton>(ask, "yes")->click();
+        });
+        main.child<QPushButton>("topro")->click();
+
+        QCOMPARE(league.folder.read("mur1.mur"), proBefore);
+        QCOMPARE(league.folder.read("mur2.mur"), farmBefore);
+        QVERIFY(main.session.roster.moves.entries.empty());
+        QCOMPARE(main.session.roster.view.rows[0], rowBefore);
+        QVERIFY(!std::filesystem::exists(league.folder / "mur-gm.journal"));
     }
 };
 

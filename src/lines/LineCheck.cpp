@@ -66,27 +66,31 @@ CheckPlace rowPlace(std::size_t row) {
     return {CheckPlace::Kind::LockerRoom, -1, -1, static_cast<int>(row)};
 }
 
+// The item of an empty place. A place the line lacks is marked when the lower D of a short line
+// is placed, which is where the item leads; a sheet taken over from elsewhere may hold 0 there.
+CheckItem emptyPlace(int situation, int line, int place) {
+    const int box = lineBoxOfPlace(situation, line, place);
+    if (box >= 0) {
+        return {true, lineBoxWords(situation, box) + " is empty", boxPlace(situation, box)};
+    }
+    const int lowerD = line * static_cast<int>(kPlacesPerSlotLine) + 4;
+    return {true,
+            std::string(kSituationCaptions[static_cast<std::size_t>(situation)]) + ", Line " +
+                std::to_string(line + 1) + ", unused place " + std::to_string(place + 1) +
+                " is empty",
+            boxPlace(situation, lowerD)};
+}
+
 void addEmptyPlaces(std::vector<CheckItem>& items, const LineSheet& sheet) {
     for (int s = 0; s < kSituations; ++s) {
-        const auto caption = std::string(kSituationCaptions[static_cast<std::size_t>(s)]);
         for (int line = 0; line < static_cast<int>(kLinesPerSituation); ++line) {
             for (int place = 0; place < static_cast<int>(kPlacesPerSlotLine); ++place) {
                 const std::size_t slot =
                     lineSlot(static_cast<std::size_t>(s), static_cast<std::size_t>(line),
                              static_cast<std::size_t>(place));
-                if (sheet.entries[slot] != 0) {
-                    continue;
+                if (sheet.entries[slot] == 0) {
+                    items.push_back(emptyPlace(s, line, place));
                 }
-                const int box = lineBoxOfPlace(s, line, place);
-                // A place the line lacks is marked when a D of a short line is placed; a
-                // sheet taken over from elsewhere may hold 0 there.
-                items.push_back(
-                    box >= 0
-                        ? CheckItem{true, lineBoxWords(s, box) + " is empty", boxPlace(s, box)}
-                        : CheckItem{true,
-                                    caption + ", Line " + std::to_string(line + 1) +
-                                        ", unused place " + std::to_string(place + 1) + " is empty",
-                                    boxPlace(s, line * 5 + 4)});
             }
         }
     }

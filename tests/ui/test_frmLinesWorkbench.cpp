@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QtTest>
+#include <memory>
 
 #include "UiTestSupport.h"
 #include "lines/LineEditor.h"
@@ -89,8 +90,10 @@ QStringList panel(QWidget* window) {
     return test::rows(test::child<QListWidget>(window, "linecheck"));
 }
 
-// Drops `mime` on `target` as a drag would: entering, moving over it, letting go.
-bool drop(QWidget* target, QMimeData* mime) {
+// Drops `data` on `target` as a drag would: entering, moving over it, letting go. The events
+// only borrow the data, which a real drag would own.
+bool drop(QWidget* target, std::unique_ptr<QMimeData> data) {
+    const QMimeData* mime = data.get();
     const QPoint at = target->rect().center();
     QDragEnterEvent enter(at, Qt::MoveAction, mime, Qt::LeftButton, {});
     QApplication::sendEvent(target, &enter);
@@ -102,8 +105,8 @@ bool drop(QWidget* target, QMimeData* mime) {
     return accepted;
 }
 
-QMimeData* carrying(const char* format, int value) {
-    auto* mime = new QMimeData;
+std::unique_ptr<QMimeData> carrying(const char* format, int value) {
+    auto mime = std::make_unique<QMimeData>();
     mime->setData(format, QByteArray::number(value));
     return mime;
 }
@@ -250,9 +253,9 @@ private Q_SLOTS:
             QCOMPARE(sheet.startingGoalie(), 1);
             QVERIFY(drop(box(lines, kGoalieBox), carrying(ui::kBoxMime, 0)));
             // Something else dragged in is not taken.
-            auto* text = new QMimeData;
+            auto text = std::make_unique<QMimeData>();
             text->setText("11");
-            QVERIFY(!drop(box(lines, 1), text));
+            QVERIFY(!drop(box(lines, 1), std::move(text)));
             QCOMPARE(sheet.entries[1], 0);
         });
         QCOMPARE(team.main.prompt.messages,

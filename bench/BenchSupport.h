@@ -20,6 +20,7 @@ public:
         lastMessage = text;
     }
     bool confirm(const std::string&) override { return true; }
+    bool confirmDiscard(const std::string&) override { return true; }
     int pickJerseyNumber(const std::string& playerName,
                          const std::array<bool, 100>& taken) override;
 

@@ -13,6 +13,7 @@
 #include "league/LeagueFiles.h"
 #include "league/TeamDirectory.h"
 #include "session/Session.h"
+#include "stats/StatsColumns.h"
 #include "stats/StatsRead.h"
 #include "stats/StatsReport.h"
 
@@ -30,6 +31,13 @@ build::LeagueFileSet leagueWithBigStatistics(std::size_t records, std::size_t te
 // 1,000,000 records of 40 bytes: a 40 MB file, 40 of whose players belong to one team.
 const LeagueFolder& bigFileFolder() {
     static const LeagueFolder folder(leagueWithBigStatistics(1'000'000, 40));
+    return folder;
+}
+
+// The same file with 10,000 players of one team, as `mur-gm-demo --big-stats 1000000
+// --team-players 10000` writes it.
+const LeagueFolder& bigTeamFolder() {
+    static const LeagueFolder folder(leagueWithBigStatistics(1'000'000, 10'000));
     return folder;
 }
 
@@ -55,8 +63,8 @@ std::filesystem::path bigFile() {
 
 // Reads the file once so that every benchmark of it reads from the page cache.
 void warm(const std::filesystem::path& path) {
-    std::string error;
-    benchmark::DoNotOptimize(readWholeFile(realFileSystem(), path, error));
+    benchmark::DoNotOptimize(
+        readWholeFile(realFileSystem(), path, std::filesystem::file_size(path)));
 }
 
 void BM_BigFileStatistics(benchmark::State& state) {
@@ -76,9 +84,9 @@ BENCHMARK(BM_BigFileStatistics)->Apply(medianOfRepetitions)->Unit(benchmark::kMi
 
 void BM_BigFileReadWholeFile(benchmark::State& state) {
     warm(bigFile());
-    std::string error;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(readWholeFile(realFileSystem(), bigFile(), error));
+        benchmark::DoNotOptimize(
+            readWholeFile(realFileSystem(), bigFile(), std::filesystem::file_size(bigFile())));
     }
 }
 BENCHMARK(BM_BigFileReadWholeFile)->Apply(medianOfRepetitions)->Unit(benchmark::kMillisecond);
@@ -132,6 +140,36 @@ void BM_SortAndReport10000Players(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SortAndReport10000Players)->Apply(medianOfRepetitions)->Unit(benchmark::kMillisecond);
+
+// Choosing the 10,000-player team of the 40 MB file: read, sort and report.
+void BM_ChooseBigTeam(benchmark::State& state) {
+    StatsSession open(bigTeamFolder().path());
+    warm(leagueFilePathsIn(bigTeamFolder().path())[Statistics]);
+    for (auto _ : state) {
+        showTeamStatistics(open.session, open.session.stats, open.prompt, open.team);
+    }
+    failOnMessage(state, open.prompt);
+    if (open.session.stats.records[open.team].players.size() != 10'000) {
+        state.SkipWithError("the team does not have its 10,000 players");
+    }
+}
+BENCHMARK(BM_ChooseBigTeam)->Apply(medianOfRepetitions)->Unit(benchmark::kMillisecond);
+
+// Ordering that team by another column, alternately by PIM and in the standard order.
+void BM_ResortBigTeam(benchmark::State& state) {
+    StatsSession open(bigTeamFolder().path());
+    showTeamStatistics(open.session, open.session.stats, open.prompt, open.team);
+    const std::size_t byPim = 6;
+    if (statsSortChoices()[byPim].label != "Skaters by PIM") {
+        state.SkipWithError("no choice Skaters by PIM");
+        return;
+    }
+    std::size_t run = 0;
+    for (auto _ : state) {
+        chooseStatisticsSort(open.session, open.session.stats, run++ % 2 == 0 ? byPim : 0);
+    }
+}
+BENCHMARK(BM_ResortBigTeam)->Apply(medianOfRepetitions)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mur::bench

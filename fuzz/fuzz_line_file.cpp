@@ -8,11 +8,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto parsed = mur::parseLineFile(text);
-    if (const auto* message = std::get_if<std::string>(&parsed)) {
-        mur::fuzz::require(!message->empty());
+    if (!parsed) {
+        mur::fuzz::require(!parsed.error().empty());
         return 0;
     }
-    const auto& lines = std::get<mur::LoadedLines>(parsed);
+    const auto& lines = *parsed;
     mur::fuzz::require(lines.players.size() <= mur::kGameEntries);
     for (const auto& player : lines.players) {
         mur::fuzz::require(player.first <= 99);

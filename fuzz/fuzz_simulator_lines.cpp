@@ -19,8 +19,8 @@ void parseFirstRecord(const std::uint8_t* data, std::size_t size) {
     std::array<std::uint8_t, mur::simlines::kStartingGoalieOffset + 1> record{};
     std::copy_n(data, std::min(size, record.size()), record.begin());
     const auto parsed = mur::parseSimulatorRecord(record);
-    if (const auto* lines = std::get_if<mur::LoadedLines>(&parsed)) {
-        mur::fuzz::require(lines->players.size() == mur::kGameEntries);
+    if (parsed) {
+        mur::fuzz::require(parsed->players.size() == mur::kGameEntries);
     }
 }
 

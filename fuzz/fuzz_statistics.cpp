@@ -1,7 +1,12 @@
 // The statistics file from any bytes: read, sort and report of every team of a small league.
+#include <numeric>
+#include <vector>
+
 #include "FuzzSupport.h"
 #include "leaguebuild/LeagueFileBuilder.h"
 #include "session/Session.h"
+#include "stats/StatsColumns.h"
+#include "stats/StatsExport.h"
 #include "stats/StatsReport.h"
 
 namespace {
@@ -33,6 +38,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         mur::fuzz::require(first.size() >= 2);
         // Reading the same file again gives the same report.
         mur::showTeamStatistics(session, session.stats, prompt, team);
+        mur::fuzz::require(session.stats.report == first);
+        // Any order and back gives the same report; the CSV and the copy take every row.
+        mur::chooseStatisticsSort(session, session.stats, size % mur::statsSortChoices().size());
+        mur::fuzz::require(session.stats.report.size() == first.size());
+        mur::fuzz::require(!mur::statisticsCsv(session.stats).empty());
+        std::vector<std::size_t> rows(first.size());
+        std::iota(rows.begin(), rows.end(), std::size_t{0});
+        mur::fuzz::require(!mur::copiedStatistics(session.stats, rows).empty());
+        mur::chooseStatisticsSort(session, session.stats, 0);
         mur::fuzz::require(session.stats.report == first);
     }
     return 0;

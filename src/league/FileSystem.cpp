@@ -30,8 +30,30 @@ public:
         return static_cast<std::uint64_t>(info.st_size);
     }
 
+    std::optional<FileStatus> status(const std::filesystem::path& path) override {
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0) {
+            if (errno == ENOENT || errno == ENOTDIR) {
+                return FileStatus{};
+            }
+            fail("cannot look at " + fileLabel(path));
+            return std::nullopt;
+        }
+        return statusOf(info);
+    }
+
+    std::optional<FileStatus> status(int handle) override {
+        struct stat info {};
+        if (::fstat(handle, &info) != 0) {
+            fail("cannot look at an open file");
+            return std::nullopt;
+        }
+        return statusOf(info);
+    }
+
     int open(const std::filesystem::path& path, Mode mode) override {
-        int flags = O_CLOEXEC;
+        // Without O_NONBLOCK, opening a pipe waits for a writer and some devices wait too.
+        int flags = O_CLOEXEC | O_NONBLOCK;
         switch (mode) {
             case Mode::Read:
                 flags |= O_RDONLY;
@@ -90,7 +112,6 @@ public:
         if (::rename(from.c_str(), to.c_str()) != 0) {
             return fail("cannot replace " + fileLabel(to));
         }
-        syncFolder(to);
         return true;
     }
 
@@ -98,24 +119,46 @@ public:
         if (::unlink(path.c_str()) != 0) {
             return fail("cannot remove " + fileLabel(path));
         }
-        syncFolder(path);
+        // Should the removal not reach the disk, the file comes back: a journal whose move is
+        // undone whole, or a leftover temporary file that the next save removes. So a failed
+        // flush here loses nothing, and is not told.
+        flushFolder(path);
         return true;
     }
 
-    std::string lastError() const override { return lastError_; }
-
-private:
-    // The rename itself is only durable once the folder entry is on disk.
-    static void syncFolder(const std::filesystem::path& file) {
+    // A rename or removal is only durable once the folder entry is on the disk.
+    bool flushFolder(const std::filesystem::path& file) override {
         std::filesystem::path folder = file.parent_path();
         if (folder.empty()) {
             folder = ".";
         }
         const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (handle >= 0) {
-            ::fsync(handle);
-            ::close(handle);
+        if (handle < 0) {
+            return fail("cannot open the folder of " + fileLabel(file));
         }
+        const bool flushed =
+            ::fsync(handle) == 0 || fail("cannot flush the folder of " + fileLabel(file));
+        ::close(handle);
+        return flushed;
+    }
+
+    std::string lastError() const override { return lastError_; }
+
+private:
+    static FileStatus statusOf(const struct stat& info) {
+        using Kind = FileStatus::Kind;
+        Kind kind = Kind::Other;
+        if (S_ISREG(info.st_mode)) {
+            kind = Kind::Regular;
+        } else if (S_ISDIR(info.st_mode)) {
+            kind = Kind::Folder;
+        } else if (S_ISFIFO(info.st_mode)) {
+            kind = Kind::Pipe;
+        } else if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) {
+            kind = Kind::Device;
+        }
+        return {kind, static_cast<std::uint64_t>(info.st_size),
+                static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
     }
 
     bool fail(const std::string& what) { return failWith(what + ": " + std::strerror(errno)); }
@@ -125,29 +168,6 @@ private:
     }
 
     std::string lastError_;
-};
-
-// Closes a handle on every path out of a function.
-class OpenFile {
-public:
-    OpenFile(FileSystem& fs, int handle) : fs_(fs), handle_(handle) {}
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() {
-        if (handle_ >= 0) {
-            fs_.close(handle_);
-        }
-    }
-    int handle() const { return handle_; }
-    bool closeNow() {
-        const int handle = handle_;
-        handle_ = -1;
-        return fs_.close(handle);
-    }
-
-private:
-    FileSystem& fs_;
-    int handle_;
 };
 
 std::string describe(FileSystem& fs, const std::filesystem::path& path) {
@@ -160,16 +180,27 @@ std::string notRemoved(FileSystem& fs, const std::filesystem::path& path) {
 
 // A rename would replace even a read-only file, as long as its folder may be written; a file
 // the manager made read-only is kept as it is instead.
-bool mayBeReplaced(FileSystem& fs, const std::filesystem::path& path) {
+Result<void> mayBeReplaced(FileSystem& fs, const std::filesystem::path& path) {
     if (!fs.exists(path)) {
-        return true;
+        return {};
     }
-    const int handle = fs.open(path, FileSystem::Mode::ReadWrite);
-    if (handle < 0) {
-        return false;
+    if (auto file = openFile(fs, path, FileSystem::Mode::ReadWrite); !file) {
+        return fail(file.error());
     }
-    fs.close(handle);
-    return true;
+    return {};
+}
+
+// Writes and flushes the temporary file and closes it; the failure names the file when the
+// write or flush failed.
+Result<void> writeTemporary(FileSystem& fs, FileHandle file, const std::filesystem::path& temporary,
+                            const Bytes& data) {
+    const bool written = fs.write(file.get(), 0, data) && fs.flush(file.get());
+    const std::string writeError = written ? std::string() : describe(fs, temporary);
+    const Result<void> closed = file.closeNow();
+    if (!written) {
+        return fail(writeError);
+    }
+    return closed;
 }
 
 }  // namespace
@@ -179,98 +210,161 @@ FileSystem& realFileSystem() {
     return fs;
 }
 
-std::optional<Bytes> readFileRange(FileSystem& fs, const std::filesystem::path& path,
-                                   std::uint64_t offset, std::size_t length, std::string& error) {
-    const auto size = fs.size(path);
-    if (!size) {
-        error = fileLabel(path) + " is missing";
-        return std::nullopt;
+Result<void> FileHandle::closeNow() {
+    const int handle = std::exchange(handle_, -1);
+    if (!fs_->close(handle)) {
+        return fail(fs_->lastError());
     }
-    if (*size < offset + length) {
-        error = fileLabel(path) + " is too short: " + std::to_string(*size) + " bytes, " +
-                std::to_string(offset + length) + " are needed";
-        return std::nullopt;
+    return {};
+}
+
+void FileHandle::release() {
+    if (handle_ >= 0) {
+        fs_->close(std::exchange(handle_, -1));
     }
-    const int handle = fs.open(path, FileSystem::Mode::Read);
+}
+
+Result<FileHandle> openFile(FileSystem& fs, const std::filesystem::path& path,
+                            FileSystem::Mode mode) {
+    const int handle = fs.open(path, mode);
     if (handle < 0) {
-        error = fs.lastError();
-        return std::nullopt;
+        return fail(fs.lastError());
     }
-    OpenFile file(fs, handle);
+    return FileHandle(fs, handle);
+}
+
+bool sameFile(const FileStatus& a, const FileStatus& b) {
+    return a.kind == FileStatus::Kind::Regular && b.kind == FileStatus::Kind::Regular &&
+           a.device == b.device && a.inode == b.inode;
+}
+
+Result<void> mustBeRegular(const FileStatus& status, const std::filesystem::path& path) {
+    using Kind = FileStatus::Kind;
+    switch (status.kind) {
+        case Kind::Regular:
+            return {};
+        case Kind::Missing:
+            return fail(fileLabel(path) + " is missing");
+        case Kind::Folder:
+            return fail(fileLabel(path) + " is a folder, not a file");
+        case Kind::Pipe:
+            return fail(fileLabel(path) + " is a pipe, not a file");
+        case Kind::Device:
+            return fail(fileLabel(path) + " is a device, not a file");
+        case Kind::Other:
+            break;
+    }
+    return fail(fileLabel(path) + " is not a regular file");
+}
+
+Result<OpenedFile> openRegularFile(FileSystem& fs, const std::filesystem::path& path,
+                                   FileSystem::Mode mode) {
+    const auto named = fs.status(path);
+    if (!named) {
+        return fail(fs.lastError());
+    }
+    if (const Result<void> regular = mustBeRegular(*named, path); !regular) {
+        return fail(regular.error());
+    }
+    auto file = openFile(fs, path, mode);
+    if (!file) {
+        return fail(file.error());
+    }
+    // The name may have been given to something else since it was looked at.
+    const auto opened = fs.status(file->get());
+    if (!opened) {
+        return fail(describe(fs, path));
+    }
+    if (const Result<void> regular = mustBeRegular(*opened, path); !regular) {
+        return fail(regular.error());
+    }
+    return OpenedFile{std::move(*file), *opened};
+}
+
+Result<Bytes> readFileRange(FileSystem& fs, const std::filesystem::path& path, std::uint64_t offset,
+                            std::size_t length) {
+    const auto file = openRegularFile(fs, path, FileSystem::Mode::Read);
+    if (!file) {
+        return fail(file.error());
+    }
+    if (file->status.size < offset + length) {
+        return fail(fileLabel(path) + " is too short: " + std::to_string(file->status.size) +
+                    " bytes, " + std::to_string(offset + length) + " are needed");
+    }
     Bytes data(length);
-    if (!fs.read(handle, offset, data)) {
-        error = describe(fs, path);
-        return std::nullopt;
+    if (!fs.read(file->handle.get(), offset, data)) {
+        return fail(describe(fs, path));
     }
     return data;
 }
 
-std::optional<Bytes> readWholeFile(FileSystem& fs, const std::filesystem::path& path,
-                                   std::string& error) {
-    const auto size = fs.size(path);
-    if (!size) {
-        error = fileLabel(path) + " is missing";
-        return std::nullopt;
+Result<Bytes> readWholeFile(FileSystem& fs, const std::filesystem::path& path,
+                            std::uint64_t largest) {
+    const auto file = openRegularFile(fs, path, FileSystem::Mode::Read);
+    if (!file) {
+        return fail(file.error());
     }
-    return readFileRange(fs, path, 0, static_cast<std::size_t>(*size), error);
+    if (file->status.size > largest) {
+        return fail(fileLabel(path) + " is too large: " + std::to_string(file->status.size) +
+                    " bytes, at most " + std::to_string(largest) + " are read");
+    }
+    Bytes data(static_cast<std::size_t>(file->status.size));
+    if (!fs.read(file->handle.get(), 0, data)) {
+        return fail(describe(fs, path));
+    }
+    return data;
 }
 
-bool saveFileAtomically(FileSystem& fs, const std::filesystem::path& path, const Bytes& data,
-                        std::string& error) {
+Result<void> saveFileAtomically(FileSystem& fs, const std::filesystem::path& path,
+                                const Bytes& data) {
     std::filesystem::path temporary = path;
     temporary += ".tmp";
     if (fs.exists(temporary) && !fs.remove(temporary)) {
-        error = notRemoved(fs, temporary) + ", a leftover of an earlier save";
-        return false;
+        return fail(notRemoved(fs, temporary) + ", a leftover of an earlier save");
     }
-    if (!mayBeReplaced(fs, path)) {
-        error = fs.lastError();
-        return false;
+    if (Result<void> replaceable = mayBeReplaced(fs, path); !replaceable) {
+        return replaceable;
     }
-    const int handle = fs.open(temporary, FileSystem::Mode::CreateNew);
-    if (handle < 0) {
-        error = fs.lastError();
-        return false;
+    auto file = openFile(fs, temporary, FileSystem::Mode::CreateNew);
+    if (!file) {
+        return fail(file.error());
     }
-    OpenFile file(fs, handle);
-    const bool written = fs.write(handle, 0, data) && fs.flush(handle);
-    const std::string writeError = written ? std::string() : describe(fs, temporary);
-    const bool closed = file.closeNow();
-    if (!written || !closed || !fs.rename(temporary, path)) {
-        error = written ? fs.lastError() : writeError;
-        if (!fs.remove(temporary)) {
-            // The old file is still whole; the next save removes the leftover first.
-            error += "; " + notRemoved(fs, temporary) + " and goes with the next save";
+    const Result<void> written = writeTemporary(fs, std::move(*file), temporary, data);
+    if (written && fs.rename(temporary, path)) {
+        if (!fs.flushFolder(path)) {
+            return fail(fileLabel(path) + " was replaced, but its folder could not be flushed " +
+                        "to the disk, so the change may not last (" + fs.lastError() + ")");
         }
-        return false;
+        return {};
     }
-    return true;
+    std::string error = written ? fs.lastError() : written.error();
+    if (!fs.remove(temporary)) {
+        // The old file is still whole; the next save removes the leftover first.
+        error += "; " + notRemoved(fs, temporary) + " and goes with the next save";
+    }
+    return fail(error);
 }
 
-bool readFileInPieces(FileSystem& fs, const std::filesystem::path& path, std::uint64_t length,
-                      std::size_t pieceSize,
-                      const std::function<bool(std::span<const std::uint8_t>)>& take,
-                      std::string& error) {
-    const int handle = fs.open(path, FileSystem::Mode::Read);
-    if (handle < 0) {
-        error = fs.lastError();
-        return false;
+Result<void> readFileInPieces(FileSystem& fs, const std::filesystem::path& path,
+                              std::uint64_t length, std::size_t pieceSize,
+                              const std::function<bool(std::span<const std::uint8_t>)>& take) {
+    const auto file = openRegularFile(fs, path, FileSystem::Mode::Read);
+    if (!file) {
+        return fail(file.error());
     }
-    OpenFile file(fs, handle);
     Bytes buffer(static_cast<std::size_t>(std::min<std::uint64_t>(length, pieceSize)));
     for (std::uint64_t offset = 0; offset < length; offset += pieceSize) {
         const std::span<std::uint8_t> piece(
             buffer.data(),
             static_cast<std::size_t>(std::min<std::uint64_t>(pieceSize, length - offset)));
-        if (!fs.read(handle, offset, piece)) {
-            error = describe(fs, path);
-            return false;
+        if (!fs.read(file->handle.get(), offset, piece)) {
+            return fail(describe(fs, path));
         }
         if (!take(piece)) {
             break;
         }
     }
-    return true;
+    return {};
 }
 
 }  // namespace mur

@@ -6,15 +6,28 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "league/Result.h"
 
 namespace mur {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// What a name in a folder, or an open handle, leads to.
+struct FileStatus {
+    enum class Kind { Missing, Regular, Folder, Pipe, Device, Other };
+    Kind kind = Kind::Missing;
+    std::uint64_t size = 0;
+    // Two handles or names lead to the same file when both of these are equal.
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+};
+
 // Every file the tool touches goes through one of these primitives, so that a test can make
 // any single open, read, write, flush or rename fail. Handles are small integers; a failed
-// call returns -1 or false and leaves a sentence in lastError().
+// call returns -1, false or nothing and leaves a sentence in lastError().
 class FileSystem {
 public:
     enum class Mode {
@@ -27,6 +40,10 @@ public:
     virtual bool exists(const std::filesystem::path& path) = 0;
     // Size of a regular file, nothing when there is no such file.
     virtual std::optional<std::uint64_t> size(const std::filesystem::path& path) = 0;
+    // What the name leads to (Missing when nothing); nothing when that cannot be found out.
+    virtual std::optional<FileStatus> status(const std::filesystem::path& path) = 0;
+    virtual std::optional<FileStatus> status(int handle) = 0;
+    // Opening never waits, not even on a pipe or a device.
     virtual int open(const std::filesystem::path& path, Mode mode) = 0;
     // Reads or writes exactly data.size() bytes at offset.
     virtual bool read(int handle, std::uint64_t offset, std::span<std::uint8_t> data) = 0;
@@ -35,36 +52,94 @@ public:
     virtual bool flush(int handle) = 0;
     virtual bool close(int handle) = 0;
     virtual bool rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    // Removes the name and pushes the removal to the disk as far as it can.
     virtual bool remove(const std::filesystem::path& path) = 0;
+    // Pushes the folder entry of `file`, after a rename, to the disk itself.
+    virtual bool flushFolder(const std::filesystem::path& file) = 0;
     virtual std::string lastError() const = 0;
 };
 
 // The operating system's files.
 FileSystem& realFileSystem();
 
-// Reads `length` bytes at `offset`; nothing (and a sentence in `error`) when the file is
-// missing, too short or unreadable.
-std::optional<Bytes> readFileRange(FileSystem& fs, const std::filesystem::path& path,
-                                   std::uint64_t offset, std::size_t length, std::string& error);
+// An open handle of a FileSystem, closed when it goes out of scope. A close after the data has
+// been flushed (or when nothing was written) cannot lose anything, so the destructor does not
+// look at its result; closeNow() is for the one place where it matters.
+class FileHandle {
+public:
+    FileHandle(FileSystem& fs, int handle) : fs_(&fs), handle_(handle) {}
+    FileHandle(FileHandle&& other) noexcept
+        : fs_(other.fs_), handle_(std::exchange(other.handle_, -1)) {}
+    FileHandle& operator=(FileHandle&& other) noexcept {
+        if (this != &other) {
+            release();
+            fs_ = other.fs_;
+            handle_ = std::exchange(other.handle_, -1);
+        }
+        return *this;
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    ~FileHandle() { release(); }
 
-// Reads a whole file; nothing (and a sentence in `error`) when it cannot be read.
-std::optional<Bytes> readWholeFile(FileSystem& fs, const std::filesystem::path& path,
-                                   std::string& error);
+    int get() const { return handle_; }
+    // Closes the handle and tells whether that worked.
+    Result<void> closeNow();
+
+private:
+    void release();
+
+    FileSystem* fs_;
+    int handle_;
+};
+
+// Opens `path`; the failure holds the file system's sentence.
+Result<FileHandle> openFile(FileSystem& fs, const std::filesystem::path& path,
+                            FileSystem::Mode mode);
+
+// Whether both are the same regular file.
+bool sameFile(const FileStatus& a, const FileStatus& b);
+
+// Fails, with a sentence that says what it is, unless `status` is that of a regular file.
+Result<void> mustBeRegular(const FileStatus& status, const std::filesystem::path& path);
+
+// An open regular file and what its handle said about it when it was opened.
+struct OpenedFile {
+    FileHandle handle;
+    FileStatus status;
+};
+
+// Opens an existing regular file for reading or writing without waiting; the failure tells a
+// missing file, one that is no regular file (a folder, pipe or device), one that cannot be
+// looked at or opened, with the system's own words.
+Result<OpenedFile> openRegularFile(FileSystem& fs, const std::filesystem::path& path,
+                                   FileSystem::Mode mode);
+
+// Reads `length` bytes at `offset`; fails with a sentence when the file is missing, no regular
+// file, too short or unreadable.
+Result<Bytes> readFileRange(FileSystem& fs, const std::filesystem::path& path, std::uint64_t offset,
+                            std::size_t length);
+
+// Reads a whole file of at most `largest` bytes; fails with a sentence when it cannot be read
+// or is larger, before anything is allocated for it.
+Result<Bytes> readWholeFile(FileSystem& fs, const std::filesystem::path& path,
+                            std::uint64_t largest);
 
 // Reads the first `length` bytes of a file in pieces of at most `pieceSize` bytes, one after
-// the other through one buffer, and hands each to `take` until it returns false. False (and a
-// sentence in `error`) when the file cannot be opened or read that far.
-bool readFileInPieces(FileSystem& fs, const std::filesystem::path& path, std::uint64_t length,
-                      std::size_t pieceSize,
-                      const std::function<bool(std::span<const std::uint8_t>)>& take,
-                      std::string& error);
+// the other through one buffer, and hands each to `take` until it returns false. Fails with a
+// sentence when the file cannot be opened or read that far.
+Result<void> readFileInPieces(FileSystem& fs, const std::filesystem::path& path,
+                              std::uint64_t length, std::size_t pieceSize,
+                              const std::function<bool(std::span<const std::uint8_t>)>& take);
 
 // Replaces `path` by `data` without ever leaving a half-written file: the data goes to a
-// temporary file in the same folder, is flushed, and then renamed over the old file. An old
-// file that cannot be opened for writing (read-only) is not replaced. On failure the old file
-// is untouched, the temporary file is removed (when even that fails, `error` says so and the
-// next save removes it first) and false is returned with a sentence in `error`.
-bool saveFileAtomically(FileSystem& fs, const std::filesystem::path& path, const Bytes& data,
-                        std::string& error);
+// temporary file in the same folder, is flushed and closed, the temporary file is renamed over
+// the old one and the folder is flushed, so that the rename survives a power cut. An old file
+// that cannot be opened for writing (read-only) is not replaced. When a step before the rename
+// fails, the old file is untouched and the temporary file is removed (when even that fails,
+// the sentence says so and the next save removes it first). When only the folder flush fails,
+// the new file is in place but may not last; the sentence says so.
+Result<void> saveFileAtomically(FileSystem& fs, const std::filesystem::path& path,
+                                const Bytes& data);
 
 }  // namespace mur

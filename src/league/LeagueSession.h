@@ -5,6 +5,7 @@
 
 #include "league/FileSystem.h"
 #include "league/LeagueFiles.h"
+#include "league/LeagueLock.h"
 #include "league/TeamDirectory.h"
 
 namespace mur {
@@ -23,6 +24,7 @@ struct LeagueSession {
     std::uint8_t leagueFlag = 0;
     TeamDirectory directory;
     int chosenTeam = -1;  // the row chosen in the main window's team picker
+    LeagueLock lock;      // taken at start-up by openLeague
 };
 
 }  // namespace mur

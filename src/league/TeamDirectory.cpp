@@ -21,9 +21,8 @@ bool TeamDirectory::isTeam(int index) const {
 }
 
 std::uint8_t readLeagueFlag(LeagueSession& session) {
-    std::string error;
-    const auto byte = readFileRange(session.fs, session.leagueFilePaths[ProLeague],
-                                    league::kLeagueFlagOffset, 1, error);
+    const auto byte =
+        readFileRange(session.fs, session.leagueFilePaths[ProLeague], league::kLeagueFlagOffset, 1);
     return byte ? byte->front() : 0;
 }
 
@@ -64,10 +63,9 @@ bool loadTeamDirectory(LeagueSession& session, UserPrompt& prompt) {
         prompt.message(tooShortMessage(*size));
         return false;
     }
-    std::string error;
-    const auto file = readFileRange(session.fs, path, 0, league::kFileSize, error);
+    const auto file = readFileRange(session.fs, path, 0, league::kFileSize);
     if (!file) {
-        prompt.message(error + ". Please put League files in same dir as program");
+        prompt.message(file.error() + ". Please put League files in same dir as program");
         return false;
     }
     fillDirectory(session.directory, *file);

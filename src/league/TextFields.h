@@ -22,4 +22,14 @@ std::string rightAligned(long long value, std::size_t width);
 // the first other character; 0 when there are no digits.
 long long numberValue(std::string_view text);
 
+// The Unicode code point of a Windows-1252 byte; the five bytes that code page leaves
+// unassigned keep their C1 control code points.
+char32_t windows1252CodePoint(unsigned char byte);
+
+// Windows-1252 bytes as UTF-8.
+std::string windows1252ToUtf8(std::string_view bytes);
+
+// The text without leading and trailing spaces.
+std::string trimmed(std::string_view text);
+
 }  // namespace mur

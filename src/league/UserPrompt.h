@@ -18,6 +18,9 @@ public:
     }
     // The "Are you sure?" window with `question` beneath its caption: true for Yes.
     virtual bool confirm(const std::string& question) = 0;
+    // Before unsaved work is replaced: `question` with the buttons Discard and Cancel; true for
+    // Discard.
+    virtual bool confirmDiscard(const std::string& question) = 0;
     // The "Jersey# occupied!" window: returns the picked number, one whose `taken` flag is
     // false, or -1 when the manager cancels.
     virtual int pickJerseyNumber(const std::string& playerName,

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "league/LeagueFormat.h"
@@ -65,6 +66,8 @@ struct LineSheet {
     std::uint8_t& startingGoalie() { return entries[kStartingGoalie]; }
     std::uint8_t startingGoalie() const { return entries[kStartingGoalie]; }
 
+    bool operator==(const LineSheet&) const = default;
+
     // An empty sheet whose places that no line of their situation has hold kNoSlot.
     static LineSheet cleared() {
         LineSheet sheet;
@@ -124,6 +127,14 @@ struct LinesView {
     std::string goalie;
 };
 
+// What a line file holds of a game: the dressed players' numbers and game positions in entry
+// order, and the line sheet.
+struct GameContent {
+    std::vector<std::pair<std::uint8_t, Position>> players;
+    LineSheet sheet;
+    bool operator==(const GameContent&) const = default;
+};
+
 struct GameState {
     GameRoster roster;
     LineSheet sheet;
@@ -131,6 +142,9 @@ struct GameState {
     LinesView lines;
     // What the last "Make line file" did, for the status lines of both windows.
     std::string lineFileStatus;
+    // The game as last written to or loaded from the team's line file, or as a team choice
+    // left it empty: a game that differs from it has work that no file keeps.
+    GameContent saved;
 };
 
 }  // namespace mur

@@ -7,7 +7,6 @@
 #include "league/UserPrompt.h"
 #include "lines/GameSession.h"
 #include "lines/LockerRoom.h"
-#include "roster/RosterDisplay.h"
 
 namespace mur {
 

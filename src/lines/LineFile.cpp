@@ -211,24 +211,25 @@ RowStops rowStops(std::size_t row) {
 
 }  // namespace
 
-std::variant<LoadedLines, std::string> parseLineFile(std::string_view text) {
+Result<LoadedLines> parseLineFile(std::string_view text) {
     const std::vector<std::string_view> lines = splitLines(text);
     const auto fault = [](std::size_t index, const std::string& what) {
-        return "The line file cannot be read: line " + std::to_string(index + 1) + " " + what +
-               ". Nothing was loaded.";
+        return fail("The line file cannot be read: line " + std::to_string(index + 1) + " " + what +
+                    ". Nothing was loaded.");
     };
     const auto begin = std::find(lines.begin(), lines.end(), "begin lines");
     if (begin == lines.end()) {
-        return std::string(
+        return fail(
             "The line file cannot be read: it has no line \"begin lines\". "
             "Nothing was loaded.");
     }
     std::size_t at = static_cast<std::size_t>(begin - lines.begin()) + 1;
     const std::size_t goalieLine = at + 5 + 1 + 18;
     if (lines.size() <= goalieLine) {
-        return "The line file cannot be read: it ends after line " + std::to_string(lines.size()) +
-               ", before its starting goalie line. Nothing was "
-               "loaded.";
+        return fail("The line file cannot be read: it ends after line " +
+                    std::to_string(lines.size()) +
+                    ", before its starting goalie line. Nothing was "
+                    "loaded.");
     }
 
     // Rows that shift can end before the slot counter reaches the last missing places; those

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
+#include "league/Result.h"
 #include "lines/GameState.h"
 #include "roster/RosterState.h"
 
@@ -32,14 +32,14 @@ std::string lineFileText(std::string_view teamName, const GameRoster& roster,
 
 // The game roster and lines that a line file or the simulator holds: the dressed numbers with
 // their game positions in entry order, and the 91 line sheet entries.
-struct LoadedLines {
-    std::vector<std::pair<std::uint8_t, Position>> players;  // number, game position
-    LineSheet sheet;
-};
+using LoadedLines = GameContent;
+
+// A line file as written is about 1,500 bytes; one far larger is none, and is not read.
+inline constexpr std::uint64_t kLargestLineFile = 64 * 1024;
 
 // Reads a line file's text. Input that no line file of this tool holds is refused with a
 // message that names the line at fault.
-std::variant<LoadedLines, std::string> parseLineFile(std::string_view text);
+Result<LoadedLines> parseLineFile(std::string_view text);
 
 // The values of one position line or line row: tokens separated by single spaces, each read
 // from its last two characters; a line of one character gives none.

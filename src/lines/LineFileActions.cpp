@@ -13,7 +13,7 @@
 namespace mur {
 
 bool writeLineFile(GameSession& session, UserPrompt& prompt, int team) {
-    if (!session.directory.isTeam(team)) {
+    if (!session.directory.isTeam(team) || refusedAsReader(session.lock, prompt)) {
         return false;
     }
     const std::string& teamName =
@@ -25,13 +25,20 @@ bool writeLineFile(GameSession& session, UserPrompt& prompt, int team) {
     }
     const std::string text =
         lineFileText(teamName, session.game.roster, session.game.sheet, session.roster.moves);
-    std::string error;
-    if (!saveFileAtomically(session.fs, session.leagueFolder / *fileName,
-                            Bytes(text.begin(), text.end()), error)) {
-        prompt.message("The line file " + *fileName + " could not be written (" + error +
-                       "). Any earlier line file is as it was.");
+    const auto path = session.leagueFolder / *fileName;
+    const auto before = session.fs.status(path);
+    if (const auto saved = saveFileAtomically(session.fs, path, Bytes(text.begin(), text.end()));
+        !saved) {
+        // Only a failed folder flush after the rename leaves a new file in the old one's place.
+        const auto after = session.fs.status(path);
+        const bool replaced = before && after && after->kind == FileStatus::Kind::Regular &&
+                              !sameFile(*before, *after);
+        prompt.message(replaced ? "The line file " + saved.error() + "."
+                                : "The line file " + *fileName + " could not be written (" +
+                                      saved.error() + "). Any earlier line file is as it was.");
         return false;
     }
+    session.game.saved = gameContent(session.game);
     return true;
 }
 
@@ -105,21 +112,21 @@ void readLineFile(GameSession& session, UserPrompt& prompt) {
         showRoster(session, team, Pro);
         return;
     }
-    std::string error;
-    const auto bytes = readWholeFile(session.fs, path, error);
+    const auto bytes = readWholeFile(session.fs, path, kLargestLineFile);
     if (!bytes) {
-        prompt.message("The line file " + *fileName + " could not be read (" + error +
+        prompt.message("The line file " + *fileName + " could not be read (" + bytes.error() +
                        "). Nothing was loaded.");
         return;
     }
     const auto parsed = parseLineFile(
         std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-    if (const auto* fault = std::get_if<std::string>(&parsed)) {
-        prompt.message(*fault);
+    if (!parsed) {
+        prompt.message(parsed.error());
         return;
     }
-    takeOverGame(session.game, std::get<LoadedLines>(parsed));
+    takeOverGame(session.game, *parsed);
     rebuildLockerRoom(session, prompt, team, Pro);
+    session.game.saved = gameContent(session.game);
 }
 
 // Reads the chosen team's record of the simulator lines file into the game; a missing or short
@@ -132,19 +139,19 @@ void readSimulatorLines(GameSession& session, UserPrompt& prompt) {
     }
     const std::size_t leagueSlot =
         session.directory.entries[static_cast<std::size_t>(session.chosenTeam)].leagueSlot;
-    std::string error;
     const auto record = readFileRange(session.fs, path, leagueSlot * simlines::kRecordSize,
-                                      simlines::kStartingGoalieOffset + 1, error);
+                                      simlines::kStartingGoalieOffset + 1);
     if (!record) {
-        prompt.message(error + ". The simulator's lines of this team could not be loaded.");
+        prompt.message(record.error() +
+                       ". The simulator's lines of this team could not be loaded.");
         return;
     }
     const auto parsed = parseSimulatorRecord(SimulatorRecordBytes(record->data(), record->size()));
-    if (const auto* fault = std::get_if<std::string>(&parsed)) {
-        prompt.message(*fault);
+    if (!parsed) {
+        prompt.message(parsed.error());
         return;
     }
-    takeOverGame(session.game, std::get<LoadedLines>(parsed));
+    takeOverGame(session.game, *parsed);
 }
 
 // Empties what the simulator's record replaces: every entry's number and game position, the
@@ -161,7 +168,7 @@ void clearForSimulatorLines(GameState& game) {
 }  // namespace
 
 void loadTeamLineFile(GameSession& session, UserPrompt& prompt) {
-    if (!canLoadGame(session)) {
+    if (!canLoadGame(session) || !mayReplaceGame(session, prompt)) {
         return;
     }
     clearGame(session);
@@ -170,7 +177,7 @@ void loadTeamLineFile(GameSession& session, UserPrompt& prompt) {
 }
 
 void takeOverSimulatorLines(GameSession& session, UserPrompt& prompt) {
-    if (!canLoadGame(session)) {
+    if (!canLoadGame(session) || !mayReplaceGame(session, prompt)) {
         return;
     }
     clearForSimulatorLines(session.game);

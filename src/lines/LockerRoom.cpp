@@ -60,6 +60,7 @@ void clearGame(GameSession& session) {
     GameState& game = session.game;
     game.roster = GameRoster{};
     game.sheet = LineSheet::cleared();
+    game.saved = gameContent(game);
     game.lockerRoom = LockerRoomView{};
     game.lines.boxes = {};
     game.lines.goalie.clear();
@@ -67,6 +68,29 @@ void clearGame(GameSession& session) {
     roster.playerCount.clear();
     roster.rows.clear();
     roster.markedRow = -1;
+}
+
+GameContent gameContent(const GameState& game) {
+    GameContent content{{}, game.sheet};
+    for (const GameEntry& entry : game.roster.entries) {
+        if (entry.number != 0) {
+            content.players.emplace_back(entry.number, entry.gamePosition);
+        }
+    }
+    return content;
+}
+
+bool gameUnsaved(const GameState& game) {
+    return gameContent(game) != game.saved;
+}
+
+bool mayReplaceGame(GameSession& session, UserPrompt& prompt) {
+    if (!gameUnsaved(session.game) || !session.directory.isTeam(session.chosenTeam)) {
+        return true;
+    }
+    const std::string& team =
+        session.directory.entries[static_cast<std::size_t>(session.chosenTeam)].teamName;
+    return prompt.confirmDiscard("Discard the dressed players and lines of " + team + "?");
 }
 
 void countPositions(GameSession& session) {

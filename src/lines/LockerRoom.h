@@ -14,6 +14,16 @@ class UserPrompt;
 // and every display of them, the Lines window's boxes and the roster list.
 void clearGame(GameSession& session);
 
+// What a line file would keep of the game.
+GameContent gameContent(const GameState& game);
+
+// Whether the game holds work that is neither in the team's line file nor the empty game.
+bool gameUnsaved(const GameState& game);
+
+// Before an action that replaces the game: true when nothing unsaved would be lost, or when the
+// manager answers "Discard the dressed players and lines of <team>?" with Discard.
+bool mayReplaceGame(GameSession& session, UserPrompt& prompt);
+
 // Recounts the game positions of the dressed players and shows the five counters, each red
 // when out of range (C, L or R below 3, D below 6, G other than 2).
 void countPositions(GameSession& session);

@@ -4,7 +4,7 @@
 
 namespace mur {
 
-std::variant<LoadedLines, std::string> parseSimulatorRecord(SimulatorRecordBytes record) {
+Result<LoadedLines> parseSimulatorRecord(SimulatorRecordBytes record) {
     LoadedLines lines;
     for (std::size_t i = 0; i < simlines::kEntries; ++i) {
         const std::uint8_t number = record[simlines::kNumbersOffset + i];
@@ -14,9 +14,9 @@ std::variant<LoadedLines, std::string> parseSimulatorRecord(SimulatorRecordBytes
         }
         const auto gamePosition = positionOfCode(position);
         if (!gamePosition) {
-            return "mur4.mur holds an unknown game position (" +
-                   std::to_string(record[simlines::kPositionsOffset + i]) + ") for entry " +
-                   std::to_string(i + 1) + " of this team. Nothing was loaded.";
+            return fail("mur4.mur holds an unknown game position (" +
+                        std::to_string(record[simlines::kPositionsOffset + i]) + ") for entry " +
+                        std::to_string(i + 1) + " of this team. Nothing was loaded.");
         }
         lines.players.emplace_back(number, *gamePosition);
     }

@@ -2,7 +2,6 @@
 
 #include <span>
 #include <string>
-#include <variant>
 
 #include "lines/LineFile.h"
 #include "lines/SimulatorLinesFormat.h"
@@ -14,6 +13,6 @@ namespace mur {
 // goalie. A game position that is not C, L, R, D or G once 16 is taken off a byte above 15 is
 // refused with a message.
 using SimulatorRecordBytes = std::span<const std::uint8_t, simlines::kStartingGoalieOffset + 1>;
-std::variant<LoadedLines, std::string> parseSimulatorRecord(SimulatorRecordBytes record);
+Result<LoadedLines> parseSimulatorRecord(SimulatorRecordBytes record);
 
 }  // namespace mur

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <span>
 #include <string>
 
@@ -33,7 +32,10 @@ struct StoreResult {
     Outcome outcome = Outcome::Done;
     std::string detail;  // for everything but Done: which file and what went wrong
 
-    bool done() const { return outcome == Outcome::Done; }
+    bool ok() const { return outcome == Outcome::Done; }
+    explicit operator bool() const { return ok(); }
+    // Only when not ok().
+    const std::string& error() const { return detail; }
 };
 
 // Checks, without writing, that every edit could be made now: its file exists, holds the
@@ -49,12 +51,5 @@ StoreResult checkSlotEdits(FileSystem& fs, std::span<const SlotEdit> edits);
 // written to the league files; no league file is created or truncated.
 StoreResult applySlotEdits(FileSystem& fs, std::span<const SlotEdit> edits,
                            const std::filesystem::path& journal);
-
-// Undoes a move whose journal was left behind: every slot that holds the move's new bytes, all
-// or some of them, gets its old bytes back (a slot holding anything else was changed since and
-// is left alone), and
-// the journal is removed. Returns what to tell the manager: nothing when there was no journal
-// and nothing had to be undone.
-std::optional<std::string> undoUnfinishedMove(FileSystem& fs, const std::filesystem::path& journal);
 
 }  // namespace mur

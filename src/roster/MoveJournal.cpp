@@ -5,8 +5,6 @@
 namespace mur {
 namespace {
 
-constexpr std::string_view kMagic = "MUR-GM move journal 1\n";
-
 void appendSlot(Bytes& out, const SlotBytes& slot) {
     out.insert(out.end(), slot.name.begin(), slot.name.end());
     out.push_back(slot.jersey);
@@ -38,10 +36,24 @@ private:
     std::size_t at_ = 0;
 };
 
+// A move writes each of its slots once; a journal naming one twice has no single old state to
+// go back to.
+bool namesASlotTwice(const std::vector<SlotEdit>& edits) {
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (edits[i].file == edits[j].file && edits[i].leagueSlot == edits[j].leagueSlot &&
+                edits[i].slot == edits[j].slot) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 Bytes moveJournalBytes(std::span<const SlotEdit> edits) {
-    Bytes out(kMagic.begin(), kMagic.end());
+    Bytes out(kMoveJournalMagic.begin(), kMoveJournalMagic.end());
     out.push_back(static_cast<std::uint8_t>(edits.size()));
     for (const SlotEdit& edit : edits) {
         const std::string file = edit.file.filename().string();
@@ -58,9 +70,9 @@ Bytes moveJournalBytes(std::span<const SlotEdit> edits) {
 std::optional<std::vector<SlotEdit>> parseMoveJournal(const Bytes& bytes,
                                                       const std::filesystem::path& folder) {
     JournalReader reader(bytes);
-    Bytes magic(kMagic.size());
+    Bytes magic(kMoveJournalMagic.size());
     std::uint8_t count = 0;
-    if (!reader.take(magic) || !std::equal(magic.begin(), magic.end(), kMagic.begin()) ||
+    if (!reader.take(magic) || !std::equal(magic.begin(), magic.end(), kMoveJournalMagic.begin()) ||
         !reader.take(count)) {
         return std::nullopt;
     }
@@ -85,7 +97,10 @@ std::optional<std::vector<SlotEdit>> parseMoveJournal(const Bytes& bytes,
         edit.file = folder / file;
         edit.slot = slot;
     }
-    return reader.atEnd() ? std::optional(std::move(edits)) : std::nullopt;
+    if (!reader.atEnd() || namesASlotTwice(edits)) {
+        return std::nullopt;
+    }
+    return edits;
 }
 
 }  // namespace mur

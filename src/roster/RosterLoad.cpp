@@ -70,16 +70,14 @@ void loadRoster(RosterSession& session, UserPrompt& prompt, int team, Organisati
     TeamEntry& entry = session.directory.entries.at(static_cast<std::size_t>(team));
     RosterRecord& record = session.roster.record(team, organisation);
     const std::size_t org = index(organisation);
-    std::string error;
-    const auto bytes =
-        readFileRange(session.fs, session.leagueFilePaths[org],
-                      league::recordOffset(entry.leagueSlot), league::kRecordSize, error);
+    const auto bytes = readFileRange(session.fs, session.leagueFilePaths[org],
+                                     league::recordOffset(entry.leagueSlot), league::kRecordSize);
     if (!bytes) {
         clearRoster(record);
         entry.coachName[org].clear();
         entry.coachRating[org] = 0;
-        prompt.message(error + ". The " + (organisation == Pro ? "pro" : "farm") + " roster of " +
-                       entry.teamName + " cannot be shown.");
+        prompt.message(bytes.error() + ". The " + (organisation == Pro ? "pro" : "farm") +
+                       " roster of " + entry.teamName + " cannot be shown.");
         return;
     }
     const std::uint8_t* raw = bytes->data();

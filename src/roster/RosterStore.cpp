@@ -5,6 +5,7 @@
 
 #include "league/UserPrompt.h"
 #include "roster/MoveJournal.h"
+#include "roster/MoveRecovery.h"
 #include "roster/RosterSession.h"
 
 namespace mur {
@@ -61,7 +62,7 @@ StoreResult checkRosterSlots(RosterSession& session, int team, std::span<const S
 StoreResult storeRosterSlots(RosterSession& session, int team, std::span<const SlotStore> stores) {
     const std::vector<SlotEdit> edits = slotEdits(session, team, stores);
     StoreResult result = applySlotEdits(session.fs, edits, moveJournalPath(session));
-    if (result.done()) {
+    if (result.ok()) {
         for (std::size_t i = 0; i < stores.size(); ++i) {
             RosterSlot& slot = rosterSlot(session, team, stores[i]);
             slot = stores[i].contents;
@@ -73,8 +74,22 @@ StoreResult storeRosterSlots(RosterSession& session, int team, std::span<const S
 
 bool undoUnfinishedMove(RosterSession& session, UserPrompt& prompt) {
     const auto journal = moveJournalPath(session);
-    if (const auto message = undoUnfinishedMove(session.fs, journal)) {
-        prompt.message(*message);
+    // A journal found by a program that only reads the league belongs to the one that writes
+    // it, whose move may be under way.
+    if (!session.lock.refusal().empty()) {
+        return !session.fs.exists(journal);
+    }
+    const Recovery recovery = undoUnfinishedMove(session.fs, journal);
+    if (!recovery.message.empty()) {
+        prompt.message(recovery.message);
+    }
+    if (recovery.outcome == Recovery::Outcome::Kept &&
+        prompt.confirm("Discard the journal of the unfinished move? The league files stay as "
+                       "they are now, and moves can be made again.")) {
+        if (const Result<void> discarded = discardUnfinishedMove(session.fs, journal); !discarded) {
+            prompt.message("The journal of the unfinished move could not be discarded (" +
+                           discarded.error() + ").");
+        }
     }
     return !session.fs.exists(journal);
 }

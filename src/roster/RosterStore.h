@@ -31,8 +31,11 @@ StoreResult storeRosterSlots(RosterSession& session, int team, std::span<const S
 // contents are not looked at.
 StoreResult checkRosterSlots(RosterSession& session, int team, std::span<const SlotStore> stores);
 
-// Undoes a move that was left unfinished in the league files (see LeagueFileStore) and tells
-// the manager about it. Returns false while an unfinished move remains.
+// Undoes a move that was left unfinished in the league files (see MoveRecovery) and tells the
+// manager about it; when another program changed a slot of it since, asks him whether to
+// discard its journal. Returns false while an unfinished move remains, which refuses moves.
+// Meant for start-up as well as before each move and at each team choice.
 bool undoUnfinishedMove(RosterSession& session, UserPrompt& prompt);
+
 
 }  // namespace mur

@@ -142,7 +142,8 @@ void transferPlayer(RosterSession& session, UserPrompt& prompt, TransferKind kin
                     int sourceSlot) {
     const KindRules rules = rulesOf(kind);
     // A move left unfinished is undone first: a new move would replace its journal.
-    if (!undoUnfinishedMove(session, prompt) || !mayMove(session, prompt, rules, team)) {
+    if (refusedAsReader(session.lock, prompt) || !undoUnfinishedMove(session, prompt) ||
+        !mayMove(session, prompt, rules, team)) {
         return;
     }
     const RosterRecord& target = session.roster.record(team, rules.target);
@@ -157,7 +158,7 @@ void transferPlayer(RosterSession& session, UserPrompt& prompt, TransferKind kin
         SlotStore{rules.source, sourceSlot, target.slots[static_cast<std::size_t>(into)]}};
     // The files are checked before the manager is asked for a number, so that he does not
     // pick one for a move that cannot be made.
-    if (const StoreResult checked = checkRosterSlots(session, team, stores); !checked.done()) {
+    if (const StoreResult checked = checkRosterSlots(session, team, stores); !checked) {
         prompt.message(storeFailureMessage(checked));
         return;
     }
@@ -168,7 +169,7 @@ void transferPlayer(RosterSession& session, UserPrompt& prompt, TransferKind kin
     }
     const std::uint8_t oldNumber = player.jerseyNumber;
     stores[0].contents.jerseyNumber = *number;
-    if (const StoreResult stored = storeRosterSlots(session, team, stores); !stored.done()) {
+    if (const StoreResult stored = storeRosterSlots(session, team, stores); !stored) {
         prompt.message(storeFailureMessage(stored));
         return;
     }

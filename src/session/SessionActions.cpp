@@ -10,6 +10,12 @@
 namespace mur {
 
 bool openLeague(Session& session, UserPrompt& prompt) {
+    // One writer at a time, and a move the last run left unfinished is undone before anything
+    // is shown.
+    session.lock = LeagueLock::take(session.leagueFolder);
+    if (!refusedAsReader(session.lock, prompt)) {
+        undoUnfinishedMove(session, prompt);
+    }
     session.leagueFlag = readLeagueFlag(session);
     if (!loadTeamDirectory(session, prompt)) {
         return false;
@@ -19,7 +25,7 @@ bool openLeague(Session& session, UserPrompt& prompt) {
 }
 
 void chooseTeam(Session& session, UserPrompt& prompt, int row) {
-    if (!session.directory.isTeam(row)) {
+    if (!session.directory.isTeam(row) || !mayReplaceGame(session, prompt)) {
         return;
     }
     session.chosenTeam = row;

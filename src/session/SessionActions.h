@@ -5,13 +5,14 @@ namespace mur {
 struct Session;
 class UserPrompt;
 
-// Opens the league of the session's folder: reads the start-up flag, builds the team directory
-// and shows "Pro" with no team chosen. False, after telling the manager why, when the pro league
+// Opens the league of the session's folder: takes the league's lock (or tells the manager that
+// another MUR-GM writes it, and then only reads it), undoes a move the last run left unfinished,
+// reads the start-up flag, builds the team directory and shows "Pro" with no team chosen. False, after telling the manager why, when the pro league
 // file is missing or too short: the tool must end.
 bool openLeague(Session& session, UserPrompt& prompt);
 
-// A team chosen in the main window's team picker (`row`, -1 for none): undoes a move left
-// unfinished in the league files, clears the game, loads both rosters of the team and lists the
+// A team chosen in the main window's team picker (`row`, -1 for none): asks before it discards
+// an unsaved game, undoes a move left unfinished in the league files, clears the game, loads both rosters of the team and lists the
 // organisation shown. A row that is no team does nothing.
 void chooseTeam(Session& session, UserPrompt& prompt, int row);
 

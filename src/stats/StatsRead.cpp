@@ -21,14 +21,8 @@ using Record = std::span<const std::uint8_t, kRecordSize>;
 // 256,000 bytes: a piece stays in the processor's cache between its read and its scan.
 constexpr std::size_t kRecordsPerPiece = 6400;
 
-constexpr std::size_t kValueWidth = 4;
-
 int word(Record record, std::size_t offset) {
     return record[offset] + 256 * record[offset + 1];
-}
-
-std::string valueText(int value) {
-    return rightAligned(value, kValueWidth);
 }
 
 // The low four bits of the position code; codes beyond G name no position.
@@ -40,7 +34,7 @@ char positionLetterOf(std::uint8_t code) {
 
 void putCounts(StatsSlot& slot, Record record, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
-        slot.values[stat::GP + i] = valueText(record[kGamesOffset + i]);
+        slot.values[stat::GP + i] = record[kGamesOffset + i];
     }
 }
 
@@ -49,11 +43,11 @@ void fillSkaterValues(StatsSlot& slot, Record record) {
     const int goals = record[kGoalsOffset];
     const int shots = word(record, kShotsOffset);
     slot.values[stat::PlusMinus] =
-        valueText(plusMinus(record[kPlusMinusFirstOffset], record[kPlusMinusSecondOffset]));
-    slot.values[stat::S] = valueText(shots);
-    slot.values[stat::PIM] = valueText(word(record, kPenaltyMinutesOffset));
-    slot.values[stat::PTS] = valueText(goals + record[kAssistsOffset]);
-    slot.percentage = shootingPercentage(goals, shots);
+        plusMinus(record[kPlusMinusFirstOffset], record[kPlusMinusSecondOffset]);
+    slot.values[stat::S] = shots;
+    slot.values[stat::PIM] = word(record, kPenaltyMinutesOffset);
+    slot.values[stat::PTS] = goals + record[kAssistsOffset];
+    slot.percentagePerMille = shootingPerMille(goals, shots);
 }
 
 void fillGoalieValues(StatsSlot& slot, Record record) {
@@ -62,21 +56,21 @@ void fillGoalieValues(StatsSlot& slot, Record record) {
     const int goalsAgainst = word(record, kGoalsAgainstOffset) - record[kEmptyNetOffset];
     const int shotsAgainst = word(record, kShotsAgainstOffset);
     const int minutes = word(record, kMinutesOffset);
-    slot.values[stat::SA] = valueText(shotsAgainst);
-    slot.values[stat::GA] = valueText(goalsAgainst);
-    slot.values[stat::MIN] = valueText(minutes);
-    slot.values[stat::GoalieWord] = valueText(word(record, kGoalieWordOffset));
-    slot.values[stat::GoalieByte] = valueText(record[kGoalieByteOffset]);
-    slot.values[stat::SO] = valueText(record[kShutoutsOffset]);
-    slot.values[stat::PTS] = valueText(-1);
-    slot.average = goalsAgainstAverage(goalsAgainst, minutes);
-    slot.percentage = savePercentage(goalsAgainst, shotsAgainst, minutes);
+    slot.values[stat::SA] = shotsAgainst;
+    slot.values[stat::GA] = goalsAgainst;
+    slot.values[stat::MIN] = minutes;
+    slot.values[stat::GoalieWord] = word(record, kGoalieWordOffset);
+    slot.values[stat::GoalieByte] = record[kGoalieByteOffset];
+    slot.values[stat::SO] = record[kShutoutsOffset];
+    slot.values[stat::PTS] = -1;
+    slot.averageHundredths = goalsAgainstAverage(goalsAgainst, minutes);
+    slot.percentagePerMille = savesPerMille(goalsAgainst, shotsAgainst, minutes);
 }
 
 void fillSlot(StatsSlot& slot, Record record) {
     slot.playerName = padPlayerName(
         std::string_view(reinterpret_cast<const char*>(record.data()) + kNameOffset, kNameSize));
-    slot.numberText = rightAligned(record[kJerseyOffset], 2);
+    slot.number = record[kJerseyOffset];
     slot.positionLetter = positionLetterOf(record[kPositionOffset]);
     if (slot.isGoalie()) {
         fillGoalieValues(slot, record);
@@ -107,17 +101,17 @@ bool collectRecords(std::span<const std::uint8_t> piece, std::uint8_t leagueSlot
 // The records of `leagueSlot` up to the end record or the last whole record of the file. The
 // file is read in pieces, so that a large file costs little memory and the reading stops soon
 // after the end record.
-std::optional<std::vector<RecordBytes>> recordsOf(FileSystem& fs, const std::filesystem::path& path,
-                                                  std::uint64_t fileSize, std::uint8_t leagueSlot,
-                                                  std::string& error) {
+Result<std::vector<RecordBytes>> recordsOf(FileSystem& fs, const std::filesystem::path& path,
+                                           std::uint64_t fileSize, std::uint8_t leagueSlot) {
     std::vector<RecordBytes> found;
     const auto take = [&found, leagueSlot](std::span<const std::uint8_t> piece) {
         return collectRecords(piece, leagueSlot, found);
     };
     const std::uint64_t wholeRecords = fileSize / kRecordSize;
-    if (!readFileInPieces(fs, path, wholeRecords * kRecordSize, kRecordsPerPiece * kRecordSize,
-                          take, error)) {
-        return std::nullopt;
+    if (auto read = readFileInPieces(fs, path, wholeRecords * kRecordSize,
+                                     kRecordsPerPiece * kRecordSize, take);
+        !read) {
+        return fail(read.error());
     }
     return found;
 }
@@ -136,10 +130,9 @@ void readStatistics(const LeagueSession& league, StatsState& stats, UserPrompt& 
     }
     const std::uint8_t leagueSlot =
         league.directory.entries[static_cast<std::size_t>(team)].leagueSlot;
-    std::string error;
-    const auto records = recordsOf(league.fs, path, *size, leagueSlot, error);
+    const auto records = recordsOf(league.fs, path, *size, leagueSlot);
     if (!records) {
-        prompt.message(error + ". Please put league files in same dir");
+        prompt.message(records.error() + ". Please put league files in same dir");
         return;
     }
     std::vector<StatsSlot>& players = stats.records[team].players;

@@ -22,10 +22,21 @@ inline constexpr std::string_view kGoalieHeading =
 // come first. A `team` that is no team does nothing.
 void sortStatistics(const LeagueSession& league, StatsState& stats, int team);
 
-// Rebuilds the report of the team chosen in the statistics window from its StatsRecord, read
-// from the last player up: the skaters' title and heading, the skater rows, and only when
-// there is a goalie a blank line, the goalies' title and heading and the goalie rows.
+// Rebuilds the report of the team chosen in the statistics window from its StatsRecord: the
+// skaters' title and heading, the skater rows, and only when there is a goalie a blank line,
+// the goalies' title and heading and the goalie rows. Each section is in the order of
+// `stats.order`; in the standard order the rows are read from the last player up.
 void listStatistics(const LeagueSession& league, StatsState& stats);
+
+// A "Sort by" choice (an index into statsSortChoices()): orders its section by its column, or
+// both sections in the standard order, and lists the team again without reading the file.
+// An index beyond the choices does nothing.
+void chooseStatisticsSort(const LeagueSession& league, StatsState& stats, std::size_t choice);
+
+// A click on character `character` of report row `row`: on a heading line, the column under
+// it orders that section as its "Sort by" choice does. Anywhere else it does nothing.
+void clickStatisticsHeading(const LeagueSession& league, StatsState& stats, std::size_t row,
+                            std::size_t character);
 
 // The report rows of one player.
 std::string skaterRow(const StatsSlot& slot);

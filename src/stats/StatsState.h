@@ -21,20 +21,45 @@ inline constexpr std::size_t W = 4, L = 5, T = 6, EN = 7, SA = 8, GA = 9, MIN = 
 inline constexpr std::size_t kCount = 16;
 }  // namespace stat
 
-// One player of a team's statistics, already turned into the texts that the report prints.
-// Numbers are right-aligned in their field; a number too wide for it widens the text rather
-// than losing digits.
+// One player of a team's statistics as the file gives them; the report makes the texts.
 struct StatsSlot {
     std::string playerName;     // 21 characters, cut at the name's first NUL and space-padded
-    std::string numberText;     // the jersey number in 2 characters
+    int number = 0;             // the jersey number
     char positionLetter = ' ';  // C, L, R, D or G; blank for a position code the tool does not know
-    // 4-character texts, a minus sign directly before the digits of a negative number. A
-    // goalie's PTS is -1, which orders every goalie below every skater.
-    std::array<std::string, stat::kCount> values;
-    std::string average;     // a goalie's goals-against average, "dd,dd"
-    std::string percentage;  // a skater's shooting percentage "ddd,d", a goalie's saves "d,ddd"
+    // A goalie's PTS is -1, which orders every goalie below every skater.
+    std::array<int, stat::kCount> values{};
+    int averageHundredths = 0;  // a goalie's goals-against average, in hundredths
+    // A skater's goals per thousand shots, a goalie's saves per thousand shots against.
+    int percentagePerMille = 0;
 
     bool isGoalie() const { return positionLetter == 'G'; }
+};
+
+enum class StatsSection { Skaters, Goalies };
+
+// The columns of the report's two sections; a section shows the ones that are its own.
+// clang-format off
+enum class StatsColumn {
+    Ps, Number, Player,  // the same in both sections
+    GP, Pctg,            // also in both: Pctg is a skater's shooting and a goalie's save percentage
+    G, A, PTS, PlusMinus, PIM, PP, SH, GW, GT, FG, S,  // skaters
+    MIN, GAA, W, L, T, EN, SO, GA, SA,                 // goalies
+};
+// clang-format on
+
+// The column that each section is ordered by, highest first, ties in the standard order (for
+// skaters PTS, then G, then fewer GP; for goalies W, then fewer GP), which these defaults give.
+struct StatsOrder {
+    StatsColumn skaters = StatsColumn::PTS;
+    StatsColumn goalies = StatsColumn::W;
+};
+
+// What one row of the report is; a player row names its player by its index in the record.
+struct ReportLine {
+    enum class Kind { Title, Heading, Blank, Player };
+    Kind kind = Kind::Title;
+    StatsSection section = StatsSection::Skaters;
+    std::size_t player = 0;
 };
 
 // One team's statistics: its players in file order after a read, in ascending report order
@@ -49,6 +74,9 @@ struct StatsState {
     // By TeamDirectory index; a team's record is made the first time it is chosen.
     std::map<int, StatsRecord> records;
     std::vector<std::string> report;  // slistbox
+    std::vector<ReportLine> lines;    // what each row of the report is
+    StatsOrder order;                 // kept from team to team
+    std::size_t sortChoice = 0;       // the "Sort by" choice last made
 };
 
 }  // namespace mur

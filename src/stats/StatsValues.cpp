@@ -1,26 +1,11 @@
 #include "stats/StatsValues.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace mur {
 namespace {
-
-// `units` of 1/10^decimals as a decimal text with a comma, right-aligned in `width`.
-std::string decimalText(long long units, int decimals, std::size_t width) {
-    long long scale = 1;
-    for (int i = 0; i < decimals; ++i) {
-        scale *= 10;
-    }
-    const long long magnitude = std::llabs(units);
-    std::string fraction = std::to_string(magnitude % scale);
-    fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
-    std::string text = (units < 0 ? "-" : "") + std::to_string(magnitude / scale) + "," + fraction;
-    if (text.size() < width) {
-        text.insert(0, width - text.size(), ' ');
-    }
-    return text;
-}
 
 // The rounded per-mille of `part` in `whole`, which is not 0.
 long long perMille(int part, int whole) {
@@ -44,37 +29,44 @@ int plusMinus(std::uint8_t firstPart, std::uint8_t secondPart) {
     return reduced ? sum - 256 : sum;
 }
 
-std::string shootingPercentage(int goals, int shots) {
+// Goals and shots are at most 255 and 65535, so the per-mille stays far inside an int.
+int shootingPerMille(int goals, int shots) {
     if (goals == 0) {
-        return "  0,0";
+        return 0;
     }
     if (shots == 0) {
-        return "100,0";
+        return 1000;
     }
-    return decimalText(perMille(goals, shots), 1, 5);
+    return static_cast<int>(perMille(goals, shots));
 }
 
-std::string goalsAgainstAverage(int goalsAgainst, int minutes) {
+// At most 65535 goals against in one minute: 393,210,000 hundredths, inside an int.
+int goalsAgainstAverage(int goalsAgainst, int minutes) {
     if (minutes == 0) {
-        return " 0,00";
+        return 0;
     }
     const double perGame =
         static_cast<double>(goalsAgainst) / (static_cast<double>(minutes) / 60.0) * 100.0;
-    return decimalText(roundHalfToEven(perGame), 2, 5);
+    return static_cast<int>(roundHalfToEven(perGame));
 }
 
-std::string savePercentage(int goalsAgainst, int shotsAgainst, int minutes) {
+int savesPerMille(int goalsAgainst, int shotsAgainst, int minutes) {
     if (minutes == 0 || shotsAgainst == 0) {
-        return "0,000";
+        return 0;
     }
     const long long goalsPerMille = perMille(goalsAgainst, shotsAgainst);
-    if (goalsPerMille <= 0) {
-        return "1,000";
+    return static_cast<int>(1000 - std::clamp(goalsPerMille, 0LL, 1000LL));
+}
+
+std::string decimalText(long long units, std::size_t decimals) {
+    long long scale = 1;
+    for (std::size_t i = 0; i < decimals; ++i) {
+        scale *= 10;
     }
-    if (goalsPerMille >= 1000) {
-        return "0,000";
-    }
-    return decimalText(1000 - goalsPerMille, 3, 5);
+    const long long magnitude = std::llabs(units);
+    const std::string fraction = std::to_string(magnitude % scale);
+    return (units < 0 ? "-" : "") + std::to_string(magnitude / scale) + "." +
+           std::string(decimals - fraction.size(), '0') + fraction;
 }
 
 }  // namespace mur

@@ -27,6 +27,17 @@ bool DialogPrompt::confirm(const std::string& question) {
     return ask.answeredYes();
 }
 
+bool DialogPrompt::confirmDiscard(const std::string& question) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("MUR-GM"), fromLeagueText(question),
+                    QMessageBox::Discard | QMessageBox::Cancel, owner_);
+    box.setObjectName(QStringLiteral("discard"));
+    box.setInformativeText(
+        QObject::tr("They are not in the team's line file. Press Cancel, then \"Make line file\" "
+                    "to keep them."));
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Discard;
+}
+
 int DialogPrompt::pickJerseyNumber(const std::string& playerName,
                                    const std::array<bool, 100>& taken) {
     frmNumber picker(owner_, fromLeagueText(textBeforeNul(playerName)), taken);

@@ -17,6 +17,7 @@ public:
     // The detail goes into the box's informative text.
     void detailedMessage(const std::string& text, const std::string& detail) override;
     bool confirm(const std::string& question) override;
+    bool confirmDiscard(const std::string& question) override;
     int pickJerseyNumber(const std::string& playerName,
                          const std::array<bool, 100>& taken) override;
 

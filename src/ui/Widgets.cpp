@@ -53,18 +53,23 @@ QLineEdit* makeCountBox(const QString& name, const QString& accessibleName, QWid
     return box;
 }
 
-QListWidget* makeList(const QString& name, const QString& accessibleName, int columns, int rows,
-                      QWidget* parent) {
-    auto* list = new QListWidget(parent);
+void shapeList(QAbstractItemView* list, const QString& name, const QString& accessibleName,
+               int columns, int rows) {
     list->setObjectName(name);
     list->setAccessibleName(accessibleName);
     list->setFont(listFont());
-    list->setUniformItemSizes(true);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const QFontMetrics metrics(list->font());
     const int frame = 2 * list->frameWidth() + 4;
     list->setMinimumWidth(metrics.horizontalAdvance(QString(columns, u'0')) + frame + 16);
     list->setMinimumHeight(metrics.height() * rows + frame + 2);
+}
+
+QListWidget* makeList(const QString& name, const QString& accessibleName, int columns, int rows,
+                      QWidget* parent) {
+    auto* list = new QListWidget(parent);
+    list->setUniformItemSizes(true);
+    shapeList(list, name, accessibleName, columns, rows);
     return list;
 }
 

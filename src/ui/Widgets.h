@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class QAbstractItemView;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -25,6 +26,10 @@ QPushButton* makeButton(const QString& name, const QString& text, QWidget* paren
 QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent);
 // A read-only, centred box for a number.
 QLineEdit* makeCountBox(const QString& name, const QString& accessibleName, QWidget* parent);
+// Gives a list its name, the fixed-pitch font and at least the room for `columns` characters
+// and `rows` rows.
+void shapeList(QAbstractItemView* list, const QString& name, const QString& accessibleName,
+               int columns, int rows);
 // A list in the fixed-pitch font, at least wide enough for `columns` characters and high enough
 // for `rows` rows.
 QListWidget* makeList(const QString& name, const QString& accessibleName, int columns, int rows,

@@ -19,10 +19,12 @@
 
 #include "league/UserPrompt.h"
 #include "lines/LineEditor.h"
+#include "lines/LockerRoom.h"
 #include "roster/RosterDisplay.h"
 #include "session/SessionActions.h"
 #include "ui/LeagueText.h"
 #include "ui/LockerRoomFrame.h"
+#include "ui/TeamPicker.h"
 #include "ui/Widgets.h"
 #include "ui/frmAbout.h"
 #include "ui/frmLines.h"
@@ -84,7 +86,7 @@ QWidget* frmMain::buildTopRow() {
 
     auto* frame4 = new QGroupBox(tr("Team name"), row);
     frame4->setObjectName(QStringLiteral("Frame4"));
-    klubbvalbox_ = new QComboBox(frame4);
+    klubbvalbox_ = new TeamPicker(frame4);
     klubbvalbox_->setObjectName(QStringLiteral("klubbvalbox"));
     klubbvalbox_->setAccessibleName(tr("Team"));
     klubbvalbox_->setMinimumContentsLength(14);
@@ -108,7 +110,7 @@ QWidget* frmMain::buildTopRow() {
     connect(stats, &QPushButton::clicked, this, &frmMain::stats_click);
     connect(loadlines, &QPushButton::clicked, this, &frmMain::loadlines_click);
     connect(vks2, &QPushButton::clicked, this, &frmMain::VKS2Load_click);
-    connect(klubbvalbox_, &QComboBox::activated, this, &frmMain::klubbvalbox_click);
+    connect(klubbvalbox_, &TeamPicker::chosen, this, &frmMain::klubbvalbox_click);
     return row;
 }
 
@@ -194,7 +196,7 @@ bool frmMain::load() {
     const QStringList names = fromLeagueTexts(teamPickerNames(session_.directory));
     klubbvalbox_->clear();
     klubbvalbox_->addItems(names);
-    klubbvalbox_->setCurrentIndex(-1);
+    klubbvalbox_->showChosen(-1);
     statistics_->fillTeamPicker(names);
     refresh();
     centreOnScreen(this);
@@ -219,6 +221,7 @@ void frmMain::render() {
     coach_->setText(fromLeagueText(view.coach));
     coachrating_->setText(QString::fromStdString(view.coachRating));
     org_[index(view.shownOrganisation)]->setChecked(true);
+    klubbvalbox_->showChosen(session_.chosenTeam);
     tofarm_->setEnabled(view.toFarmEnabled);
     topro_->setEnabled(view.toProEnabled);
     locker_->render(session_.game.lockerRoom);
@@ -265,6 +268,10 @@ void frmMain::mnAbout_click() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+    if (!mayReplaceGame(session_, *prompt_)) {
+        event->ignore();
+        return;
+    }
     // Every other window goes with the main window, the most recently made first.
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
     for (auto it = windows.crbegin(); it != windows.crend(); ++it) {

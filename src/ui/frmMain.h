@@ -14,6 +14,7 @@ class QRadioButton;
 namespace mur::ui {
 
 class LockerRoomFrame;
+class TeamPicker;
 class frmLines;
 class frmStatistics;
 
@@ -63,7 +64,7 @@ private:
 
     Session& session_;
     UserPrompt* prompt_;
-    QComboBox* klubbvalbox_ = nullptr;
+    TeamPicker* klubbvalbox_ = nullptr;
     LockerRoomFrame* locker_ = nullptr;
     QListWidget* rosterbox_ = nullptr;
     QLineEdit* coach_ = nullptr;

@@ -1,44 +1,98 @@
 #include "ui/frmStatistics.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QListWidget>
+#include <QListView>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "league/TextFields.h"
+#include "stats/StatsColumns.h"
+#include "stats/StatsExport.h"
 #include "stats/StatsReport.h"
 #include "ui/LeagueText.h"
+#include "ui/ReportListModel.h"
 #include "ui/Widgets.h"
 
 namespace mur::ui {
+namespace {
+
+QString askForExportFile(QWidget* parent, const QString& suggested) {
+    return QFileDialog::getSaveFileName(parent, QObject::tr("Export CSV"), suggested,
+                                        QObject::tr("CSV files (*.csv)"));
+}
+
+// The room before a row's first character, as the list's items draw their text.
+int textMargin(const QListView* list) {
+    return list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+}
+
+QComboBox* makeChoice(const QString& name, const QString& accessibleName, QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setAccessibleName(accessibleName);
+    return box;
+}
+
+QGroupBox* framed(const QString& caption, QWidget* inside, QWidget* parent) {
+    auto* frame = new QGroupBox(caption, parent);
+    inside->setParent(frame);
+    (new QHBoxLayout(frame))->addWidget(inside);
+    return frame;
+}
+
+}  // namespace
 
 frmStatistics::frmStatistics(Session& session, UserPrompt& prompt, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::MSWindowsFixedSizeDialogHint),
+      chooseExportFile(askForExportFile),
       session_(session),
       prompt_(prompt) {
     setObjectName(QStringLiteral("frmStatistics"));
     setWindowTitle(tr("Statistics"));
     setFont(windowFont());
 
-    auto* frame = new QGroupBox(tr("Team name"), this);
-    sklubbbox_ = new QComboBox(frame);
-    sklubbbox_->setObjectName(QStringLiteral("sklubbbox"));
-    sklubbbox_->setAccessibleName(tr("Team"));
+    sklubbbox_ = makeChoice(QStringLiteral("sklubbbox"), tr("Team"), this);
     sklubbbox_->setMinimumContentsLength(14);
-    (new QHBoxLayout(frame))->addWidget(sklubbbox_);
+    sortby_ = makeChoice(QStringLiteral("sortby"), tr("Sort by"), this);
+    for (const StatsSortChoice& choice : statsSortChoices()) {
+        sortby_->addItem(QString::fromStdString(choice.label));
+    }
 
     // Room for the 83 characters of a report row; a row that a value too wide for its column
     // makes longer brings a scroll bar.
-    slistbox_ = makeList(QStringLiteral("slistbox"), tr("Team statistics"), 86, 30, this);
+    slistbox_ = new QListView(this);
+    shapeList(slistbox_, QStringLiteral("slistbox"), tr("Team statistics"), 86, 30);
     slistbox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    slistbox_->setUniformItemSizes(true);
+    slistbox_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    slistbox_->setToolTip(tr("Click a column's heading to order its section by it"));
+    report_ = new ReportListModel(this);
+    slistbox_->setModel(report_);
+    slistbox_->viewport()->installEventFilter(this);
+
+    exportcsv_ = makeButton(QStringLiteral("exportcsv"), tr("Export CSV…"), this);
+    copy_ = makeButton(QStringLiteral("copy"), tr("Copy"), this);
+    copy_->setShortcut(QKeySequence::Copy);
     auto* exit = makeButton(QStringLiteral("exit"), tr("Exit"), this);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(frame);
+    top->addWidget(framed(tr("Team name"), sklubbbox_, this));
+    top->addWidget(framed(tr("Sort by"), sortby_, this));
     top->addStretch();
-    top->addWidget(exit, 0, Qt::AlignBottom);
+    for (QPushButton* button : {exportcsv_, copy_, exit}) {
+        top->addWidget(button, 0, Qt::AlignBottom);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(slistbox_);
@@ -46,6 +100,12 @@ frmStatistics::frmStatistics(Session& session, UserPrompt& prompt, QWidget* owne
 
     connect(exit, &QPushButton::clicked, this, &QDialog::hide);
     connect(sklubbbox_, &QComboBox::activated, this, &frmStatistics::sklubbbox_click);
+    connect(sortby_, &QComboBox::activated, this, &frmStatistics::sortby_click);
+    connect(exportcsv_, &QPushButton::clicked, this, &frmStatistics::exportcsv_click);
+    connect(copy_, &QPushButton::clicked, this, &frmStatistics::copy_click);
+    connect(slistbox_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &frmStatistics::showSelection);
+    render();
 }
 
 void frmStatistics::fillTeamPicker(const QStringList& names) {
@@ -61,13 +121,95 @@ void frmStatistics::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
+bool frmStatistics::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == slistbox_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            slistbox_click(mouse->position().toPoint());
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void frmStatistics::sklubbbox_click(int row) {
     showTeamStatistics(session_, session_.stats, prompt_, row);
     render();
 }
 
+void frmStatistics::sortby_click(int choice) {
+    if (choice >= 0) {
+        chooseStatisticsSort(session_, session_.stats, static_cast<std::size_t>(choice));
+    }
+    render();
+}
+
+// A click on a heading orders by the column under it: the list's font has one width for every
+// character, so the character follows from the distance to the row's text.
+void frmStatistics::slistbox_click(QPoint at) {
+    const QModelIndex index = slistbox_->indexAt(at);
+    if (!index.isValid()) {
+        return;
+    }
+    const int x = at.x() - slistbox_->visualRect(index).left() - textMargin(slistbox_);
+    const double width = QFontMetricsF(slistbox_->font()).horizontalAdvance(QLatin1Char('0'));
+    if (x < 0 || width <= 0) {
+        return;
+    }
+    const std::size_t before = session_.stats.sortChoice;
+    clickStatisticsHeading(session_, session_.stats, static_cast<std::size_t>(index.row()),
+                           static_cast<std::size_t>(x / width));
+    if (session_.stats.sortChoice != before) {
+        render();
+    }
+}
+
+void frmStatistics::exportcsv_click() {
+    const int team = session_.stats.chosenTeam;
+    if (!session_.directory.isTeam(team)) {
+        return;
+    }
+    const QString name = fromLeagueText(
+        trimmed(session_.directory.entries[static_cast<std::size_t>(team)].teamName));
+    const QString suggested =
+        QDir(QFile::decodeName(session_.leagueFolder.c_str())).filePath(name + ".csv");
+    const QString path = chooseExportFile(this, suggested);
+    if (!path.isEmpty()) {
+        exportStatistics(session_, session_.stats, prompt_,
+                         std::filesystem::path(QFile::encodeName(path).toStdString()));
+    }
+}
+
+void frmStatistics::copy_click() {
+    std::vector<std::size_t> rows;
+    for (const QModelIndex& index : slistbox_->selectionModel()->selectedIndexes()) {
+        rows.push_back(static_cast<std::size_t>(index.row()));
+    }
+    if (rows.empty()) {
+        return;
+    }
+    std::sort(rows.begin(), rows.end());
+    QApplication::clipboard()->setText(
+        QString::fromStdString(copiedStatistics(session_.stats, rows)));
+}
+
 void frmStatistics::render() {
-    setRows(slistbox_, fromLeagueTexts(session_.stats.report), -1);
+    const std::vector<std::string>& rows = session_.stats.report;
+    std::size_t widest = 0;
+    for (const std::string& row : rows) {
+        widest = std::max(widest, row.size());
+    }
+    const QFontMetrics metrics(slistbox_->font());
+    const QSize rowSize(metrics.horizontalAdvance(QString(static_cast<qsizetype>(widest), u'0')) +
+                            2 * textMargin(slistbox_),
+                        metrics.height());
+    report_->setRows(rows, rowSize);
+    sortby_->setCurrentIndex(static_cast<int>(session_.stats.sortChoice));
+    exportcsv_->setEnabled(session_.directory.isTeam(session_.stats.chosenTeam));
+    showSelection();
+}
+
+void frmStatistics::showSelection() {
+    copy_->setEnabled(slistbox_->selectionModel()->hasSelection());
 }
 
 }  // namespace mur::ui

@@ -5,6 +5,7 @@
 // Tests run as root, whom permissions do not stop: a read-only file or folder is made so on
 // the disk and, for root, its refusal is simulated through FaultyFileSystem as well.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -17,7 +18,9 @@
 #include "league/TeamDirectory.h"
 #include "lines/LineFile.h"
 #include "lines/LineFileActions.h"
+#include "roster/MoveJournal.h"
 #include "roster/RosterLoad.h"
+#include "roster/RosterStore.h"
 #include "roster/Transfer.h"
 #include "session/Session.h"
 #include "session/SessionActions.h"
@@ -182,6 +185,80 @@ TEST(HostileEnvironment, aTransferTellsWhatStopsItAndLeavesTheFilesAsTheyWere) {
     }
 }
 
+// Every file read whose place holds something else, or a file far larger than its kind, is
+// refused at once with a message that says what is there; nothing waits on a pipe, nothing
+// allocates the size a file claims, and the league files stay as they were.
+TEST(HostileEnvironment, readsRefuseWhatIsNoFileOrTooLargeSayingWhatItIs) {
+    const auto folderAt = [](const std::string& name) {
+        return [name](TransferScene& s) { fs::create_directory(s.league.folder / name); };
+    };
+    const auto pipeAt = [](const std::string& name) {
+        return [name](TransferScene& s) {
+            ASSERT_EQ(::mkfifo((s.league.folder / name).c_str(), 0644), 0);
+        };
+    };
+    const auto hugeAt = [](const std::string& name) {
+        return [name](TransferScene& s) {
+            s.league.folder.write(name, std::string("x"));
+            fs::resize_file(s.league.folder / name, std::uint64_t{1} << 32);  // sparse
+        };
+    };
+    const auto loadLines = [](TransferScene& s) { loadTeamLineFile(*s.session, s.prompt); };
+    const auto chooseNorthfield = [](TransferScene& s) { chooseTeam(*s.session, s.prompt, 0); };
+    const std::string lines = "The line file Northfield.lns could not be read (Northfield.lns ";
+    const std::string journal = "mur-gm.journal cannot be read (mur-gm.journal ";
+    const std::string journalEnd =
+        "), so an unfinished move may still be in the league files. Nothing was changed.";
+    struct Case {
+        const char* what;
+        std::function<void(TransferScene&)> makeHostile;
+        std::function<void(TransferScene&)> act;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"line file that is a folder", folderAt("Northfield.lns"), loadLines,
+         lines + "is a folder, not a file). Nothing was loaded."},
+        {"line file that is a pipe", pipeAt("Northfield.lns"), loadLines,
+         lines + "is a pipe, not a file). Nothing was loaded."},
+        {"line file of 4 GB", hugeAt("Northfield.lns"), loadLines,
+         lines + "is too large: 4294967296 bytes, at most 65536 are read). Nothing was loaded."},
+        {"journal that is a folder", folderAt("mur-gm.journal"), chooseNorthfield,
+         journal + "is a folder, not a file" + journalEnd},
+        {"journal that is a pipe", pipeAt("mur-gm.journal"), chooseNorthfield,
+         journal + "is a pipe, not a file" + journalEnd},
+        {"journal of 4 GB", hugeAt("mur-gm.journal"), chooseNorthfield,
+         journal + "is too large: 4294967296 bytes, at most 83663 are read" + journalEnd},
+        {"simulator lines file that is a folder", folderAt("mur4.mur"),
+         [](TransferScene& s) { takeOverSimulatorLines(*s.session, s.prompt); },
+         "mur4.mur is a folder, not a file. The simulator's lines of this team could not be "
+         "loaded."},
+        {"farm file that is a pipe during a move",
+         [](TransferScene& s) {
+             fs::remove(s.league.folder / "mur2.mur");
+             ASSERT_EQ(::mkfifo((s.league.folder / "mur2.mur").c_str(), 0644), 0);
+         },
+         [](TransferScene& s) { s.sendDown(); },
+         "Nothing was moved: mur2.mur is a pipe, not a file."},
+        {"pro file that cannot be looked at during a move",
+         [](TransferScene& s) { s.faulty.failLookingAt(s.league.folder / "mur1.mur"); },
+         [](TransferScene& s) { s.sendDown(); },
+         "Nothing was moved: cannot look at mur1.mur: Input/output error."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TransferScene scene;
+        c.makeHostile(scene);
+        const Bytes pro = scene.league.folder.read("mur1.mur");
+
+        c.act(scene);
+
+        ASSERT_FALSE(scene.prompt.messages.empty());
+        EXPECT_EQ(scene.prompt.messages.front(), c.message);
+        EXPECT_EQ(scene.league.folder.read("mur1.mur"), pro);
+        EXPECT_TRUE(scene.session->roster.moves.entries.empty());
+    }
+}
+
 // Lakeside's complete game, written through a FaultyFileSystem over the real one.
 struct LineFileScene {
     LineFileScene() : session(game.league.folder.path(), faulty) {
@@ -201,6 +278,47 @@ struct LineFileScene {
     Session session;
     test::RecordingPrompt prompt;
 };
+
+// Two MUR-GMs on one league: the second only reads it, and leaves alone the journal of a move
+// that the first may be making; once the first has ended, the next one writes again.
+TEST(HostileEnvironment, aSecondProgramOnTheLeagueOnlyReadsItAndLeavesTheJournalAlone) {
+    const auto first = std::make_unique<TransferScene>();
+    openLeague(*first->session, first->prompt);
+    ASSERT_TRUE(first->session->lock.held());
+    EXPECT_TRUE(first->prompt.messages.empty());
+    // The first is making a move: its journal stands and the farm slot is written.
+    const SlotBytes free = first->session->roster.record(0, Farm).slots[24].onDisk;
+    const SlotBytes ray = first->session->roster.record(0, Pro).slots[2].onDisk;
+    const test::TempFolder& folder = first->league.folder;
+    const std::vector<SlotEdit> edits = {{folder / "mur2.mur", 0, 24, free, ray},
+                                         {folder / "mur1.mur", 0, 2, ray, free}};
+    folder.write("mur-gm.journal", moveJournalBytes(edits));
+    const auto before = folderContents(folder);
+
+    Session second(folder.path());
+    test::RecordingPrompt told;
+    openLeague(second, told);
+    chooseTeam(second, told, 0);
+    told.answers = {true};
+    moveToFarm(second, told, 2);
+    writeTeamLineFile(second, told);
+
+    const std::string reader = "Another MUR-GM (process " + std::to_string(::getpid()) +
+                               ") has this league open, so this one only reads it: moves and "
+                               "line files are not written.";
+    EXPECT_FALSE(second.lock.held());
+    ASSERT_FALSE(told.messages.empty());
+    EXPECT_EQ(told.messages.front(), reader);
+    EXPECT_EQ(std::count(told.messages.begin(), told.messages.end(), reader), 2);
+    EXPECT_EQ(folderContents(folder), before);
+
+    first->session->lock = LeagueLock();  // the first program ends
+    Session third(folder.path());
+    test::RecordingPrompt thirdTold;
+    openLeague(third, thirdTold);
+    EXPECT_TRUE(third.lock.held());
+    EXPECT_FALSE(fs::exists(folder / "mur-gm.journal"));  // the first one's move is undone
+}
 
 TEST(HostileEnvironment, makeLineFileTellsWhatStopsItAndKeepsTheEarlierFile) {
     struct Case {

@@ -74,6 +74,14 @@ TEST(LineWriteClick, aFailedWriteKeepsTheEarlierFile) {
             }
             ASSERT_EQ(prompt.messages.size(), 1u);
             const std::string& message = prompt.messages[0];
+            if (faulty.firstFailed == "flush folder of Lakeside.lns") {
+                // The new file is in place, but its folder entry may not be on the disk.
+                EXPECT_EQ(message,
+                          "The line file Lakeside.lns was replaced, but its folder could not be "
+                          "flushed to the disk, so the change may not last (injected fault).");
+                EXPECT_EQ(std::string(now.begin(), now.end()), complete);
+                continue;
+            }
             EXPECT_TRUE(message.starts_with("The line file Lakeside.lns could not be written ("))
                 << message;
             EXPECT_EQ(std::string(now.begin(), now.end()), earlier);

@@ -152,8 +152,8 @@ TEST(ParseLineFile, readsBackWhatWasWritten) {
     MoveList moves;
     moves.entries = {{TransferKind::BringUp, 33, 21}};
     const auto parsed = parseLineFile(lineFileText("Northfield", roster, sheet, moves));
-    ASSERT_TRUE(std::holds_alternative<LoadedLines>(parsed)) << std::get<std::string>(parsed);
-    const auto& content = std::get<LoadedLines>(parsed);
+    ASSERT_TRUE(parsed.ok()) << parsed.error();
+    const auto& content = *parsed;
     EXPECT_EQ(content.sheet.entries, sheet.entries);
     // Entries come back ordered by position: centres first, goalies last.
     std::vector<std::pair<std::uint8_t, Position>> expected;
@@ -190,8 +190,8 @@ TEST(ParseLineFile, stopsShortLinesAtTheirLastPlace) {
     std::vector<std::string> lines = validLines();
     lines[11] = "9 10 2 3 77 ";  // "4 on 4" Line1 with a fifth number
     const auto parsed = parseLineFile(test::crlfLines(lines));
-    ASSERT_TRUE(std::holds_alternative<LoadedLines>(parsed));
-    const LineSheet& sheet = std::get<LoadedLines>(parsed).sheet;
+    ASSERT_TRUE(parsed.ok());
+    const LineSheet& sheet = parsed->sheet;
     EXPECT_EQ(std::vector<int>(sheet.entries.begin() + 15, sheet.entries.begin() + 21),
               (std::vector<int>{9, 10, 2, 3, 255, 19}));
 }
@@ -247,8 +247,8 @@ TEST(ParseLineFile, refusesMalformedInputNamingTheLine) {
         std::vector<std::string> lines = validLines();
         c.spoil(lines);
         const auto parsed = parseLineFile(test::crlfLines(lines));
-        ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.what;
-        EXPECT_EQ(std::get<std::string>(parsed), c.message) << c.what;
+        ASSERT_FALSE(parsed.ok()) << c.what;
+        EXPECT_EQ(parsed.error(), c.message) << c.what;
     }
 }
 

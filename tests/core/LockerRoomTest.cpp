@@ -3,8 +3,11 @@
 #include "league/TextFields.h"
 #include "lines/Dressing.h"
 #include "lines/LineEditor.h"
+#include "lines/LineFileActions.h"
 #include "lines/LockerRoom.h"
 #include "roster/RosterDisplay.h"
+#include "session/Session.h"
+#include "session/SessionActions.h"
 #include "support/GameFixture.h"
 
 namespace mur {
@@ -155,6 +158,43 @@ TEST(ClearGame, emptiesEveryDisplayAndMarksTheMissingPlaces) {
     }
     EXPECT_TRUE(game.session.roster.view.rows.empty());
     EXPECT_EQ(game.session.roster.view.playerCount, "");
+}
+
+// A game is unsaved once it differs from the empty game a team choice leaves, or from what was
+// last written to or loaded from the line file; replacing an unsaved game asks first, and
+// Cancel leaves team, game and files as they were.
+TEST(MayReplaceGame, asksOnlyForUnsavedWorkAndCancelKeepsIt) {
+    test::CompleteLakesideGame game;
+    Session& session = game.session;
+    EXPECT_TRUE(gameUnsaved(session.game)) << "twenty dressed and every line set";
+
+    game.prompt.discardAnswers = {false};
+    chooseTeam(session, game.prompt, 0);
+    EXPECT_EQ(game.prompt.discardQuestions,
+              std::vector<std::string>{"Discard the dressed players and lines of Lakeside?"});
+    EXPECT_EQ(session.chosenTeam, LakesideGame::kTeam);
+    EXPECT_EQ(session.game.roster.dressedCount, 20);
+
+    game.prompt.discardAnswers = {false, false};
+    loadTeamLineFile(session, game.prompt);
+    takeOverSimulatorLines(session, game.prompt);
+    EXPECT_EQ(session.game.roster.dressedCount, 20);
+    EXPECT_FALSE(std::filesystem::exists(game.lineFile()));
+
+    writeTeamLineFile(session, game.prompt);
+    EXPECT_FALSE(gameUnsaved(session.game)) << "written";
+    game.prompt.discardQuestions.clear();
+    chooseTeam(session, game.prompt, LakesideGame::kTeam);
+    EXPECT_FALSE(gameUnsaved(session.game)) << "the empty game";
+    loadTeamLineFile(session, game.prompt);
+    EXPECT_FALSE(gameUnsaved(session.game)) << "as loaded";
+    scratchPlayer(session, 0);
+    EXPECT_TRUE(gameUnsaved(session.game));
+    EXPECT_TRUE(game.prompt.discardQuestions.empty());
+
+    chooseTeam(session, game.prompt, 0);  // Discard
+    EXPECT_EQ(game.prompt.discardQuestions.size(), 1u);
+    EXPECT_EQ(session.chosenTeam, 0);
 }
 
 }  // namespace

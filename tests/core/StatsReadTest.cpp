@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "stats/StatsRead.h"
+#include "stats/StatsReport.h"
 #include "stats/StatsValues.h"
 #include "support/StatsFixture.h"
 
@@ -28,19 +29,32 @@ TEST(StatsValues, roundsExactHalvesToTheEvenNeighbour) {
     }
 }
 
+// The shooting percentage as the skater row prints it, in its last columns.
+std::string printedShooting(int perMille) {
+    StatsSlot slot;
+    slot.playerName = std::string(21, ' ');
+    slot.percentagePerMille = perMille;
+    return skaterRow(slot).substr(kSkaterHeading.size() - 5);
+}
+
 TEST(StatsValues, shootingPercentageRoundsThePerMille) {
     struct Case {
         int goals, shots;
+        int perMille;
         std::string text;
     };
     const std::vector<Case> cases = {
-        {5, 37, " 13,5"}, {5, 50, " 10,0"},    {1, 16, "  6,2"},  // 62.5 goes down to 62
-        {3, 16, " 18,8"},                                         // 187.5 goes up to 188
-        {0, 0, "  0,0"},  {0, 25, "  0,0"},    {3, 0, "100,0"},
-        {7, 7, "100,0"},  {255, 1, "25500,0"},  // too wide: all digits kept
+        {5, 37, 135, " 13.5"},       {5, 50, 100, " 10.0"},
+        {1, 16, 62, "  6.2"},   // 62.5 goes down to 62
+        {3, 16, 188, " 18.8"},  // 187.5 goes up to 188
+        {0, 0, 0, "  0.0"},          {0, 25, 0, "  0.0"},
+        {3, 0, 1000, "100.0"},       {7, 7, 1000, "100.0"},
+        {255, 1, 255000, "25500.0"},  // too wide: all digits kept
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(shootingPercentage(c.goals, c.shots), c.text) << c.goals << " on " << c.shots;
+        SCOPED_TRACE(std::to_string(c.goals) + " on " + std::to_string(c.shots));
+        EXPECT_EQ(shootingPerMille(c.goals, c.shots), c.perMille);
+        EXPECT_EQ(printedShooting(c.perMille), c.text);
     }
 }
 
@@ -56,33 +70,51 @@ TEST(StatsValues, plusMinusReadsTheSumOfItsTwoParts) {
     }
 }
 
-TEST(StatsValues, goalieAverageAndSavePercentageHaveATextForEveryInput) {
+// The goals-against average and the save percentage as the goalie row prints them: the
+// average from its column up to the wins, the saves in the last five characters.
+std::pair<std::string, std::string> printedGoalieRatios(int averageHundredths, int savesPerMille) {
+    StatsSlot slot;
+    slot.playerName = std::string(21, ' ');
+    slot.positionLetter = 'G';
+    slot.averageHundredths = averageHundredths;
+    slot.percentagePerMille = savesPerMille;
+    const std::string row = goalieRow(slot);
+    constexpr std::size_t kAverageAt = 38;
+    const std::size_t averageWidth = row.size() - kGoalieHeading.size() + 5;
+    return {row.substr(kAverageAt, averageWidth), row.substr(row.size() - 5)};
+}
+
+TEST(StatsValues, goalieAverageAndSavePercentageHaveAValueForEveryInput) {
     struct Case {
         int goalsAgainst, shotsAgainst, minutes;
+        int averageHundredths, savesPerMille;
         std::string average, saves;
     };
     const std::vector<Case> cases = {
-        {5, 30, 0, " 0,00", "0,000"},     // no minutes, whatever else
-        {0, 30, 60, " 0,00", "1,000"},    // no goals against
-        {8, 100, 120, " 4,00", "0,920"},  //
-        {49, 1000, 1200, " 2,45", "0,951"},
-        {41, 500, 200, "12,30", "0,918"},
-        {88, 1000, 60, "88,00", "0,912"},
-        {1, 16, 96, " 0,62", "0,938"},    // 62.5 down to 62 in both
-        {3, 16, 160, " 1,12", "0,812"},   // 112.5 down to 112, 187.5 up to 188
-        {1, 3000, 60, " 1,00", "1,000"},  // the per-mille rounds to 0
-        {5, 0, 60, " 5,00", "0,000"},     // minutes without shots against
-        {0, 0, 60, " 0,00", "0,000"},
-        {40, 20, 60, "40,00", "0,000"},     // more goals than shots
-        {-2, 30, 60, "-2,00", "1,000"},     // more empty-net goals than goals against
-        {100, 900, 60, "100,00", "0,889"},  // too wide: all digits kept
-        {65535, 65535, 1, "3932100,00", "0,000"},
+        {5, 30, 0, 0, 0, " 0.00", " .000"},         // no minutes, whatever else
+        {0, 30, 60, 0, 1000, " 0.00", "1.000"},     // no goals against
+        {8, 100, 120, 400, 920, " 4.00", " .920"},  //
+        {49, 1000, 1200, 245, 951, " 2.45", " .951"},
+        {41, 500, 200, 1230, 918, "12.30", " .918"},
+        {88, 1000, 60, 8800, 912, "88.00", " .912"},
+        {1, 16, 96, 62, 938, " 0.62", " .938"},      // 62.5 down to 62 in both
+        {3, 16, 160, 112, 812, " 1.12", " .812"},    // 112.5 down to 112, 187.5 up to 188
+        {1, 3000, 60, 100, 1000, " 1.00", "1.000"},  // the per-mille rounds to 0
+        {5, 0, 60, 500, 0, " 5.00", " .000"},        // minutes without shots against
+        {0, 0, 60, 0, 0, " 0.00", " .000"},
+        {40, 20, 60, 4000, 0, "40.00", " .000"},        // more goals than shots
+        {-2, 30, 60, -200, 1000, "-2.00", "1.000"},     // more empty-net goals than goals against
+        {100, 900, 60, 10000, 889, "100.00", " .889"},  // too wide: all digits kept
+        {65535, 65535, 1, 393210000, 0, "3932100.00", " .000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.goalsAgainst) + " on " + std::to_string(c.shotsAgainst) +
                      " in " + std::to_string(c.minutes));
-        EXPECT_EQ(goalsAgainstAverage(c.goalsAgainst, c.minutes), c.average);
-        EXPECT_EQ(savePercentage(c.goalsAgainst, c.shotsAgainst, c.minutes), c.saves);
+        EXPECT_EQ(goalsAgainstAverage(c.goalsAgainst, c.minutes), c.averageHundredths);
+        EXPECT_EQ(savesPerMille(c.goalsAgainst, c.shotsAgainst, c.minutes), c.savesPerMille);
+        const auto [average, saves] = printedGoalieRatios(c.averageHundredths, c.savesPerMille);
+        EXPECT_EQ(average, c.average);
+        EXPECT_EQ(saves, c.saves);
     }
 }
 
@@ -125,23 +157,21 @@ TEST(ReadStatistics, turnsTheTeamsRecordsIntoReportTexts) {
     ASSERT_EQ(players.size(), 2u);
     const StatsSlot& wing = players[0];
     EXPECT_EQ(wing.playerName, "Lee Wing             ");
-    EXPECT_EQ(wing.numberText, "10");
+    EXPECT_EQ(wing.number, 10);
     EXPECT_EQ(wing.positionLetter, 'L');  // code 17: the high bits are not the position
-    const std::array<std::string, 16> wingValues = {"",     "",      "",     "  30", "  12", "   8",
-                                                    "   3", "   1",  "   2", "   0", "   4", "-105",
-                                                    "  96", "12345", "",     "  20"};
+    const std::array<int, 16> wingValues = {0, 0, 0, 30,   12, 8,     3, 1,
+                                            2, 0, 4, -105, 96, 12345, 0, 20};
     EXPECT_EQ(wing.values, wingValues);
-    EXPECT_EQ(wing.percentage, " 12,5");
+    EXPECT_EQ(wing.percentagePerMille, 125);
 
     const StatsSlot& goalie = players[1];
-    EXPECT_EQ(goalie.numberText, "123");
+    EXPECT_EQ(goalie.number, 123);
     EXPECT_EQ(goalie.positionLetter, 'G');  // code 20
-    const std::array<std::string, 16> goalieValues = {
-        "",     "",     "",     "  40", "  15", "  20", "   5", "   2",
-        "1000", "   8", " 120", " 777", "   9", "   3", "",     "  -1"};
+    const std::array<int, 16> goalieValues = {0,    0, 0,   40,  15, 20, 5, 2,
+                                              1000, 8, 120, 777, 9,  3,  0, -1};
     EXPECT_EQ(goalie.values, goalieValues);  // GA without the 2 empty-net goals
-    EXPECT_EQ(goalie.average, " 4,00");
-    EXPECT_EQ(goalie.percentage, "0,992");
+    EXPECT_EQ(goalie.averageHundredths, 400);
+    EXPECT_EQ(goalie.percentagePerMille, 992);
     EXPECT_TRUE(f.prompt.messages.empty());
 }
 
@@ -232,7 +262,7 @@ TEST(ReadStatistics, takesThePositionFromTheLowFourBits) {
         readStatistics(f.session, f.session.stats, f.prompt, kLakeside);
         const StatsSlot& slot = f.session.stats.records[kLakeside].players.at(0);
         EXPECT_EQ(slot.positionLetter, letter) << int{code};
-        EXPECT_EQ(slot.values[stat::PTS], letter == 'G' ? "  -1" : "   3") << int{code};
+        EXPECT_EQ(slot.values[stat::PTS], letter == 'G' ? -1 : 3) << int{code};
     }
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "league/TextFields.h"
+#include "stats/StatsColumns.h"
 #include "stats/StatsReport.h"
 #include "support/StatsFixture.h"
 
@@ -35,39 +37,10 @@ std::vector<std::string> listedNames(const std::vector<std::string>& report) {
 TEST(StatsReport, listsASmallTeamColumnByColumnUnderItsHeadings) {
     StatsLeague f;
     StatsFileBuilder file;
-    file.skater("Alan Centre", kSlot, 9, 0,
-                {.games = 30,
-                 .goals = 12,
-                 .assists = 8,
-                 .powerPlay = 3,
-                 .shortHanded = 1,
-                 .gameWinners = 2,
-                 .gameTyers = 0,
-                 .firstGoals = 4,
-                 .plusMinusFirst = 10,
-                 .shots = 96,
-                 .penaltyMinutes = 14})
-        .goalie("Gus Goal", kSlot, 1, 4,
-                {.games = 20,
-                 .wins = 11,
-                 .losses = 6,
-                 .ties = 3,
-                 .emptyNet = 2,
-                 .shotsAgainst = 600,
-                 .goalsAgainst = 52,
-                 .minutes = 1200,
-                 .shutouts = 2})
+    file.skater("Alan Centre", kSlot, 9, 0, test::kCentreSeason)
+        .goalie("Gus Goal", kSlot, 1, 4, test::kGoalieSeason)
         .skater("Not Ours", 0, 4, 0, {.goals = 90})
-        .skater("Lee Wing", kSlot, 10, 17,
-                {.games = 28,
-                 .goals = 5,
-                 .assists = 20,
-                 .gameWinners = 1,
-                 .gameTyers = 1,
-                 .plusMinusFirst = 200,
-                 .plusMinusSecond = 51,
-                 .shots = 37,
-                 .penaltyMinutes = 2})
+        .skater("Lee Wing", kSlot, 10, 17, test::kWingSeason)
         .endRecord();
     f.writeStats(file);
 
@@ -178,20 +151,18 @@ TEST(StatsReport, aClickWithoutATeamChangesNothing) {
 std::vector<std::string> insertionSortedNames(std::vector<StatsSlot> players) {
     std::vector<StatsSlot> slots(1);
     slots.insert(slots.end(), players.begin(), players.end());
-    slots[0].values[stat::PTS] = "-900";
-    auto value = [&slots](std::size_t slot, std::size_t v) {
-        return numberValue(slots[slot].values[v]);
-    };
+    slots[0].values[stat::PTS] = -900;
+    auto value = [&slots](std::size_t slot, std::size_t v) { return slots[slot].values[v]; };
     for (std::size_t i = 2; i < slots.size(); ++i) {
-        const long long key = value(i, stat::PTS);
+        const int key = value(i, stat::PTS);
         for (std::size_t j = i;; --j) {
-            const long long t = value(j - 1, stat::PTS);
+            const int t = value(j - 1, stat::PTS);
             if (t < key) {
                 break;
             }
             if (t == key) {
-                const long long goals = value(j, stat::G);
-                const long long goalsBelow = value(j - 1, stat::G);
+                const int goals = value(j, stat::G);
+                const int goalsBelow = value(j - 1, stat::G);
                 if (goals > goalsBelow ||
                     (goals == goalsBelow && value(j, stat::GP) <= value(j - 1, stat::GP))) {
                     break;
@@ -216,9 +187,9 @@ TEST(SortStatistics, givesTheOrderOfTheInsertionSort) {
         StatsSlot& slot = players[i];
         slot.playerName = "Player " + std::to_string(i);
         slot.positionLetter = upTo(4) == 0 ? 'G' : 'C';
-        slot.values[stat::PTS] = rightAligned(slot.isGoalie() ? -1 : upTo(6), 4);
-        slot.values[stat::G] = rightAligned(upTo(3), 4);
-        slot.values[stat::GP] = rightAligned(upTo(3), 4);
+        slot.values[stat::PTS] = slot.isGoalie() ? -1 : upTo(6);
+        slot.values[stat::G] = upTo(3);
+        slot.values[stat::GP] = upTo(3);
     }
     f.session.stats.records[kLakeside].players = players;
 
@@ -229,6 +200,168 @@ TEST(SortStatistics, givesTheOrderOfTheInsertionSort) {
         sorted.push_back(slot.playerName);
     }
     EXPECT_EQ(sorted, insertionSortedNames(players));
+}
+
+std::size_t choiceNamed(std::string_view label) {
+    const auto& choices = statsSortChoices();
+    const auto found = std::find_if(choices.begin(), choices.end(),
+                                    [label](const auto& choice) { return choice.label == label; });
+    EXPECT_NE(found, choices.end()) << label;
+    return static_cast<std::size_t>(found - choices.begin());
+}
+
+using Names = std::vector<std::string>;
+const Names kStandardSkaters = {"Ann", "Bob", "Cal", "Eve", "Dan"};
+const Names kStandardGoalies = {"Hal", "Gil", "Ivo"};
+
+Names concatenated(Names first, const Names& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+TEST(SortStatistics, ordersASectionByAnyColumnHighestFirstTiesInTheStandardOrder) {
+    struct Case {
+        std::string choice;
+        Names order;  // of the section the choice sorts
+    };
+    const std::vector<Case> skaterCases = {
+        {"Skaters by GP", {"Bob", "Dan", "Ann", "Cal", "Eve"}},
+        {"Skaters by G", {"Cal", "Ann", "Bob", "Eve", "Dan"}},
+        {"Skaters by A", {"Bob", "Ann", "Eve", "Cal", "Dan"}},
+        {"Skaters by PTS", kStandardSkaters},
+        {"Skaters by +/-", {"Ann", "Cal", "Dan", "Bob", "Eve"}},  // 3, 3, 0, -2, -2
+        {"Skaters by PIM", {"Dan", "Bob", "Ann", "Cal", "Eve"}},
+        {"Skaters by PP", {"Cal", "Ann", "Bob", "Eve", "Dan"}},
+        {"Skaters by SH", {"Bob", "Ann", "Cal", "Eve", "Dan"}},
+        {"Skaters by GW", {"Ann", "Cal", "Eve", "Bob", "Dan"}},
+        {"Skaters by GT", {"Bob", "Ann", "Cal", "Eve", "Dan"}},
+        {"Skaters by FG", {"Cal", "Ann", "Bob", "Eve", "Dan"}},
+        {"Skaters by S", {"Ann", "Eve", "Cal", "Bob", "Dan"}},
+        {"Skaters by Pctg", {"Cal", "Ann", "Bob", "Eve", "Dan"}},  // 20.0, 10.0, 10.0, 5.0, 0.0
+    };
+    const std::vector<Case> goalieCases = {
+        {"Goalies by GP", {"Gil", "Hal", "Ivo"}},
+        {"Goalies by MIN", {"Gil", "Hal", "Ivo"}},
+        {"Goalies by G.A.A", {"Gil", "Ivo", "Hal"}},  // 2.00, 2.00, 1.67
+        {"Goalies by W", kStandardGoalies},
+        {"Goalies by L", {"Gil", "Hal", "Ivo"}},
+        {"Goalies by T", {"Hal", "Gil", "Ivo"}},
+        {"Goalies by EN", {"Ivo", "Gil", "Hal"}},
+        {"Goalies by SO", {"Hal", "Gil", "Ivo"}},
+        {"Goalies by GA", {"Gil", "Hal", "Ivo"}},
+        {"Goalies by SA", {"Gil", "Hal", "Ivo"}},
+        {"Goalies by Pctg", {"Hal", "Gil", "Ivo"}},  // .933, .920, .900
+    };
+    StatsLeague f;
+    f.showLakeside(test::tiedTeam(kSlot));
+    const std::vector<std::string> standard = f.session.stats.report;
+    ASSERT_EQ(listedNames(standard), concatenated(kStandardSkaters, kStandardGoalies));
+    auto sortedRows = [](std::vector<std::string> rows) {
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    };
+    for (const bool skaters : {true, false}) {
+        for (const Case& c : skaters ? skaterCases : goalieCases) {
+            SCOPED_TRACE(c.choice);
+            chooseStatisticsSort(f.session, f.session.stats, choiceNamed("Standard order"));
+            chooseStatisticsSort(f.session, f.session.stats, choiceNamed(c.choice));
+            const Names expected = skaters ? concatenated(c.order, kStandardGoalies)
+                                           : concatenated(kStandardSkaters, c.order);
+            EXPECT_EQ(listedNames(f.session.stats.report), expected);
+            EXPECT_EQ(f.session.stats.sortChoice, choiceNamed(c.choice));
+            // Only the order changes, and the headings stay where they are.
+            EXPECT_EQ(sortedRows(f.session.stats.report), sortedRows(standard));
+            EXPECT_EQ(f.session.stats.report[1], standard[1]);
+            EXPECT_EQ(f.session.stats.report[9], standard[9]);
+        }
+    }
+}
+
+TEST(SortStatistics, eachSectionKeepsItsOrderUntilTheStandardOrderIsChosen) {
+    StatsLeague f;
+    f.showLakeside(test::tiedTeam(kSlot));
+    const std::vector<std::string> standard = f.session.stats.report;
+    chooseStatisticsSort(f.session, f.session.stats, choiceNamed("Goalies by EN"));
+    chooseStatisticsSort(f.session, f.session.stats, choiceNamed("Skaters by PIM"));
+    const Names bothSorted = {"Dan", "Bob", "Ann", "Cal", "Eve", "Ivo", "Gil", "Hal"};
+    EXPECT_EQ(listedNames(f.session.stats.report), bothSorted);
+
+    // A new choice of team reads the file again and keeps the order.
+    showTeamStatistics(f.session, f.session.stats, f.prompt, kLakeside);
+    EXPECT_EQ(listedNames(f.session.stats.report), bothSorted);
+
+    chooseStatisticsSort(f.session, f.session.stats, statsSortChoices().size());  // no such choice
+    EXPECT_EQ(listedNames(f.session.stats.report), bothSorted);
+
+    chooseStatisticsSort(f.session, f.session.stats, choiceNamed("Standard order"));
+    EXPECT_EQ(f.session.stats.report, standard);
+    EXPECT_EQ(f.session.stats.sortChoice, 0u);
+}
+
+TEST(SortStatistics, aClickOnAHeadingSortsByTheColumnUnderIt) {
+    struct Case {
+        std::size_t row;         // 1 the skaters' heading, 9 the goalies'
+        std::string_view label;  // the click lands `offset` characters from where it begins
+        int offset;
+        std::string choice;  // empty: the click does nothing
+    };
+    const std::vector<Case> cases = {
+        {1, "PIM", 0, "Skaters by PIM"},
+        {1, "PIM", 2, "Skaters by PIM"},
+        {1, "PIM", -1, "Skaters by PIM"},  // the blanks before a label are its column's
+        {1, "+/-", 1, "Skaters by +/-"},
+        {1, " G ", 1, "Skaters by G"},
+        {1, "GP", -2, "Skaters by GP"},  // just right of the name field
+        {1, "GP", -3, ""},               // the name field
+        {1, "Player", 0, ""},
+        {1, "Ps", 0, ""},
+        {1, "#", 0, ""},
+        {1, " S ", 1, "Skaters by S"},
+        {1, "Pctg", 3, "Skaters by Pctg"},
+        {1, "Pctg", 4, ""},  // beyond the heading
+        {9, "G.A.A", 0, "Goalies by G.A.A"},
+        {9, "G.A.A", -2, "Goalies by G.A.A"},
+        {9, "SA", 1, "Goalies by SA"},
+        {9, "MIN", -1, "Goalies by MIN"},
+        {9, "Pctg", 0, "Goalies by Pctg"},
+        {0, "Lakeside", 0, ""},  // a title
+        {2, "Bob", 0, ""},       // a player
+        {7, " ", 0, ""},         // the blank line
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + std::to_string(c.offset) + " in row " +
+                     std::to_string(c.row));
+        StatsLeague f;
+        f.showLakeside(test::tiedTeam(kSlot));
+        chooseStatisticsSort(f.session, f.session.stats, choiceNamed("Skaters by SH"));
+        const std::string& row = f.session.stats.report.at(c.row);
+        const std::size_t at = row.find(c.label);
+        ASSERT_NE(at, std::string::npos);
+        clickStatisticsHeading(f.session, f.session.stats, c.row,
+                               at + static_cast<std::size_t>(c.offset));
+        EXPECT_EQ(f.session.stats.sortChoice,
+                  choiceNamed(c.choice.empty() ? "Skaters by SH" : c.choice));
+    }
+    StatsLeague f;
+    f.showLakeside(test::tiedTeam(kSlot));
+    clickStatisticsHeading(f.session, f.session.stats, f.session.stats.report.size(),
+                           10);  // no such row
+    EXPECT_EQ(f.session.stats.sortChoice, 0u);
+}
+
+TEST(SortStatistics, offersEveryNumberColumnOfEachSection) {
+    Names labels;
+    for (const StatsSortChoice& choice : statsSortChoices()) {
+        labels.push_back(choice.label);
+    }
+    EXPECT_EQ(labels,
+              (Names{"Standard order",   "Skaters by GP",   "Skaters by G",   "Skaters by A",
+                     "Skaters by PTS",   "Skaters by +/-",  "Skaters by PIM", "Skaters by PP",
+                     "Skaters by SH",    "Skaters by GW",   "Skaters by GT",  "Skaters by FG",
+                     "Skaters by S",     "Skaters by Pctg", "Goalies by GP",  "Goalies by MIN",
+                     "Goalies by G.A.A", "Goalies by W",    "Goalies by L",   "Goalies by T",
+                     "Goalies by EN",    "Goalies by SO",   "Goalies by GA",  "Goalies by SA",
+                     "Goalies by Pctg"}));
 }
 
 }  // namespace

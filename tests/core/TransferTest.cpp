@@ -6,6 +6,7 @@
 
 #include "league/TeamDirectory.h"
 #include "league/TextFields.h"
+#include "roster/MoveJournal.h"
 #include "roster/RosterDisplay.h"
 #include "roster/RosterLoad.h"
 #include "roster/RosterStore.h"
@@ -121,6 +122,13 @@ public:
     // k-th operation fails, for k = 1, 2, ... until the move is made. Returns how many runs
     // left a file changed because the old bytes could not be put back.
     int runFaultLoop(FaultyFileSystem::Fault fault);
+
+    // Which of the move's slots another program writes between a crash and the restart.
+    enum class Foreign { None, Target, Source };
+    // Kills the program at operation k of a move, k = 1, 2, ... until the move is made, lets
+    // another program change one of its slots, and chooses the team in a fresh session on the
+    // same files. Returns the number of crash points.
+    int runCrashLoop(TransferKind kind, Foreign foreign);
 
     std::unique_ptr<test::SmallLeague> league = std::make_unique<test::SmallLeague>();
     std::unique_ptr<FaultyFileSystem> fs = std::make_unique<FaultyFileSystem>();
@@ -401,6 +409,140 @@ int TransferTest::runFaultLoop(FaultyFileSystem::Fault fault) {
             return damaged;
         }
     }
+}
+
+int TransferTest::runCrashLoop(TransferKind kind, Foreign foreign) {
+    const bool down = kind == TransferKind::SendDown;
+    // Ray Right leaves pro slot 3 for farm slot 25; Fred Farm (33, taken in the pro by
+    // Thirty-three) leaves farm slot 1 for pro slot 25 as number 15.
+    const std::string player = down ? "Ray Right" : "Fred Farm";
+    const auto [targetFile, sourceFile] =
+        down ? std::pair("mur2.mur", "mur1.mur") : std::pair("mur1.mur", "mur2.mur");
+    const std::size_t targetSlot = 24;
+    const std::size_t sourceSlot = down ? 2 : 0;
+    const auto journal = [this] { return league->folder / "mur-gm.journal"; };
+    for (int k = 1;; ++k) {
+        SCOPED_TRACE("killed at operation " + std::to_string(k));
+        reset();
+        league->pro.player(0, 12, test::skater("Thirty-three", 33));
+        open();
+        const Bytes pro = file("mur1.mur");
+        const Bytes farm = file("mur2.mur");
+        prompt.picks = {15};
+        fs->skipDiskFlushes();
+        fs->failAt(k, FaultyFileSystem::Fault::Crash);
+
+        click(kind, down ? 2 : 0);
+
+        if (!fs->faulted()) {
+            return k - 1;
+        }
+        const bool unfinished = std::filesystem::exists(journal());
+        if (foreign != Foreign::None) {
+            // The simulator sets the player's condition in one of the slots.
+            const bool target = foreign == Foreign::Target;
+            const std::string name = target ? targetFile : sourceFile;
+            Bytes bytes = file(name);
+            bytes.at(league::ratingOffset(target ? targetSlot : sourceSlot, league::kRatingCount)) =
+                0xEE;
+            league->folder.write(name, bytes);
+        }
+        const Bytes proFound = file("mur1.mur");
+        const Bytes farmFound = file("mur2.mur");
+
+        FaultyFileSystem restartedFiles;
+        restartedFiles.skipDiskFlushes();
+        Session restarted(league->folder.path(), restartedFiles);
+        test::RecordingPrompt told;
+        EXPECT_TRUE(loadTeamDirectory(restarted, told));
+        chooseTeam(restarted, told, kNorthfield);
+
+        if (foreign != Foreign::None && unfinished) {
+            // Refused whole: both files as found, the journal kept, the manager told.
+            EXPECT_EQ(file("mur1.mur"), proFound);
+            EXPECT_EQ(file("mur2.mur"), farmFound);
+            EXPECT_TRUE(std::filesystem::exists(journal()));
+            EXPECT_EQ(told.messages.size(), 1u);
+            told.messages.emplace_back();
+            EXPECT_NE(told.messages[0].find("The move concerned " + player + "."),
+                      std::string::npos)
+                << told.messages[0];
+            EXPECT_EQ(told.questions.size(), 1u);
+            continue;
+        }
+        // Undone whole: both files as before the move (and the other program's change).
+        if (foreign == Foreign::None) {
+            EXPECT_EQ(file("mur1.mur"), pro);
+            EXPECT_EQ(file("mur2.mur"), farm);
+        } else {
+            EXPECT_EQ(proFound.size(), pro.size());
+            EXPECT_EQ(file("mur1.mur"), proFound);
+            EXPECT_EQ(file("mur2.mur"), farmFound);
+            EXPECT_EQ(withoutSlot(proFound, down ? sourceSlot : targetSlot),
+                      withoutSlot(pro, down ? sourceSlot : targetSlot));
+        }
+        EXPECT_FALSE(std::filesystem::exists(journal()));
+        if (k > 200) {
+            ADD_FAILURE() << "the move never ends";
+            return k;
+        }
+    }
+}
+
+TEST_F(TransferTest, aMoveKilledAtAnyOperationIsUndoneWholeOrRefusedWholeAfterARestart) {
+    struct Case {
+        TransferKind kind;
+        Foreign foreign;
+    };
+    for (const Case& c :
+         {Case{TransferKind::SendDown, Foreign::None},
+          Case{TransferKind::SendDown, Foreign::Target},
+          Case{TransferKind::SendDown, Foreign::Source}, Case{TransferKind::BringUp, Foreign::None},
+          Case{TransferKind::BringUp, Foreign::Target},
+          Case{TransferKind::BringUp, Foreign::Source}}) {
+        SCOPED_TRACE(std::string(c.kind == TransferKind::SendDown ? "send-down" : "bring-up") +
+                     " with foreign change " + std::to_string(static_cast<int>(c.foreign)));
+        EXPECT_GT(runCrashLoop(c.kind, c.foreign), 20);
+    }
+}
+
+TEST_F(TransferTest, anUnfinishedMoveThatCannotBeUndoneRefusesMovesUntilItsJournalIsDiscarded) {
+    open();
+    // Ray Right was on his way from pro slot 3 to farm slot 25 when the program stopped; since
+    // then the simulator has set his condition in the pro file.
+    const SlotBytes ray = slot(Pro, 2).onDisk;
+    const SlotBytes free = slot(Farm, 24).onDisk;
+    const std::vector<SlotEdit> edits = {{league->folder / "mur2.mur", 0, 24, free, ray},
+                                         {league->folder / "mur1.mur", 0, 2, ray, free}};
+    league->folder.write("mur-gm.journal", moveJournalBytes(edits));
+    Bytes pro = file("mur1.mur");
+    pro.at(league::ratingOffset(2, league::kRatingCount)) = 0xEE;
+    league->folder.write("mur1.mur", pro);
+    const Bytes farm = file("mur2.mur");
+    const std::string refused =
+        "A move that could not be finished was not undone: player slot 3 of the team in "
+        "mur1.mur has been changed by another program since. The move concerned Ray Right. "
+        "Neither league file was changed; please check them in the simulator. Moves are refused "
+        "until the journal of the unfinished move is discarded.";
+
+    click(TransferKind::SendDown, 0);
+
+    EXPECT_EQ(prompt.messages, std::vector<std::string>{refused});
+    ASSERT_EQ(prompt.questions.size(), 2u);  // the move's, then whether to discard the journal
+    EXPECT_TRUE(prompt.questions[1].starts_with("Discard the journal")) << prompt.questions[1];
+    EXPECT_EQ(file("mur1.mur"), pro);
+    EXPECT_EQ(file("mur2.mur"), farm);
+    EXPECT_TRUE(std::filesystem::exists(league->folder / "mur-gm.journal"));
+    EXPECT_TRUE(session->roster.moves.entries.empty());
+
+    prompt.messages.clear();
+    prompt.answers = {true};  // the move goes ahead, and the journal is discarded
+    click(TransferKind::SendDown, 0);
+
+    EXPECT_EQ(prompt.messages, std::vector<std::string>{refused});
+    EXPECT_FALSE(std::filesystem::exists(league->folder / "mur-gm.journal"));
+    EXPECT_EQ(snapshot().moves, std::vector<std::string>{"SD 9 9"});
+    EXPECT_EQ(textOf(slot(Farm, 24)), "Alan Centre");
 }
 
 TEST_F(TransferTest, aSingleFailingOperationLeavesTheFilesAsBeforeOrAsAfter) {

@@ -48,6 +48,14 @@ public:
     std::optional<std::uint64_t> size(const std::filesystem::path& path) override {
         return inner_.exists(path) ? std::optional<std::uint64_t>(shown_.at(path)) : std::nullopt;
     }
+    std::optional<FileStatus> status(const std::filesystem::path& path) override {
+        auto status = inner_.status(path);
+        if (status && status->kind == FileStatus::Kind::Regular) {
+            status->size = shown_.at(path);
+        }
+        return status;
+    }
+    std::optional<FileStatus> status(int handle) override { return status(opened_.at(handle)); }
     int open(const std::filesystem::path& path, Mode mode) override {
         const int handle = inner_.open(path, mode);
         opened_[handle] = path;
@@ -69,6 +77,9 @@ public:
         return inner_.rename(from, to);
     }
     bool remove(const std::filesystem::path& path) override { return inner_.remove(path); }
+    bool flushFolder(const std::filesystem::path& file) override {
+        return inner_.flushFolder(file);
+    }
     std::string lastError() const override { return inner_.lastError(); }
 
 private:

@@ -28,6 +28,16 @@ public:
         return answer;
     }
 
+    bool confirmDiscard(const std::string& question) override {
+        discardQuestions.push_back(question);
+        if (discardAnswers.empty()) {
+            return true;
+        }
+        const bool answer = discardAnswers.front();
+        discardAnswers.pop_front();
+        return answer;
+    }
+
     int pickJerseyNumber(const std::string& playerName,
                          const std::array<bool, 100>& taken) override {
         pickedFor.push_back(playerName);
@@ -44,6 +54,8 @@ public:
     std::deque<bool> answers;          // for confirm(); No once empty
     int confirmations = 0;
     std::vector<std::string> questions;
+    std::deque<bool> discardAnswers;  // for confirmDiscard(); Discard once empty
+    std::vector<std::string> discardQuestions;
     std::deque<int> picks;  // for pickJerseyNumber()
     std::vector<std::string> pickedFor;
     std::array<bool, 100> lastTaken{};

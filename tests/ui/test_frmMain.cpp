@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -5,6 +6,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include "UiTestSupport.h"
@@ -14,6 +16,15 @@
 #include "ui/frmStatistics.h"
 
 using namespace mur;
+
+namespace {
+
+void clickRowAndDress(test::MainWindow& main, int row) {
+    test::clickRow(main.child<QListWidget>("rosterbox"), row);
+    main.child<QPushButton>("dress")->click();
+}
+
+}  // namespace
 
 class TestFrmMain : public QObject {
     Q_OBJECT
@@ -85,6 +96,49 @@ private Q_SLOTS:
         QVERIFY(main.open());
         main.chooseTeam(1);
         QCOMPARE(main.child<QLineEdit>("coachrating")->text(), "123");
+    }
+
+    // The wheel over the picker, and the arrow keys while it has the focus, choose no team: the
+    // game of the chosen team stays until Enter or a pick in the open list.
+    void theTeamPickerChangesOnlyOnADeliberateChoice() {
+        test::SmallLeague league;
+        league.fillLakeside();
+        league.writeFiles();
+        test::MainWindow main(league.folder.path());
+        QVERIFY(main.open());
+        main.chooseTeam(1);
+        clickRowAndDress(main, 0);
+        auto* picker = main.child<QComboBox>("klubbvalbox");
+        main.child<QListWidget>("rosterbox")->setFocus();
+
+        QWheelEvent wheel(QPointF(5, 5), picker->mapToGlobal(QPointF(5, 5)), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(picker, &wheel);
+        QCOMPARE(picker->currentIndex(), 1);
+        QCOMPARE(main.session.chosenTeam, 1);
+
+        picker->setFocus();
+        QTest::keyClick(picker, Qt::Key_Down);
+        QCOMPARE(picker->currentIndex(), 2);
+        QCOMPARE(main.session.chosenTeam, 1);
+        QCOMPARE(main.session.game.roster.dressedCount, 1);
+        main.child<QListWidget>("rosterbox")->setFocus();
+        QCOMPARE(picker->currentIndex(), 1);  // leaving it shows the chosen team again
+
+        picker->setFocus();
+        QTest::keyClick(picker, Qt::Key_Down);
+        main.prompt.discardAnswers = {false};
+        QTest::keyClick(picker, Qt::Key_Return);
+        QCOMPARE(main.prompt.discardQuestions,
+                 std::vector<std::string>{"Discard the dressed players and lines of Lakeside?"});
+        QCOMPARE(main.session.chosenTeam, 1);
+        QCOMPARE(main.session.game.roster.dressedCount, 1);
+        QCOMPARE(picker->currentIndex(), 1);  // Cancel shows the current team again
+
+        QTest::keyClick(picker, Qt::Key_Down);
+        QTest::keyClick(picker, Qt::Key_Return);  // Discard
+        QCOMPARE(main.session.chosenTeam, 2);
+        QCOMPARE(main.session.game.roster.dressedCount, 0);
     }
 
     void editLinesWithoutATeamAsksForOne() {

@@ -1,6 +1,7 @@
+#include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -9,13 +10,27 @@
 #include "UiTestSupport.h"
 #include "leaguebuild/StatsFileBuilder.h"
 #include "session/Session.h"
+#include "stats/StatsExport.h"
 #include "support/LeagueFixture.h"
+#include "support/StatsFixture.h"
+#include "support/TempFolder.h"
+#include "ui/LeagueText.h"
 #include "ui/frmMain.h"
 #include "ui/frmStatistics.h"
 
 using namespace mur;
 
 namespace {
+
+// The rows a list view shows.
+QStringList shownRows(const QListView* list) {
+    QStringList texts;
+    const QAbstractItemModel* model = list->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        texts.append(model->index(row, 0).data().toString());
+    }
+    return texts;
+}
 
 // What the statistics window showed while it was open.
 struct Seen {
@@ -33,13 +48,13 @@ Seen openStatistics(ui::frmMain& main, const std::function<void(QComboBox*)>& ch
     Seen seen;
     test::onNextModal([&seen, &choose](QWidget* modal) {
         auto* sklubbbox = test::child<QComboBox>(modal, "sklubbbox");
-        auto* slistbox = test::child<QListWidget>(modal, "slistbox");
+        auto* slistbox = test::child<QListView>(modal, "slistbox");
         choose(sklubbbox);
         seen.caption = modal->windowTitle();
         seen.flags = modal->windowFlags();
         seen.centre = modal->geometry().center();
         seen.chosenRow = sklubbbox->currentIndex();
-        seen.rows = test::rows(slistbox);
+        seen.rows = shownRows(slistbox);
         const QFontMetrics metrics(slistbox->font());
         seen.rowsFit = !slistbox->horizontalScrollBar()->isVisible();
         for (const QString& row : seen.rows) {
@@ -54,6 +69,54 @@ Seen openStatistics(ui::frmMain& main, const std::function<void(QComboBox*)>& ch
     return seen;
 }
 
+// The small league with a Lakeside of five skaters and three goalies whose columns have ties.
+struct League {
+    League() : main(folder()) {
+        const build::StatsFileBuilder stats = test::tiedTeam(2);
+        small.folder.write("mur3.mur", stats.bytes());
+    }
+
+    const std::filesystem::path& folder() {
+        small.writeFiles();
+        return small.folder.path();
+    }
+
+    // The statistics window, shown without blocking, with Lakeside chosen.
+    ui::frmStatistics* showLakeside() {
+        if (!main.open()) {
+            qFatal("the small league does not load");
+        }
+        ui::frmStatistics* window = main.window.statisticsWindow();
+        window->show();
+        test::choose(test::child<QComboBox>(window, "sklubbbox"), 1);
+        return window;
+    }
+
+    test::SmallLeague small;
+    test::MainWindow main;
+};
+
+// The names of the player rows.
+QStringList playerNames(const QStringList& rows) {
+    QStringList names;
+    for (const QString& row : rows) {
+        if (row.size() > 27 && row[0] == u' ' && row[1] != u' ') {
+            names.append(row.mid(6, 21).trimmed());
+        }
+    }
+    return names;
+}
+
+// Clicks the middle of character `character` of row `row`.
+void clickCharacter(QListView* list, int row, int character) {
+    const QRect rect = list->visualRect(list->model()->index(row, 0));
+    const double width = QFontMetricsF(list->font()).horizontalAdvance(QLatin1Char('0'));
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const QPoint at(rect.left() + margin + static_cast<int>((character + 0.5) * width),
+                    rect.center().y());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
 }  // namespace
 
 class TestFrmStatistics : public QObject {
@@ -63,29 +126,9 @@ private Q_SLOTS:
         test::SmallLeague league;
         league.writeFiles();
         build::StatsFileBuilder stats;
-        stats
-            .skater("Alan Centre", 2, 9, 0,
-                    {.games = 30,
-                     .goals = 12,
-                     .assists = 8,
-                     .powerPlay = 3,
-                     .shortHanded = 1,
-                     .gameWinners = 2,
-                     .firstGoals = 4,
-                     .plusMinusFirst = 10,
-                     .shots = 96,
-                     .penaltyMinutes = 14})
+        stats.skater("Alan Centre", 2, 9, 0, test::kCentreSeason)
             .skater("Not Lakeside", 0, 5, 0, {.goals = 40})
-            .goalie("Gus Goal", 2, 1, 4,
-                    {.games = 20,
-                     .wins = 11,
-                     .losses = 6,
-                     .ties = 3,
-                     .emptyNet = 2,
-                     .shotsAgainst = 600,
-                     .goalsAgainst = 52,
-                     .minutes = 1200,
-                     .shutouts = 2})
+            .goalie("Gus Goal", 2, 1, 4, test::kGoalieSeason)
             .endRecord();
         league.folder.write("mur3.mur", stats.bytes());
         Session session(league.folder.path());
@@ -129,6 +172,75 @@ private Q_SLOTS:
         QCOMPARE(again.rows, report);
         QCOMPARE(again.chosenRow, 1);
         QCOMPARE(again.centre, first.centre);
+    }
+
+    void sortsByAChoiceOrByAClickOnAHeading() {
+        League league;
+        auto* window = league.showLakeside();
+        auto* slistbox = test::child<QListView>(window, "slistbox");
+        auto* sortby = test::child<QComboBox>(window, "sortby");
+        const QStringList standard = shownRows(slistbox);
+        QCOMPARE(standard, ui::fromLeagueTexts(league.main.session.stats.report));
+        QCOMPARE(standard.size(), 13);
+        QCOMPARE(sortby->currentText(), QStringLiteral("Standard order"));
+
+        test::choose(sortby, sortby->findText(QStringLiteral("Skaters by PIM")));
+        QCOMPARE(playerNames(shownRows(slistbox)),
+                 QStringList({"Dan", "Bob", "Ann", "Cal", "Eve", "Hal", "Gil", "Ivo"}));
+
+        // A click on the letter G of the goalies' heading "G.A.A".
+        const int heading = 9;
+        clickCharacter(slistbox, heading,
+                       static_cast<int>(standard[heading].indexOf(QStringLiteral("G.A.A"))));
+        QCOMPARE(sortby->currentText(), QStringLiteral("Goalies by G.A.A"));
+        QCOMPARE(playerNames(shownRows(slistbox)),
+                 QStringList({"Dan", "Bob", "Ann", "Cal", "Eve", "Gil", "Ivo", "Hal"}));
+        // A click on a player row orders nothing.
+        clickCharacter(slistbox, 2, 40);
+        QCOMPARE(sortby->currentText(), QStringLiteral("Goalies by G.A.A"));
+
+        test::choose(sortby, 0);
+        QCOMPARE(shownRows(slistbox), standard);  // byte for byte as before
+    }
+
+    void exportsTheShownTeamAndCopiesTheMarkedRows() {
+        League league;
+        auto* window = league.showLakeside();
+        const test::TempFolder target;
+        QString suggested;
+        QString answer = QString::fromStdString((target / "season.csv").string());
+        window->chooseExportFile = [&](QWidget*, const QString& path) {
+            suggested = path;
+            return answer;
+        };
+        test::child<QPushButton>(window, "exportcsv")->click();
+        QVERIFY(suggested.endsWith(QStringLiteral("/Lakeside.csv")));
+        const Bytes written = target.read("season.csv");
+        QCOMPARE(std::string(written.begin(), written.end()),
+                 statisticsCsv(league.main.session.stats));
+
+        answer.clear();  // the dialog cancelled
+        target.write("season.csv", std::string("earlier"));
+        test::child<QPushButton>(window, "exportcsv")->click();
+        QCOMPARE(target.read("season.csv"), Bytes({'e', 'a', 'r', 'l', 'i', 'e', 'r'}));
+
+        answer = QString::fromStdString((target / "missing" / "season.csv").string());
+        test::child<QPushButton>(window, "exportcsv")->click();
+        const std::vector<std::string>& told = league.main.prompt.messages;
+        QCOMPARE(told.size(), std::size_t{1});
+        QVERIFY(told[0].starts_with("The statistics could not be written to season.csv ("));
+
+        auto* slistbox = test::child<QListView>(window, "slistbox");
+        auto* copy = test::child<QPushButton>(window, "copy");
+        QVERIFY(!copy->isEnabled());
+        for (const int row : {1, 3}) {
+            slistbox->selectionModel()->select(slistbox->model()->index(row, 0),
+                                               QItemSelectionModel::Select);
+        }
+        QVERIFY(copy->isEnabled());
+        copy->click();
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QString::fromStdString(copiedStatistics(league.main.session.stats, {1, 3})));
     }
 };
 

@@ -9,6 +9,28 @@ const Bytes* MemoryFileSystem::find(const std::filesystem::path& path) const {
     return it == files_.end() ? nullptr : &it->second;
 }
 
+void MemoryFileSystem::put(const std::filesystem::path& path, Bytes data) {
+    files_[path] = std::move(data);
+    inodes_.try_emplace(path, nextInode_++);
+}
+
+std::optional<FileStatus> MemoryFileSystem::status(const std::filesystem::path& path) {
+    const Bytes* file = find(path);
+    if (file == nullptr) {
+        return FileStatus{};
+    }
+    return FileStatus{FileStatus::Kind::Regular, file->size(), 0, inodes_.at(path)};
+}
+
+std::optional<FileStatus> MemoryFileSystem::status(int handle) {
+    const auto it = open_.find(handle);
+    if (it == open_.end()) {
+        fail("cannot look at an open file");
+        return std::nullopt;
+    }
+    return status(it->second);
+}
+
 std::optional<std::uint64_t> MemoryFileSystem::size(const std::filesystem::path& path) {
     const Bytes* file = find(path);
     return file == nullptr ? std::nullopt : std::optional<std::uint64_t>(file->size());
@@ -21,6 +43,7 @@ int MemoryFileSystem::open(const std::filesystem::path& path, Mode mode) {
         return -1;
     }
     files_[path];
+    inodes_.try_emplace(path, nextInode_++);
     open_[nextHandle_] = path;
     return nextHandle_++;
 }
@@ -56,6 +79,8 @@ bool MemoryFileSystem::rename(const std::filesystem::path& from, const std::file
     }
     files_[to] = std::move(it->second);
     files_.erase(from);
+    inodes_[to] = inodes_.at(from);
+    inodes_.erase(from);
     return true;
 }
 

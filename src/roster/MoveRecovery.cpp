@@ -1,0 +1,127 @@
+#include "roster/MoveRecovery.h"
+
+#include <optional>
+#include <vector>
+
+#include "league/TextFields.h"
+#include "roster/MoveJournal.h"
+#include "roster/SlotFile.h"
+
+namespace mur {
+namespace {
+
+using Outcome = Recovery::Outcome;
+
+// An edit of the journal with its file opened and its slot as it is now.
+struct FoundSlot {
+    SlotFile file;
+    SlotBytes onDisk;
+};
+
+Recovery retryLater(const std::string& fault) {
+    return {Outcome::Retry,
+            "A move that could not be finished is still in the league files: " + fault +
+                ". MUR-GM will try again to undo it when a team is chosen."};
+}
+
+// The player a move is about: the one it puts into its first slot.
+std::string movedPlayer(const std::vector<SlotEdit>& edits) {
+    const auto& name = edits.front().replacement.name;
+    return textBeforeNul(std::string_view(reinterpret_cast<const char*>(name.data()), name.size()));
+}
+
+Recovery changedByAnother(const SlotEdit& edit, const std::vector<SlotEdit>& edits) {
+    return {Outcome::Kept,
+            "A move that could not be finished was not undone: " + slotLabel(edit) +
+                " has been changed by another program since. The move concerned " +
+                movedPlayer(edits) +
+                ". Neither league file was changed; please check them in the simulator. Moves "
+                "are refused until the journal of the unfinished move is discarded."};
+}
+
+// Opens every edit's file and reads its slot; fails with what stopped it.
+Result<std::vector<FoundSlot>> findSlots(FileSystem& fs, const std::vector<SlotEdit>& edits) {
+    std::vector<FoundSlot> found;
+    for (const SlotEdit& edit : edits) {
+        auto file = openSlotFile(fs, edit);
+        if (!file) {
+            return fail(file.error());
+        }
+        const auto onDisk = readSlot(fs, *file, edit);
+        if (!onDisk) {
+            return fail(onDisk.error());
+        }
+        found.push_back({std::move(*file), *onDisk});
+    }
+    return found;
+}
+
+std::string undoneMessage(const std::vector<std::string>& undone) {
+    std::string slots;
+    for (const std::string& slot : undone) {
+        slots += (slots.empty() ? "" : " and ") + slot;
+    }
+    return "A move that could not be finished has been undone: " + slots +
+           (undone.size() == 1 ? " holds what it" : " hold what they") + " held before it.";
+}
+
+}  // namespace
+
+Recovery undoUnfinishedMove(FileSystem& fs, const std::filesystem::path& journal) {
+    if (const auto status = fs.status(journal);
+        status && status->kind == FileStatus::Kind::Missing) {
+        return {};
+    }
+    const std::string name = journal.filename().string();
+    const auto bytes = readWholeFile(fs, journal, kLargestMoveJournal);
+    const auto edits = bytes ? parseMoveJournal(*bytes, journal.parent_path()) : std::nullopt;
+    if (!edits) {
+        return {Outcome::Kept,
+                name + " cannot be read" + (bytes ? std::string() : " (" + bytes.error() + ")") +
+                    ", so an unfinished move may still be in the league files. Nothing was "
+                    "changed."};
+    }
+    auto found = findSlots(fs, *edits);
+    if (!found) {
+        return retryLater(found.error());
+    }
+    // The whole move is looked at before anything is written.
+    for (std::size_t i = 0; i < edits->size(); ++i) {
+        if (!writtenByTheMove((*found)[i].onDisk, (*edits)[i])) {
+            return changedByAnother((*edits)[i], *edits);
+        }
+    }
+    std::vector<std::string> undone;
+    for (std::size_t i = 0; i < edits->size(); ++i) {
+        const SlotEdit& edit = (*edits)[i];
+        const FoundSlot& slot = (*found)[i];
+        if (slot.onDisk == edit.expected) {
+            continue;
+        }
+        if (const Result<void> same = stillAsChecked(fs, slot.file, edit, slot.onDisk); !same) {
+            return retryLater(same.error());
+        }
+        if (const Result<void> written = writeAndVerify(fs, slot.file, edit, edit.expected);
+            !written) {
+            return retryLater(written.error());
+        }
+        undone.push_back(slotLabel(edit));
+    }
+    if (!fs.remove(journal)) {
+        return {Outcome::Undone, "A move that could not be finished was undone, but " + name +
+                                     " could not be removed (" + fs.lastError() + ")."};
+    }
+    if (undone.empty()) {
+        return {};
+    }
+    return {Outcome::Undone, undoneMessage(undone)};
+}
+
+Result<void> discardUnfinishedMove(FileSystem& fs, const std::filesystem::path& journal) {
+    if (!fs.remove(journal)) {
+        return fail(fs.lastError());
+    }
+    return {};
+}
+
+}  // namespace mur

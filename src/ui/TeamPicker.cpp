@@ -1,0 +1,46 @@
+#include "ui/TeamPicker.h"
+
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QWheelEvent>
+
+namespace mur::ui {
+
+TeamPicker::TeamPicker(QWidget* parent) : QComboBox(parent) {
+    setFocusPolicy(Qt::StrongFocus);  // a wheel passing over it gives it no focus
+    connect(this, &QComboBox::activated, this, [this](int row) {
+        if (!browsing_) {
+            Q_EMIT chosen(row);
+        }
+    });
+}
+
+void TeamPicker::showChosen(int row) {
+    chosen_ = row;
+    const QSignalBlocker blocker(this);
+    setCurrentIndex(row);
+}
+
+void TeamPicker::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && currentIndex() >= 0) {
+        Q_EMIT chosen(currentIndex());
+        return;
+    }
+    browsing_ = true;
+    QComboBox::keyPressEvent(event);
+    browsing_ = false;
+}
+
+void TeamPicker::wheelEvent(QWheelEvent* event) {
+    event->ignore();
+}
+
+void TeamPicker::focusOutEvent(QFocusEvent* event) {
+    if (currentIndex() != chosen_) {
+        showChosen(chosen_);
+    }
+    QComboBox::focusOutEvent(event);
+}
+
+}  // namespace mur::ui

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "league/TextFields.h"
+#include "session/Session.h"
+#include "stats/StatsColumns.h"
+#include "stats/StatsExport.h"
+#include "stats/StatsReport.h"
+#include "support/FaultyFileSystem.h"
+#include "support/StatsFixture.h"
+
+namespace mur {
+namespace {
+
+using build::StatsFileBuilder;
+using test::StatsLeague;
+
+constexpr std::uint8_t kSlot = StatsLeague::kLakesideSlot;
+
+// Names with a comma and quotes, with Windows-1252 letters above 127 (o umlaut, S caron, the
+// euro sign) and with a line break; a negative plus/minus; a goalie without minutes.
+StatsFileBuilder exportedTeam() {
+    StatsFileBuilder file;
+    file.skater("Smith, \"Ace\"", kSlot, 9, 0, test::kCentreSeason)
+        .goalie("Gus Goal", kSlot, 1, 4, test::kGoalieSeason)
+        .skater("J\xF6rgen \x8A\x80", kSlot, 10, 17, test::kWingSeason)
+        .skater("Two\r\nLines", kSlot, 7, 3, {})
+        .goalie("Sam Stop", kSlot, 31, 20, {.games = 1})
+        .endRecord();
+    return file;
+}
+
+TEST(StatisticsCsv, holdsEveryPlayerOfTheShownTeamInItsOrder) {
+    StatsLeague f;
+    f.showLakeside(exportedTeam());
+    EXPECT_EQ(
+        statisticsCsv(f.session.stats),
+        "Section,Ps,#,Player,GP,G,A,PTS,+/-,PIM,PP,SH,GW,GT,FG,S,MIN,G.A.A,W,L,T,EN,SO,GA,SA,"
+        "Pctg\r\n"
+        "Skater,L,10,J\xC3\xB6rgen \xC5\xA0\xE2\x82\xAC,28,5,20,25,-5,2,0,0,1,1,0,37,,,,,,,,,,"
+        "13.5\r\n"
+        "Skater,C,9,\"Smith, \"\"Ace\"\"\",30,12,8,20,10,14,3,1,2,0,4,96,,,,,,,,,,12.5\r\n"
+        "Skater,D,7,\"Two\r\nLines\",0,0,0,0,0,0,0,0,0,0,0,0,,,,,,,,,,0.0\r\n"
+        "Goalie,G,1,Gus Goal,20,,,,,,,,,,,,1200,2.50,11,6,3,2,2,50,600,0.917\r\n"
+        "Goalie,G,31,Sam Stop,1,,,,,,,,,,,,0,0.00,0,0,0,0,0,0,0,0.000\r\n");
+
+    // In the order shown.
+    chooseStatisticsSort(f.session, f.session.stats, 6);  // Skaters by PIM
+    ASSERT_EQ(statsSortChoices()[6].label, "Skaters by PIM");
+    const std::string csv = statisticsCsv(f.session.stats);
+    EXPECT_LT(csv.find("Smith"), csv.find("J\xC3\xB6rgen"));
+}
+
+TEST(StatisticsCsv, isOnlyTheHeaderWithoutATeam) {
+    StatsLeague f;
+    EXPECT_EQ(statisticsCsv(f.session.stats),
+              "Section,Ps,#,Player,GP,G,A,PTS,+/-,PIM,PP,SH,GW,GT,FG,S,MIN,G.A.A,W,L,T,EN,SO,GA,SA,"
+              "Pctg\r\n");
+}
+
+TEST(Windows1252ToUtf8, writesEveryByteAsItsCharacter) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Abc", "Abc"},
+        {"\x80", "\xE2\x82\xAC"},  // euro sign
+        {"\x81", "\xC2\x81"},      // unassigned: its C1 control
+        {"\x9F", "\xC5\xB8"},      // Y diaeresis
+        {"\xA0\xFF", "\xC2\xA0\xC3\xBF"},
+        {std::string("a\0b", 3), std::string("a\0b", 3)},
+    };
+    for (const auto& [bytes, utf8] : cases) {
+        EXPECT_EQ(windows1252ToUtf8(bytes), utf8) << bytes;
+    }
+}
+
+TEST(CopiedStatistics, givesTheChosenRowsAsTabSeparatedText) {
+    StatsLeague f;
+    f.showLakeside(exportedTeam());
+    EXPECT_EQ(copiedStatistics(f.session.stats, {0, 1, 3, 5, 6, 7, 99}),
+              "Lakeside player stats\n"
+              "Ps\t#\tPlayer\tGP\tG\tA\tPTS\t+/-\tPIM\tPP\tSH\tGW\tGT\tFG\tS\tPctg\n"
+              "C\t9\tSmith, \"Ace\"\t30\t12\t8\t20\t10\t14\t3\t1\t2\t0\t4\t96\t12.5\n"
+              "\n"
+              "Lakeside goalie stats\n"
+              "Ps\t#\tPlayer\tGP\tMIN\tG.A.A\tW\tL\tT\tEN\tSO\tGA\tSA\tPctg\n");
+    EXPECT_EQ(copiedStatistics(f.session.stats, {8}),
+              "G\t1\tGus Goal\t20\t1200\t2.50\t11\t6\t3\t2\t2\t50\t600\t0.917\n");
+    EXPECT_EQ(copiedStatistics(f.session.stats, {}), "");
+}
+
+// Fails the k-th file operation of the export, once or from then on, for k = 1, 2, ... until
+// the file is written: each time the earlier file is whole or the new one complete.
+TEST(ExportStatistics, aFailedWriteIsToldAndKeepsTheEarlierFile) {
+    using Fault = test::FaultyFileSystem::Fault;
+    for (const Fault fault : {Fault::Once, Fault::FromThenOn}) {
+        test::FaultyFileSystem faulty;
+        StatsLeague f(faulty);
+        f.showLakeside(exportedTeam());
+        const std::string complete = statisticsCsv(f.session.stats);
+        const auto path = f.league.folder / "Lakeside.csv";
+        for (int k = 1;; ++k) {
+            SCOPED_TRACE("operation " + std::to_string(k) + " fails");
+            f.league.folder.write("Lakeside.csv", std::string("the earlier file"));
+            faulty.failAt(k, fault);
+            test::RecordingPrompt prompt;
+            const bool written = exportStatistics(f.session, f.session.stats, prompt, path);
+            const Bytes now = f.league.folder.read("Lakeside.csv");
+            if (!faulty.faulted()) {
+                EXPECT_TRUE(written);
+                EXPECT_TRUE(prompt.messages.empty());
+                EXPECT_EQ(std::string(now.begin(), now.end()), complete);
+                break;
+            }
+            EXPECT_FALSE(written);
+            ASSERT_EQ(prompt.messages.size(), 1u);
+            EXPECT_TRUE(prompt.messages[0].starts_with(
+                "The statistics could not be written to Lakeside.csv ("))
+                << prompt.messages[0];
+            EXPECT_EQ(std::string(now.begin(), now.end()), "the earlier file");
+            ASSERT_LT(k, 100) << "the export never ends";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mur

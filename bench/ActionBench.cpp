@@ -10,6 +10,7 @@
 #include "leaguebuild/LeagueFileBuilder.h"
 #include "leaguebuild/MemoryFileSystem.h"
 #include "lines/Dressing.h"
+#include "lines/LineCheck.h"
 #include "lines/LineFile.h"
 #include "lines/LineFileActions.h"
 #include "roster/RosterLoad.h"
@@ -189,6 +190,17 @@ void BM_CheckAndWriteLineText(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CheckAndWriteLineText)->Apply(medianOfRepetitions);
+
+// The live check of the Lines window over a full game, as it runs after every change.
+void BM_LineCheckItems(benchmark::State& state) {
+    const Session& session = fullGame().session;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(lineCheckItems(session.game.roster, session.game.sheet));
+        benchmark::DoNotOptimize(completeSituations(session.game.sheet));
+        benchmark::DoNotOptimize(placesInSituation(session.game, 0));
+    }
+}
+BENCHMARK(BM_LineCheckItems)->Apply(medianOfRepetitions);
 
 // The line file written whole through a flushed temporary file and a rename.
 void BM_WriteLineFileOnDisk(benchmark::State& state) {

@@ -32,6 +32,7 @@ public:
 constexpr double kActionGoalSeconds = 100e-6;
 constexpr double kBigReadGoalRatio = 1.5;
 constexpr double kSortGoalSeconds = 20e-3;
+constexpr double kLineCheckGoalSeconds = 50e-6;
 
 // Actions whose median is held to the 100 microsecond goal; the flushes to disk are reported
 // beside them.
@@ -84,6 +85,10 @@ bool printGoals(const std::map<std::string, double>& medians,
     if (known("BM_SortAndReport10000Players")) {
         met &= printGoal("BM_SortAndReport10000Players", medians.at("BM_SortAndReport10000Players"),
                          kSortGoalSeconds, "ms", 1e3);
+    }
+    if (known("BM_LineCheckItems")) {
+        met &= printGoal("BM_LineCheckItems", medians.at("BM_LineCheckItems"),
+                         kLineCheckGoalSeconds, "us", 1e6);
     }
     return met;
 }

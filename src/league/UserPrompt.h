@@ -12,6 +12,10 @@ public:
     virtual ~UserPrompt() = default;
     // A message box with the application title and one OK button.
     virtual void message(const std::string& text) = 0;
+    // The same box with `detail` beneath the message, which stays as it is.
+    virtual void detailedMessage(const std::string& text, const std::string& detail) {
+        message(detail.empty() ? text : text + "\n\n" + detail);
+    }
     // The "Are you sure?" window with `question` beneath its caption: true for Yes.
     virtual bool confirm(const std::string& question) = 0;
     // Before unsaved work is replaced: `question` with the buttons Discard and Cancel; true for

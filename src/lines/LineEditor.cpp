@@ -162,6 +162,34 @@ void placeInLine(GameSession& session, int selectedRow, int box) {
     }
 }
 
+bool lineBoxExists(int situation, int box) {
+    return lineBoxTarget(situation, box).enabled;
+}
+
+int lineBoxOfPlace(int situation, int line, int place) {
+    if (situation < 0 || situation >= kSituations || line < 0 ||
+        line >= static_cast<int>(kLinesPerSituation)) {
+        return -1;
+    }
+    const auto& boxes = lineShape(situation).placeOfBox;
+    const auto found = std::find(boxes.begin(), boxes.end(), place);
+    return found == boxes.end()
+               ? -1
+               : line * static_cast<int>(kBoxesPerLine) + static_cast<int>(found - boxes.begin());
+}
+
+std::string lineBoxWords(int situation, int box) {
+    static constexpr std::array<std::string_view, kBoxesPerLine> kRowWords = {"C", "L", "R",
+                                                                              "upper D", "lower D"};
+    if (situation < 0 || situation >= kSituations || !isBox(box)) {
+        return {};
+    }
+    const auto row = static_cast<std::size_t>(box) % kBoxesPerLine;
+    return std::string(kSituationCaptions[static_cast<std::size_t>(situation)]) + ", Line " +
+           std::to_string(box / static_cast<int>(kBoxesPerLine) + 1) + ", " +
+           std::string(kRowWords[row]);
+}
+
 void chooseStartingGoalie(GameSession& session, UserPrompt& prompt, int selectedRow) {
     GameState& game = session.game;
     const GameEntry* entry = entryOfRow(game, selectedRow);
@@ -174,6 +202,83 @@ void chooseStartingGoalie(GameSession& session, UserPrompt& prompt, int selected
     }
     game.lines.goalie = boxName(*entry);
     game.sheet.startingGoalie() = entry->number;
+}
+
+namespace {
+
+// The locker room row of the dressed player who wears `number`, or -1.
+int rowWearing(const GameState& game, int number) {
+    for (std::size_t row = 0; row < game.lockerRoom.rows.size(); ++row) {
+        const GameEntry* entry = entryOfRow(game, static_cast<int>(row));
+        if (number != 0 && entry != nullptr && entry->number == number) {
+            return static_cast<int>(row);
+        }
+    }
+    return -1;
+}
+
+// Puts `number` into a box of the shown situation as a click would, its name drawn as the
+// situation's redraw draws it.
+void setLineBox(GameState& game, const LineBoxTarget& target, int box, std::uint8_t number) {
+    game.sheet.entries[target.slot] = number;
+    for (std::size_t slot : target.noSlots) {
+        game.sheet.entries[slot] = kNoSlot;
+    }
+    game.lines.boxes[static_cast<std::size_t>(box)] = boxText(game.roster, number);
+}
+
+}  // namespace
+
+void placeNumberInLine(GameSession& session, UserPrompt& prompt, int number, int box) {
+    const int row = rowWearing(session.game, number);
+    if (row < 0) {
+        prompt.message("No dressed player wears number " + std::to_string(number));
+        return;
+    }
+    if (box == kGoalieBox) {
+        chooseStartingGoalie(session, prompt, row);
+    } else {
+        placeInLine(session, row, box);
+    }
+}
+
+void emptyLineBox(GameSession& session, int box) {
+    GameState& game = session.game;
+    if (box == kGoalieBox) {
+        game.sheet.startingGoalie() = 0;
+        game.lines.goalie.clear();
+        return;
+    }
+    const LineBoxTarget target = lineBoxTarget(game.lines.currentSituation, box);
+    if (target.enabled) {
+        game.sheet.entries[target.slot] = 0;
+        game.lines.boxes[static_cast<std::size_t>(box)] = " ";
+    }
+}
+
+void moveLineBox(GameSession& session, UserPrompt& prompt, int from, int to) {
+    GameState& game = session.game;
+    const int situation = game.lines.currentSituation;
+    const LineBoxTarget source = lineBoxTarget(situation, from);
+    if (!source.enabled || from == to) {
+        return;
+    }
+    if (to == kGoalieBox) {
+        prompt.message("Only a player marked in the locker room can be made the starting goalie");
+        return;
+    }
+    const LineBoxTarget target = lineBoxTarget(situation, to);
+    const std::uint8_t moving = game.sheet.entries[source.slot];
+    if (!target.enabled) {
+        return;
+    }
+    if (moving == 0) {
+        prompt.message(lineBoxWords(situation, from) + " is empty: there is no player to move");
+        return;
+    }
+    const std::uint8_t displaced = game.sheet.entries[target.slot];
+    setLineBox(game, target, to, moving);
+    setLineBox(game, source, from, displaced);
 }
 
 }  // namespace mur

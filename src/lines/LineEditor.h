@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <string>
+#include <string_view>
+
 namespace mur {
 
 struct GameSession;
@@ -7,7 +11,11 @@ struct GameSession;
 class UserPrompt;
 
 inline constexpr int kSituations = 6;
+inline constexpr std::array<std::string_view, kSituations> kSituationCaptions = {
+    "5 on 5", "4 on 4", "5 on 4", "5 on 3", "4 on 5", "3 on 5"};
 inline constexpr int kLineBoxes = 15;  // three lines of five boxes: C, L, R, D, D
+// The starting goalie box, counted after the line boxes where a box may be either.
+inline constexpr int kGoalieBox = kLineBoxes;
 
 // A situation button (0..5): makes it the situation being edited and draws its boxes.
 void chooseSituation(GameSession& session, int situation);
@@ -19,5 +27,31 @@ void placeInLine(GameSession& session, int selectedRow, int box);
 // A click on the starting goalie box: makes the player of `selectedRow` the starting goalie,
 // or refuses a skater with a message.
 void chooseStartingGoalie(GameSession& session, UserPrompt& prompt, int selectedRow);
+
+// Whether line box `box` (0..14) takes a player in situation `situation`: the R boxes of a
+// four-player line and the L and R boxes of a three-player line do not.
+bool lineBoxExists(int situation, int box);
+
+// The line box that shows place `place` (0..4) of line `line` (0..2) in `situation`, or -1 for
+// a place the situation's lines do not have.
+int lineBoxOfPlace(int situation, int line, int place);
+
+// The words that name box `box` of `situation`: "5 on 4, Line 2, R"; the two D boxes are the
+// "upper D" and the "lower D".
+std::string lineBoxWords(int situation, int box);
+
+// Typing jersey number `number` into box `box` (kGoalieBox for the starting goalie): places the
+// dressed player who wears it as a click with his row marked would. A number no dressed player
+// wears is refused with a message naming it.
+void placeNumberInLine(GameSession& session, UserPrompt& prompt, int number, int box);
+
+// Empties box `box` of the shown situation (kGoalieBox: the starting goalie): its slot holds 0
+// again, so the check sees an empty place.
+void emptyLineBox(GameSession& session, int box);
+
+// A line box dragged onto another box of the shown situation: the two swap their players, or
+// the player moves when the target is empty. An empty source or a target that is not a line box
+// is refused with a message saying why.
+void moveLineBox(GameSession& session, UserPrompt& prompt, int from, int to);
 
 }  // namespace mur

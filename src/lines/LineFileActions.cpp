@@ -1,7 +1,10 @@
 #include "lines/LineFileActions.h"
 
+#include <ctime>
+
 #include "league/UserPrompt.h"
 #include "lines/GameSession.h"
+#include "lines/LineCheck.h"
 #include "lines/LineFile.h"
 #include "lines/LockerRoom.h"
 #include "lines/SimulatorLines.h"
@@ -36,12 +39,42 @@ bool writeLineFile(GameSession& session, UserPrompt& prompt, int team) {
     return true;
 }
 
+namespace {
+
+std::string timeOfDay() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    return std::strftime(text, sizeof text, "%H:%M:%S", &local) > 0 ? text : "";
+}
+
+// The status line after a line file was written: which file, in which folder, at what time.
+std::string writtenStatus(const GameSession& session) {
+    const auto& teamName =
+        session.directory.entries[static_cast<std::size_t>(session.chosenTeam)].teamName;
+    return lineFileName(teamName).value_or("") + " written to " + session.leagueFolder.string() +
+           " at " + timeOfDay();
+}
+
+}  // namespace
+
 void writeTeamLineFile(GameSession& session, UserPrompt& prompt) {
-    if (const auto fault = checkLines(session.game.roster, session.game.sheet)) {
-        prompt.message(*fault);
+    GameState& game = session.game;
+    if (const auto fault = checkLines(game.roster, game.sheet)) {
+        // The check's items come in the order of its rules, so the first is the first place
+        // that fails the rule whose message is shown.
+        const auto items = lineCheckItems(game.roster, game.sheet);
+        const std::string first = items.empty() || !items.front().refusal ? "" : items.front().text;
+        prompt.detailedMessage(*fault, first);
+        game.lineFileStatus = "No line file written at " + timeOfDay() + ": " + first;
         return;
     }
-    writeLineFile(session, prompt, session.chosenTeam);
+    if (writeLineFile(session, prompt, session.chosenTeam)) {
+        game.lineFileStatus = writtenStatus(session);
+    } else if (session.directory.isTeam(session.chosenTeam)) {
+        game.lineFileStatus = "No line file written at " + timeOfDay();
+    }
 }
 
 namespace {

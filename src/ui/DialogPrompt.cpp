@@ -10,9 +10,14 @@
 namespace mur::ui {
 
 void DialogPrompt::message(const std::string& text) {
+    detailedMessage(text, {});
+}
+
+void DialogPrompt::detailedMessage(const std::string& text, const std::string& detail) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("MUR-GM"), fromLeagueText(text),
                     QMessageBox::Ok, owner_);
     box.setObjectName(QStringLiteral("message"));
+    box.setInformativeText(fromLeagueText(detail));
     box.exec();
 }
 

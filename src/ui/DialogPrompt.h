@@ -14,6 +14,8 @@ public:
     void setOwner(QWidget* owner) { owner_ = owner; }
 
     void message(const std::string& text) override;
+    // The detail goes into the box's informative text.
+    void detailedMessage(const std::string& text, const std::string& detail) override;
     bool confirm(const std::string& question) override;
     bool confirmDiscard(const std::string& question) override;
     int pickJerseyNumber(const std::string& playerName,

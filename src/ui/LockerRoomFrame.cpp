@@ -1,11 +1,16 @@
 #include "ui/LockerRoomFrame.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDrag>
+#include <QDropEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -86,6 +91,79 @@ void LockerRoomFrame::render(const LockerRoomView& view) {
 void LockerRoomFrame::markChanged() {
     const auto selected = gamebox_->selectedItems();
     Q_EMIT rowMarked(selected.isEmpty() ? -1 : gamebox_->row(selected.front()));
+}
+
+}  // namespace mur::ui
+
+namespace mur::ui {
+
+void LockerRoomFrame::showPlaced(const std::vector<std::string>& places) {
+    const QColor normal = gamebox_->palette().color(QPalette::Text);
+    const QColor placed = gamebox_->palette().color(QPalette::Disabled, QPalette::Text);
+    for (int row = 0; row < gamebox_->count(); ++row) {
+        const auto r = static_cast<std::size_t>(row);
+        const QString where = r < places.size() ? fromLeagueText(places[r]) : QString();
+        QListWidgetItem* item = gamebox_->item(row);
+        item->setForeground(where.isEmpty() ? normal : placed);
+        item->setToolTip(where);
+        item->setData(Qt::AccessibleDescriptionRole,
+                      where.isEmpty() ? QString() : tr("Placed: %1").arg(where));
+    }
+}
+
+void LockerRoomFrame::enableDragAndDrop() {
+    gamebox_->viewport()->installEventFilter(this);
+    gamebox_->viewport()->setAcceptDrops(true);
+}
+
+bool LockerRoomFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != gamebox_->viewport()) {
+        return QGroupBox::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            dragStart_ = mouse->position().toPoint();
+            dragRow_ = gamebox_->indexAt(dragStart_).row();
+            break;
+        }
+        case QEvent::MouseMove: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if ((mouse->buttons() & Qt::LeftButton) && dragRow_ >= 0 &&
+                (mouse->position().toPoint() - dragStart_).manhattanLength() >=
+                    QApplication::startDragDistance()) {
+                auto* drag = new QDrag(gamebox_);
+                auto* mime = new QMimeData;
+                mime->setData(kRowMime, QByteArray::number(dragRow_));
+                drag->setMimeData(mime);
+                dragRow_ = -1;
+                drag->exec(Qt::MoveAction);
+                return true;
+            }
+            break;
+        }
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDropEvent*>(event);
+            if (drag->mimeData()->hasFormat(kBoxMime)) {
+                drag->acceptProposedAction();
+                return true;
+            }
+            break;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (drop->mimeData()->hasFormat(kBoxMime)) {
+                drop->acceptProposedAction();
+                Q_EMIT boxDropped(drop->mimeData()->data(kBoxMime).toInt());
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return QGroupBox::eventFilter(watched, event);
 }
 
 }  // namespace mur::ui

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QPoint>
 #include <array>
+#include <string>
+#include <vector>
 
 class QComboBox;
 class QLineEdit;
@@ -25,6 +28,14 @@ public:
     // as the manager's choice.
     void render(const LockerRoomView& view);
 
+    // Greys the rows whose text in `places` is not empty and gives them that text as tooltip;
+    // the row texts stay.
+    void showPlaced(const std::vector<std::string>& places);
+
+    // Lets rows be dragged away (carrying kRowMime) and line boxes be dropped on the list
+    // (carrying kBoxMime), for the Lines window.
+    void enableDragAndDrop();
+
     QListWidget* gamebox() const { return gamebox_; }
     QComboBox* position() const { return position_; }
     // A row under the counters where a window adds its own buttons.
@@ -34,6 +45,11 @@ Q_SIGNALS:
     // The manager marked row `row` (-1 for none), with the mouse or the keyboard.
     void rowMarked(int row);
     void positionChosen(int code);
+    // A line box was dropped on the list.
+    void boxDropped(int box);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void markChanged();
@@ -44,6 +60,12 @@ private:
     QLineEdit* dressedantal_;
     std::array<QLineEdit*, 5> positions_{};
     QVBoxLayout* extra_;
+    QPoint dragStart_;
+    int dragRow_ = -1;
 };
+
+// What a drag in the Lines window carries: a locker room row or a line box, as a decimal number.
+inline constexpr const char* kRowMime = "application/x-mur-gm-locker-row";
+inline constexpr const char* kBoxMime = "application/x-mur-gm-line-box";
 
 }  // namespace mur::ui

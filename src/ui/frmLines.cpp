@@ -2,17 +2,23 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDropEvent>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "lines/Dressing.h"
+#include "lines/LineCheck.h"
 #include "lines/LineEditor.h"
 #include "lines/LineFileActions.h"
 #include "ui/LeagueText.h"
@@ -23,15 +29,21 @@ namespace mur::ui {
 
 namespace {
 
-const QStringList kSituationCaptions = {"5 on 5", "4 on 4", "5 on 4", "5 on 3", "4 on 5", "3 on 5"};
 const QStringList kBoxLetters = {"C", "L", "R", "D", "D"};
+const QStringList kBoxWords = {"C", "L", "R", "upper D", "lower D"};
+
+QString situationCaption(int situation) {
+    return QString::fromLatin1(kSituationCaptions[static_cast<std::size_t>(situation)]);
+}
 
 // White with black text where a player can go, the button face where the situation has no
-// place.
-void paintNameBox(QLineEdit* box, bool enabled) {
+// place; the box with the keyboard focus or under a drag is tinted so that it can be seen.
+void paintNameBox(QLineEdit* box, bool enabled, bool highlighted) {
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Base,
-                     enabled ? QColor(Qt::white) : QApplication::palette().color(QPalette::Button));
+    const QColor base = !enabled      ? QApplication::palette().color(QPalette::Button)
+                        : highlighted ? QColor(0xcc, 0xe4, 0xff)
+                                      : QColor(Qt::white);
+    palette.setColor(QPalette::Base, base);
     palette.setColor(QPalette::Text, Qt::black);
     box->setPalette(palette);
     box->setEnabled(enabled);
@@ -50,11 +62,13 @@ frmLines::frmLines(Session& session, UserPrompt& prompt, std::function<void()> r
     setFont(windowFont());
     locker_ = new LockerRoomFrame(LockerRoomWindow::Lines, QStringLiteral("Label8"),
                                   QStringLiteral("Label7"), this);
+    locker_->enableDragAndDrop();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(locker_);
     layout->addWidget(buildSituations());
     layout->addWidget(buildLines());
+    layout->addWidget(buildCheck());
     setFixedSize(sizeHint());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -62,6 +76,10 @@ frmLines::frmLines(Session& session, UserPrompt& prompt, std::function<void()> r
 
     connect(locker_, &LockerRoomFrame::rowMarked, this, &frmLines::gamebox_click);
     connect(locker_, &LockerRoomFrame::positionChosen, this, &frmLines::position_click);
+    connect(locker_, &LockerRoomFrame::boxDropped, this, &frmLines::gamebox_boxDropped);
+    numberPause_.setSingleShot(true);
+    numberPause_.setInterval(kNumberPauseMs);
+    connect(&numberPause_, &QTimer::timeout, this, &frmLines::commitTypedNumber);
 }
 
 QWidget* frmLines::buildSituations() {
@@ -69,12 +87,21 @@ QWidget* frmLines::buildSituations() {
     auto* layout = new QHBoxLayout(row);
     auto* group = new QButtonGroup(row);
     for (int s = 0; s < kSituations; ++s) {
-        auto* button = new QRadioButton(kSituationCaptions[s], row);
+        auto* button = new QRadioButton(situationCaption(s), row);
         button->setObjectName(QStringLiteral("linechoice_%1").arg(s));
+        button->setToolTip(tr("Alt+%1").arg(s + 1));
         group->addButton(button, s);
+        // A mark beside the caption tells whether every place of the situation is filled.
+        auto* mark = makeLabel(QStringLiteral("linemark_%1").arg(s), QString(), row);
+        mark->setMinimumWidth(QFontMetrics(mark->font()).horizontalAdvance(u'\u2717') + 4);
         layout->addWidget(button);
+        layout->addWidget(mark);
+        layout->addSpacing(8);
         linechoice_[static_cast<std::size_t>(s)] = button;
+        linemark_[static_cast<std::size_t>(s)] = mark;
         connect(button, &QRadioButton::clicked, this, [this, s] { linechoice_click(s); });
+        auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | (Qt::Key_1 + s)), this);
+        connect(shortcut, &QShortcut::activated, this, [this, s] { linechoice_click(s); });
     }
     layout->addStretch();
     return row;
@@ -85,10 +112,12 @@ QLineEdit* frmLines::makeNameBox(const QString& name, const QString& accessibleN
     box->setObjectName(name);
     box->setAccessibleName(accessibleName);
     box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
+    box->setFocusPolicy(Qt::StrongFocus);
+    box->setContextMenuPolicy(Qt::NoContextMenu);
+    box->setAcceptDrops(true);
     box->setFixedWidth(QFontMetrics(box->font()).horizontalAdvance(QString(21, u'n')) + 12);
     box->installEventFilter(this);
-    paintNameBox(box, true);
+    paintNameBox(box, true, false);
     return box;
 }
 
@@ -105,7 +134,7 @@ QWidget* frmLines::buildLines() {
             const int k = line * kBoxesPerLine + place;
             auto* letter = makeLabel(QStringLiteral("Label5_%1").arg(k), kBoxLetters[place], area);
             QLineEdit* box = makeNameBox(QStringLiteral("roster_%1").arg(k),
-                                         tr("Line %1, %2").arg(line + 1).arg(kBoxLetters[place]));
+                                         tr("Line %1, %2").arg(line + 1).arg(kBoxWords[place]));
             letter->setBuddy(box);
             roster_[static_cast<std::size_t>(k)] = box;
             grid->addWidget(letter, place + 1, 2 * line);
@@ -115,6 +144,11 @@ QWidget* frmLines::buildLines() {
     auto* goalieLabel = makeLabel(QStringLiteral("Label1"), tr("Starting goalie"), area);
     goalie_ = makeNameBox(QStringLiteral("goalie"), tr("Starting goalie"));
     goalieLabel->setBuddy(goalie_);
+    // Tab goes down each line in turn, then to the starting goalie.
+    for (std::size_t k = 1; k < roster_.size(); ++k) {
+        setTabOrder(roster_[k - 1], roster_[k]);
+    }
+    setTabOrder(roster_.back(), goalie_);
     grid->addWidget(goalieLabel, 0, 2 * kLines + 1);
     grid->addWidget(goalie_, 1, 2 * kLines + 1);
 
@@ -136,29 +170,117 @@ QWidget* frmLines::buildLines() {
     return area;
 }
 
+QWidget* frmLines::buildCheck() {
+    auto* area = new QWidget(this);
+    auto* heading =
+        makeLabel(QStringLiteral("LabelCheck"), tr("What \"Make line file\" would refuse:"), area);
+    linecheck_ = makeList(QStringLiteral("linecheck"), tr("Line check"), 82, 6, area);
+    linecheck_->setAccessibleDescription(
+        tr("What Make line file would refuse, then warnings. Enter goes to the place named."));
+    heading->setBuddy(linecheck_);
+    linestatus_ = makeLabel(QStringLiteral("linestatus"), QString(), area);
+    linestatus_->setAccessibleName(tr("Line file status"));
+    linestatus_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    connect(linecheck_, &QListWidget::itemActivated, this, &frmLines::linecheck_activated);
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(heading);
+    layout->addWidget(linecheck_);
+    layout->addWidget(linestatus_);
+    return area;
+}
+
 void frmLines::render() {
-    locker_->render(session_.game.lockerRoom);
+    const GameState& game = session_.game;
+    locker_->render(game.lockerRoom);
+    locker_->showPlaced(placesInSituation(game, game.lines.currentSituation));
+    linechoice_.at(static_cast<std::size_t>(game.lines.currentSituation))->setChecked(true);
+    renderBoxes();
+    renderCheck();
+    linestatus_->setText(fromLeagueText(game.lineFileStatus));
+}
+
+void frmLines::renderBoxes() {
     const LinesView& view = session_.game.lines;
-    linechoice_.at(static_cast<std::size_t>(view.currentSituation))->setChecked(true);
     for (std::size_t k = 0; k < roster_.size(); ++k) {
         roster_[k]->setText(fromLeagueText(view.boxes[k]));
-        paintNameBox(roster_[k], view.boxEnabled[k]);
+        const int box = static_cast<int>(k);
+        paintNameBox(roster_[k], view.boxEnabled[k],
+                     roster_[k]->hasFocus() || dropTarget_ == box || typedBox_ == box);
     }
     goalie_->setText(fromLeagueText(view.goalie));
+    paintNameBox(goalie_, true,
+                 goalie_->hasFocus() || dropTarget_ == kGoalieBox || typedBox_ == kGoalieBox);
+}
+
+void frmLines::renderCheck() {
+    const GameState& game = session_.game;
+    const auto complete = completeSituations(game.sheet);
+    for (int s = 0; s < kSituations; ++s) {
+        const bool done = complete[static_cast<std::size_t>(s)];
+        QLabel* mark = linemark_[static_cast<std::size_t>(s)];
+        const QString state = done ? tr("complete") : tr("places empty");
+        mark->setText(done ? QStringLiteral("\u2713") : QStringLiteral("\u2717"));
+        mark->setAccessibleName(situationCaption(s) + ": " + state);
+        mark->setToolTip(state);
+        linechoice_[static_cast<std::size_t>(s)]->setAccessibleDescription(state);
+    }
+    const auto items = lineCheckItems(game.roster, game.sheet);
+    QStringList texts;
+    for (const CheckItem& item : items) {
+        texts.append(fromLeagueText(item.text));
+    }
+    setRows(linecheck_, texts, linecheck_->currentRow());
+    const QColor refusal = linecheck_->palette().color(QPalette::Text);
+    for (int row = 0; row < linecheck_->count(); ++row) {
+        const bool refused = items[static_cast<std::size_t>(row)].refusal;
+        QListWidgetItem* listItem = linecheck_->item(row);
+        listItem->setForeground(refused ? refusal : QColor(0x80, 0x50, 0x00));
+        listItem->setData(Qt::AccessibleTextRole,
+                          (refused ? tr("Refused: ") : tr("Warning: ")) + texts[row]);
+        listItem->setData(Qt::UserRole, static_cast<int>(row));
+    }
 }
 
 bool frmLines::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
-        if (watched == goalie_) {
-            goalie_click();
-        }
-        for (std::size_t k = 0; k < roster_.size(); ++k) {
-            if (watched == roster_[k]) {
-                roster_click(static_cast<int>(k));
-            }
-        }
+    const int box = boxIndex(watched);
+    if (box < 0) {
+        return QDialog::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            return box_keyPress(box, static_cast<QKeyEvent*>(event)) ||
+                   QDialog::eventFilter(watched, event);
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            return box_mouse(box, event);
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::DragLeave:
+        case QEvent::Drop:
+            return box_drag(box, event);
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            renderBoxes();
+            break;
+        default:
+            break;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+int frmLines::boxIndex(const QObject* object) const {
+    if (object == goalie_) {
+        return kGoalieBox;
+    }
+    const auto found = std::find(roster_.begin(), roster_.end(), object);
+    return found == roster_.end() ? -1 : static_cast<int>(found - roster_.begin());
+}
+
+QLineEdit* frmLines::boxWidget(int box) const {
+    return box == kGoalieBox ? goalie_ : roster_.at(static_cast<std::size_t>(box));
 }
 
 int frmLines::markedRow() const {
@@ -173,6 +295,49 @@ void frmLines::linechoice_click(int situation) {
 void frmLines::roster_click(int box) {
     placeInLine(session_, markedRow(), box);
     refreshAll_();
+}
+
+void frmLines::box_click(int box) {
+    if (box == kGoalieBox) {
+        goalie_click();
+    } else {
+        roster_click(box);
+    }
+}
+
+void frmLines::box_delete(int box) {
+    emptyLineBox(session_, box);
+    refreshAll_();
+}
+
+void frmLines::gamebox_boxDropped(int box) {
+    box_delete(box);
+}
+
+void frmLines::linecheck_activated(QListWidgetItem* item) {
+    const auto items = lineCheckItems(session_.game.roster, session_.game.sheet);
+    const auto row = static_cast<std::size_t>(linecheck_->row(item));
+    if (row >= items.size()) {
+        return;
+    }
+    const CheckPlace& place = items[row].place;
+    switch (place.kind) {
+        case CheckPlace::Kind::LineBox:
+            if (place.situation != session_.game.lines.currentSituation) {
+                linechoice_click(place.situation);
+            }
+            focusBox(place.box);
+            break;
+        case CheckPlace::Kind::Goalie:
+            focusBox(kGoalieBox);
+            break;
+        case CheckPlace::Kind::LockerRoom:
+            if (place.row >= 0) {
+                gamebox_click(place.row);
+            }
+            locker_->gamebox()->setFocus(Qt::OtherFocusReason);
+            break;
+    }
 }
 
 void frmLines::goalie_click() {

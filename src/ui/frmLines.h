@@ -1,19 +1,28 @@
 #pragma once
 
 #include <QDialog>
+#include <QEvent>
+#include <QTimer>
 #include <array>
 #include <functional>
 
 #include "session/Session.h"
 
+class QDropEvent;
+class QKeyEvent;
+class QLabel;
 class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QMouseEvent;
 class QRadioButton;
 
 namespace mur::ui {
 
 class LockerRoomFrame;
 
-// The Lines window: three lines for each of six game situations and the starting goalie.
+// The Lines window: three lines for each of six game situations and the starting goalie, set
+// by mouse, keyboard or drag and drop, with a live check of what "Make line file" would refuse.
 class frmLines : public QDialog {
     Q_OBJECT
 public:
@@ -23,20 +32,42 @@ public:
 
     void render();
 
+    // How long a typed jersey number waits for a second digit or Enter.
+    static constexpr int kNumberPauseMs = 1200;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildSituations();
     QWidget* buildLines();
+    QWidget* buildCheck();
     QLineEdit* makeNameBox(const QString& name, const QString& accessibleName);
     int markedRow() const;
+    // The box index of a line box or the goalie box (kGoalieBox), -1 for any other object.
+    int boxIndex(const QObject* object) const;
+    QLineEdit* boxWidget(int box) const;
+    void renderBoxes();
+    void renderCheck();
+
+    // Keyboard and drag and drop (frmLinesInput.cpp).
+    bool box_keyPress(int box, QKeyEvent* key);
+    bool box_mouse(int box, QEvent* event);
+    bool box_drag(int box, QEvent* event);
+    void typeDigit(int box, int digit);
+    void commitTypedNumber();
+    void focusBox(int box);
 
     void linechoice_click(int situation);
     void roster_click(int box);
     void goalie_click();
+    void box_click(int box);
+    void box_delete(int box);
+    void box_drop(int box, const QDropEvent& drop);
     void gamebox_click(int row);
+    void gamebox_boxDropped(int box);
     void position_click(int code);
+    void linecheck_activated(QListWidgetItem* item);
     void LineWrite_click();
 
     Session& session_;
@@ -44,8 +75,19 @@ private:
     std::function<void()> refreshAll_;
     LockerRoomFrame* locker_;
     std::array<QRadioButton*, 6> linechoice_{};
+    std::array<QLabel*, 6> linemark_{};
     std::array<QLineEdit*, 15> roster_{};
     QLineEdit* goalie_ = nullptr;
+    QListWidget* linecheck_ = nullptr;
+    QLabel* linestatus_ = nullptr;
+
+    QString typed_;  // the digits typed into typedBox_ so far
+    int typedBox_ = -1;
+    QTimer numberPause_;
+    QPoint pressAt_;
+    int pressedBox_ = -1;
+    bool dragged_ = false;
+    int dropTarget_ = -1;  // the box a drag hovers over, drawn highlighted
 };
 
 }  // namespace mur::ui

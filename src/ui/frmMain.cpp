@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "league/UserPrompt.h"
@@ -204,6 +205,7 @@ bool frmMain::load() {
 
 void frmMain::refresh() {
     render();
+    statusBar()->showMessage(fromLeagueText(session_.game.lineFileStatus));
     if (lines_ != nullptr) {
         lines_->render();
     }

@@ -11,7 +11,11 @@ namespace mur::test {
 // Answers the core's questions from queues and records everything it was told or asked.
 class RecordingPrompt : public UserPrompt {
 public:
-    void message(const std::string& text) override { messages.push_back(text); }
+    void message(const std::string& text) override { detailedMessage(text, {}); }
+    void detailedMessage(const std::string& text, const std::string& detail) override {
+        messages.push_back(text);
+        details.push_back(detail);
+    }
 
     bool confirm(const std::string& question) override {
         ++confirmations;
@@ -46,7 +50,8 @@ public:
     }
 
     std::vector<std::string> messages;
-    std::deque<bool> answers;  // for confirm(); No once empty
+    std::vector<std::string> details;  // beneath messages[i], empty for none
+    std::deque<bool> answers;          // for confirm(); No once empty
     int confirmations = 0;
     std::vector<std::string> questions;
     std::deque<bool> discardAnswers;  // for confirmDiscard(); Discard once empty

@@ -1,0 +1,89 @@
+// The Lines window's whole response to a placement: the marked row, the click on a line box
+// with its handler and the live check, and the repaint of the window, timed one by one.
+//   mur-gm-lines-response LEAGUE_FOLDER     prints the median and the slowest response
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "league/UserPrompt.h"
+#include "lines/Dressing.h"
+#include "lines/LineEditor.h"
+#include "session/Session.h"
+#include "session/SessionActions.h"
+#include "ui/frmLines.h"
+
+namespace {
+
+// Says nothing and asks nothing: the benchmark dresses and places without windows popping up.
+class QuietPrompt : public mur::UserPrompt {
+public:
+    void message(const std::string&) override {}
+    bool confirm(const std::string&) override { return true; }
+    int pickJerseyNumber(const std::string&, const std::array<bool, 100>&) override { return -1; }
+};
+
+void click(QWidget* widget) {
+    const QPointF at = QRectF(widget->rect()).center();
+    const QPointF global = widget->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(widget, &release);
+}
+
+constexpr double kGoalMs = 16.0;
+constexpr int kPlacements = 300;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: mur-gm-lines-response LEAGUE_FOLDER\n");
+        return 2;
+    }
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    mur::Session session(argv[1]);
+    QuietPrompt prompt;
+    if (!mur::openLeague(session, prompt)) {
+        return 1;
+    }
+    mur::chooseTeam(session, prompt, 0);
+    for (int row = 0; row < 25 && session.game.roster.dressedCount < 20; ++row) {
+        mur::dressPlayer(session, prompt, row);
+    }
+    mur::ui::frmLines* lines = nullptr;
+    lines = new mur::ui::frmLines(
+        session, prompt, [&lines] { lines->render(); }, nullptr);
+    lines->render();
+    lines->show();
+    QApplication::processEvents();
+
+    auto* gamebox = lines->findChild<QListWidget*>(QStringLiteral("gamebox"));
+    std::vector<double> millis;
+    for (int i = 0; i < kPlacements; ++i) {
+        const int box = i % mur::kLineBoxes;
+        auto* target = lines->findChild<QLineEdit*>(QStringLiteral("roster_%1").arg(box));
+        const auto start = std::chrono::steady_clock::now();
+        gamebox->setCurrentRow(i % session.game.roster.dressedCount);
+        click(target);
+        lines->repaint();
+        millis.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    std::sort(millis.begin(), millis.end());
+    const double median = millis[millis.size() / 2];
+    std::printf("Lines window, placement with check and repaint over %d placements:\n",
+                kPlacements);
+    std::printf("  median %.3f ms, 95th percentile %.3f ms, slowest %.3f ms  goal <= %g ms  %s\n",
+                median, millis[millis.size() * 95 / 100], millis.back(), kGoalMs,
+                median <= kGoalMs ? "met" : "NOT MET");
+    delete lines;
+    return median <= kGoalMs ? 0 : 1;
+}

@@ -1,0 +1,286 @@
+#include "lines/LineCheck.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "league/TextFields.h"
+
+namespace mur {
+
+namespace {
+
+// One existing place of a situation's line: its sheet slot and the box that shows it.
+struct LinePlace {
+    int line;
+    int place;
+    std::size_t slot;
+    int box;
+};
+
+std::vector<LinePlace> placesOfLine(int situation, int line) {
+    std::vector<LinePlace> places;
+    const auto s = static_cast<std::size_t>(situation);
+    for (int place = 0; place < static_cast<int>(kPlacesPerLine[s]); ++place) {
+        places.push_back(
+            {line, place,
+             lineSlot(s, static_cast<std::size_t>(line), static_cast<std::size_t>(place)),
+             lineBoxOfPlace(situation, line, place)});
+    }
+    return places;
+}
+
+std::vector<LinePlace> placesOfSituation(int situation) {
+    std::vector<LinePlace> places;
+    for (int line = 0; line < static_cast<int>(kLinesPerSituation); ++line) {
+        const auto ofLine = placesOfLine(situation, line);
+        places.insert(places.end(), ofLine.begin(), ofLine.end());
+    }
+    return places;
+}
+
+bool holdsPlayer(std::uint8_t value) {
+    return value != 0 && value != kNoSlot;
+}
+
+const GameEntry* dressedWearing(const GameRoster& roster, std::uint8_t number) {
+    const auto found = std::find_if(roster.entries.begin(), roster.entries.end(),
+                                    [number](const GameEntry& e) { return e.number == number; });
+    return found == roster.entries.end() ? nullptr : &*found;
+}
+
+std::string playerWords(const GameRoster& roster, std::uint8_t number) {
+    std::string words = "#" + std::to_string(number);
+    if (const GameEntry* entry = dressedWearing(roster, number)) {
+        std::string name = textBeforeNul(entry->playerName);
+        name.erase(name.find_last_not_of(' ') + 1);
+        words += " " + name;
+    }
+    return words;
+}
+
+CheckPlace boxPlace(int situation, int box) {
+    return {CheckPlace::Kind::LineBox, situation, box, -1};
+}
+
+CheckPlace rowPlace(std::size_t row) {
+    return {CheckPlace::Kind::LockerRoom, -1, -1, static_cast<int>(row)};
+}
+
+// The item of an empty place. A place the line lacks is marked when the lower D of a short line
+// is placed, which is where the item leads; a sheet taken over from elsewhere may hold 0 there.
+CheckItem emptyPlace(int situation, int line, int place) {
+    const int box = lineBoxOfPlace(situation, line, place);
+    if (box >= 0) {
+        return {true, lineBoxWords(situation, box) + " is empty", boxPlace(situation, box)};
+    }
+    const int lowerD = line * static_cast<int>(kPlacesPerSlotLine) + 4;
+    return {true,
+            std::string(kSituationCaptions[static_cast<std::size_t>(situation)]) + ", Line " +
+                std::to_string(line + 1) + ", unused place " + std::to_string(place + 1) +
+                " is empty",
+            boxPlace(situation, lowerD)};
+}
+
+void addEmptyPlaces(std::vector<CheckItem>& items, const LineSheet& sheet) {
+    for (int s = 0; s < kSituations; ++s) {
+        for (int line = 0; line < static_cast<int>(kLinesPerSituation); ++line) {
+            for (int place = 0; place < static_cast<int>(kPlacesPerSlotLine); ++place) {
+                const std::size_t slot =
+                    lineSlot(static_cast<std::size_t>(s), static_cast<std::size_t>(line),
+                             static_cast<std::size_t>(place));
+                if (sheet.entries[slot] == 0) {
+                    items.push_back(emptyPlace(s, line, place));
+                }
+            }
+        }
+    }
+    if (sheet.startingGoalie() == 0) {
+        items.push_back({true, "No starting goalie", {CheckPlace::Kind::Goalie, -1, -1, -1}});
+    }
+}
+
+// "Only 2 right wings dressed (3 needed)", "3 goalies dressed (exactly 2 needed)".
+std::string countWords(Position position, unsigned count) {
+    static constexpr std::array<const char*, 5> kSingular = {"centre", "left wing", "right wing",
+                                                             "defenceman", "goalie"};
+    static constexpr std::array<const char*, 5> kPlural = {"centres", "left wings", "right wings",
+                                                           "defencemen", "goalies"};
+    const unsigned minimum = kPositionMinimums[index(position)];
+    const std::string noun = count == 1 ? kSingular[index(position)] : kPlural[index(position)];
+    if (count > minimum) {
+        return std::to_string(count) + " " + noun + " dressed (exactly " + std::to_string(minimum) +
+               " needed)";
+    }
+    const std::string counted = count == 0 ? "No" : "Only " + std::to_string(count);
+    return counted + " " + noun + " dressed (" + std::to_string(minimum) + " needed)";
+}
+
+void addCounts(std::vector<CheckItem>& items, const GameRoster& roster) {
+    const CheckPlace lockerRoom{};
+    for (const Position position : kPositions) {
+        if (positionCountOutOfRange(position, roster.count(position))) {
+            items.push_back({true, countWords(position, roster.count(position)), lockerRoom});
+        }
+    }
+    if (roster.dressedCount != kGameEntries) {
+        const std::string players = roster.dressedCount == 1 ? " player" : " players";
+        items.push_back({true,
+                         std::to_string(roster.dressedCount) + players + " dressed (" +
+                             std::to_string(kGameEntries) + " needed)",
+                         lockerRoom});
+    }
+}
+
+void addTwiceInALine(std::vector<CheckItem>& items, const GameRoster& roster,
+                     const LineSheet& sheet) {
+    for (int s = 0; s < kSituations; ++s) {
+        for (int line = 0; line < static_cast<int>(kLinesPerSituation); ++line) {
+            const auto places = placesOfLine(s, line);
+            for (auto later = places.begin(); later != places.end(); ++later) {
+                const std::uint8_t number = sheet.entries[later->slot];
+                const bool seenBefore =
+                    std::any_of(places.begin(), later, [&](const LinePlace& earlier) {
+                        return sheet.entries[earlier.slot] == number;
+                    });
+                if (holdsPlayer(number) && seenBefore) {
+                    items.push_back({false,
+                                     std::string(kSituationCaptions[static_cast<std::size_t>(s)]) +
+                                         ", Line " + std::to_string(line + 1) + ": " +
+                                         playerWords(roster, number) + " plays twice",
+                                     boxPlace(s, later->box)});
+                }
+            }
+        }
+    }
+}
+
+void addOnTwoLines(std::vector<CheckItem>& items, const GameRoster& roster,
+                   const LineSheet& sheet) {
+    for (int s = 0; s < kSituations; ++s) {
+        const auto places = placesOfSituation(s);
+        for (auto it = places.begin(); it != places.end(); ++it) {
+            const std::uint8_t number = sheet.entries[it->slot];
+            const auto firstOnItsLine = [&](const LinePlace& p) {
+                return p.line == it->line && sheet.entries[p.slot] == number;
+            };
+            const auto onAnEarlierLine = [&](const LinePlace& p) {
+                return p.line < it->line && sheet.entries[p.slot] == number;
+            };
+            // Once per line that repeats a player of an earlier line, at its first box holding him.
+            const auto earlier = std::find_if(places.begin(), it, onAnEarlierLine);
+            if (!holdsPlayer(number) || earlier == it ||
+                std::find_if(places.begin(), it, firstOnItsLine) != it) {
+                continue;
+            }
+            items.push_back({false,
+                             std::string(kSituationCaptions[static_cast<std::size_t>(s)]) + ": " +
+                                 playerWords(roster, number) + " plays on Line " +
+                                 std::to_string(earlier->line + 1) + " and Line " +
+                                 std::to_string(it->line + 1),
+                             boxPlace(s, it->box)});
+        }
+    }
+}
+
+void addWrongPlayersInLines(std::vector<CheckItem>& items, const GameRoster& roster,
+                            const LineSheet& sheet) {
+    std::vector<CheckItem> notDressed;
+    for (int s = 0; s < kSituations; ++s) {
+        for (const LinePlace& place : placesOfSituation(s)) {
+            const std::uint8_t number = sheet.entries[place.slot];
+            const GameEntry* entry = dressedWearing(roster, number);
+            if (!holdsPlayer(number)) {
+                continue;
+            }
+            if (entry == nullptr) {
+                notDressed.push_back({false,
+                                      lineBoxWords(s, place.box) + ": number " +
+                                          std::to_string(number) + " is not dressed",
+                                      boxPlace(s, place.box)});
+            } else if (entry->gamePosition == Position::G) {
+                items.push_back({false,
+                                 lineBoxWords(s, place.box) + ": " + playerWords(roster, number) +
+                                     " is a goalie",
+                                 boxPlace(s, place.box)});
+            }
+        }
+    }
+    items.insert(items.end(), notDressed.begin(), notDressed.end());
+}
+
+void addDressedPlayers(std::vector<CheckItem>& items, const GameRoster& roster,
+                       const LineSheet& sheet) {
+    const auto fiveOnFive = placesOfSituation(0);
+    for (std::size_t row = 0; row < roster.entries.size(); ++row) {
+        const GameEntry& entry = roster.entries[row];
+        const bool onALine =
+            std::any_of(fiveOnFive.begin(), fiveOnFive.end(),
+                        [&](const LinePlace& p) { return sheet.entries[p.slot] == entry.number; });
+        if (entry.number != 0 && entry.gamePosition != Position::G && !onALine) {
+            items.push_back({false,
+                             playerWords(roster, entry.number) + " plays on no line of 5 on 5",
+                             rowPlace(row)});
+        }
+    }
+    for (std::size_t row = 0; row < roster.entries.size(); ++row) {
+        const GameEntry& entry = roster.entries[row];
+        if (entry.number != 0 && entry.rosterPosition &&
+            *entry.rosterPosition != entry.gamePosition) {
+            items.push_back({false,
+                             playerWords(roster, entry.number) + " plays " +
+                                 positionLetter(entry.gamePosition) + ", his roster position is " +
+                                 positionLetter(entry.rosterPosition),
+                             rowPlace(row)});
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<CheckItem> lineCheckItems(const GameRoster& roster, const LineSheet& sheet) {
+    std::vector<CheckItem> items;
+    addEmptyPlaces(items, sheet);
+    addCounts(items, roster);
+    addTwiceInALine(items, roster, sheet);
+    addOnTwoLines(items, roster, sheet);
+    addWrongPlayersInLines(items, roster, sheet);
+    addDressedPlayers(items, roster, sheet);
+    return items;
+}
+
+std::array<bool, kSituations> completeSituations(const LineSheet& sheet) {
+    std::array<bool, kSituations> complete{};
+    for (std::size_t s = 0; s < complete.size(); ++s) {
+        const auto first =
+            sheet.entries.begin() + static_cast<std::ptrdiff_t>(s * kSlotsPerSituation);
+        complete[s] = std::find(first, first + kSlotsPerSituation, 0) ==
+                      first + static_cast<std::ptrdiff_t>(kSlotsPerSituation);
+    }
+    return complete;
+}
+
+std::vector<std::string> placesInSituation(const GameState& game, int situation) {
+    std::vector<std::string> where(game.lockerRoom.rows.size());
+    if (situation < 0 || situation >= kSituations) {
+        return where;
+    }
+    const auto places = placesOfSituation(situation);
+    for (std::size_t row = 0; row < where.size() && row < game.roster.entries.size(); ++row) {
+        const std::uint8_t number = game.roster.entries[row].number;
+        if (number == 0) {
+            continue;
+        }
+        std::string& text = where[row];
+        for (const LinePlace& place : places) {
+            if (game.sheet.entries[place.slot] == number) {
+                text += (text.empty() ? "" : "; ") + lineBoxWords(situation, place.box);
+            }
+        }
+        if (game.sheet.startingGoalie() == number) {
+            text += (text.empty() ? "" : "; ") + std::string("starting goalie");
+        }
+    }
+    return where;
+}
+
+}  // namespace mur

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "lines/GameState.h"
+#include "lines/LineEditor.h"
+
+namespace mur {
+
+// What an item of the live check points at, so that the manager can go there.
+struct CheckPlace {
+    enum class Kind { LineBox, Goalie, LockerRoom };
+    Kind kind = Kind::LockerRoom;
+    int situation = -1;  // a line box's situation
+    int box = -1;        // a line box (0..14)
+    int row = -1;        // a locker room row, -1 for the list as a whole
+    bool operator==(const CheckPlace&) const = default;
+};
+
+// One thing the check found. A refusal keeps "Make line file" from writing; a warning does not.
+struct CheckItem {
+    bool refusal = true;
+    std::string text;  // in the league files' character set
+    CheckPlace place;
+    bool operator==(const CheckItem&) const = default;
+};
+
+// Everything "Make line file" would refuse, in the order of its rules (empty places situation
+// by situation, then the starting goalie; short C, L, R; short D; goalies; dressed players),
+// followed by the warnings: a player twice in one line, on two lines of one situation, a goalie
+// in a skater's place, a number in a line that no dressed player wears, a dressed skater on no
+// line of "5 on 5", a game position other than the roster position.
+std::vector<CheckItem> lineCheckItems(const GameRoster& roster, const LineSheet& sheet);
+
+// Whether each situation has a player, or the mark of a missing place, in every slot.
+std::array<bool, kSituations> completeSituations(const LineSheet& sheet);
+
+// For each locker room row, where its player stands in situation `situation` ("Line 1, C;
+// Line 3, lower D; starting goalie"), empty when nowhere.
+std::vector<std::string> placesInSituation(const GameState& game, int situation);
+
+}  // namespace mur

@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "lines/Dressing.h"
+#include "lines/LineCheck.h"
+#include "lines/LineEditor.h"
+#include "lines/LineFileActions.h"
+#include "lines/LineKeyboard.h"
+#include "lines/LockerRoom.h"
+#include "support/GameFixture.h"
+
+namespace mur {
+namespace {
+
+using test::LakesideGame;
+
+std::string boxNameOf(const char* name) {
+    std::string text(name);
+    text.resize(21, ' ');
+    return text;
+}
+
+// Lakeside with roster rows 0..19 dressed and every situation set the way a manager would: the
+// C, L and R of line n are 11+n, 21+n and 31+n, its defence pair 41+2n and 42+2n; goalie 1.
+struct SetLakesideGame : LakesideGame {
+    SetLakesideGame() {
+        dressRange(0, 19);
+        static constexpr std::array<std::array<std::uint8_t, 5>, 3> kLines = {
+            {{11, 21, 31, 41, 42}, {12, 22, 32, 43, 44}, {13, 23, 33, 45, 46}}};
+        for (int s = 0; s < kSituations; ++s) {
+            chooseSituation(session, s);
+            for (int box = 0; box < kLineBoxes; ++box) {
+                if (lineBoxExists(s, box)) {
+                    placeNumberInLine(session, prompt,
+                                      kLines[static_cast<std::size_t>(box / 5)]
+                                            [static_cast<std::size_t>(box % 5)],
+                                      box);
+                }
+            }
+        }
+        placeNumberInLine(session, prompt, 1, kGoalieBox);
+        EXPECT_TRUE(prompt.messages.empty());
+    }
+
+    std::vector<std::string> texts() const {
+        std::vector<std::string> shown;
+        for (const CheckItem& item : lineCheckItems(session.game.roster, session.game.sheet)) {
+            shown.push_back((item.refusal ? "refused: " : "warning: ") + item.text);
+        }
+        return shown;
+    }
+
+    std::uint8_t& slot(int situation, int line, int place) {
+        return session.game.sheet
+            .entries[lineSlot(static_cast<std::size_t>(situation), static_cast<std::size_t>(line),
+                              static_cast<std::size_t>(place))];
+    }
+};
+
+// The three dressed players that a set game leaves out of the "5 on 5" lines.
+const std::vector<std::string> kSpareSkaters = {
+    "warning: #47 Dave Seven plays on no line of 5 on 5",
+    "warning: #14 Carl Four plays on no line of 5 on 5",
+    "warning: #24 Leif Four plays on no line of 5 on 5",
+};
+
+std::vector<std::string> with(std::vector<std::string> first,
+                              const std::vector<std::string>& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
+TEST(LineCheckItems, nameEveryPlaceAndCountInTheOrderOfTheRules) {
+    struct Case {
+        const char* what;
+        std::function<void(SetLakesideGame&)> change;
+        std::vector<std::string> items;
+        bool onlyTheFirst = false;  // the items begin with these
+    };
+    const std::vector<Case> cases = {
+        {"a set game", [](SetLakesideGame&) {}, kSpareSkaters},
+        {"an R of 5 on 4 empty", [](SetLakesideGame& g) { g.slot(2, 1, 2) = 0; },
+         with({"refused: 5 on 4, Line 2, R is empty"}, kSpareSkaters)},
+        {"both D of a four-player line and a three-player C empty",
+         [](SetLakesideGame& g) {
+             g.slot(4, 2, 2) = 0;
+             g.slot(4, 2, 3) = 0;
+             g.slot(5, 0, 0) = 0;
+         },
+         with({"refused: 4 on 5, Line 3, upper D is empty",
+               "refused: 4 on 5, Line 3, lower D is empty", "refused: 3 on 5, Line 1, C is empty"},
+              kSpareSkaters)},
+        {"a place the line lacks holding 0", [](SetLakesideGame& g) { g.slot(1, 1, 4) = 0; },
+         with({"refused: 4 on 4, Line 2, unused place 5 is empty"}, kSpareSkaters)},
+        {"a place the line lacks holding 0", [](SetLakesideGame& g) { g.slot(5, 2, 3) = 0; },
+         with({"refused: 3 on 5, Line 3, unused place 4 is empty"}, kSpareSkaters)},
+        {"a player twice in one line", [](SetLakesideGame& g) { g.slot(0, 0, 4) = 41; },
+         with({"warning: 5 on 5, Line 1: #41 Dave One plays twice",
+               "warning: #42 Dave Two plays on no line of 5 on 5"},
+              kSpareSkaters)},
+        {"a player on two lines of one situation", [](SetLakesideGame& g) { g.slot(2, 1, 0) = 11; },
+         with({"warning: 5 on 4: #11 Carl One plays on Line 1 and Line 2"}, kSpareSkaters)},
+        {"a goalie in a skater's place", [](SetLakesideGame& g) { g.slot(3, 2, 2) = 30; },
+         with({"warning: 5 on 3, Line 3, R: #30 Gary Second is a goalie"}, kSpareSkaters)},
+        {"a game position other than the roster's",
+         [](SetLakesideGame& g) { setGamePosition(g.session, g.prompt, 0, Position::L); },
+         with(kSpareSkaters, {"warning: #11 Carl One plays L, his roster position is C"})},
+        {"no starting goalie",
+         [](SetLakesideGame& g) { g.session.game.sheet.startingGoalie() = 0; },
+         with({"refused: No starting goalie"}, kSpareSkaters)},
+        {"two right wings, too few defencemen, one goalie, 17 dressed",
+         [](SetLakesideGame& g) {
+             for (int row : {6, 15, 9, 10}) {  // Rick One, Gary First, Dave One and Two
+                 scratchPlayer(g.session, row);
+             }
+             g.session.game.sheet = SetLakesideGame().session.game.sheet;
+         },
+         with({"refused: Only 2 right wings dressed (3 needed)",
+               "refused: Only 5 defencemen dressed (6 needed)",
+               "refused: Only 1 goalie dressed (2 needed)",
+               "refused: 16 players dressed (20 needed)",
+               // Their numbers still stand in the lines.
+               "warning: 5 on 5, Line 1, R: number 31 is not dressed",
+               "warning: 5 on 5, Line 1, upper D: number 41 is not dressed",
+               "warning: 5 on 5, Line 1, lower D: number 42 is not dressed"},
+              {}),
+         true},
+    };
+    for (const Case& c : cases) {
+        SetLakesideGame game;
+        c.change(game);
+        auto shown = game.texts();
+        if (c.onlyTheFirst && shown.size() > c.items.size()) {
+            shown.resize(c.items.size());
+        }
+        EXPECT_EQ(shown, c.items) << c.what;
+    }
+}
+
+TEST(LineCheckItems, pointAtTheBoxTheGoalieOrTheLockerRoomRow) {
+    SetLakesideGame game;
+    game.slot(4, 1, 3) = 0;
+    game.session.game.sheet.startingGoalie() = 0;
+    const auto items = lineCheckItems(game.session.game.roster, game.session.game.sheet);
+    ASSERT_GE(items.size(), 3u);
+    EXPECT_EQ(items[0].place, (CheckPlace{CheckPlace::Kind::LineBox, 4, 9, -1}));
+    EXPECT_EQ(items[1].place, (CheckPlace{CheckPlace::Kind::Goalie, -1, -1, -1}));
+    EXPECT_EQ(items[2].place, (CheckPlace{CheckPlace::Kind::LockerRoom, -1, -1, 17}));  // #47
+}
+
+TEST(CompleteSituations, needEveryPlaceOfTheirLinesFilled) {
+    SetLakesideGame game;
+    EXPECT_EQ(completeSituations(game.session.game.sheet),
+              (std::array<bool, 6>{true, true, true, true, true, true}));
+    chooseSituation(game.session, 4);
+    emptyLineBox(game.session, 13);
+    game.slot(0, 2, 1) = 0;
+    EXPECT_EQ(completeSituations(game.session.game.sheet),
+              (std::array<bool, 6>{false, true, true, true, false, true}));
+}
+
+TEST(PlacesInSituation, sayWhereEachRowsPlayerStands) {
+    SetLakesideGame game;
+    game.slot(1, 2, 0) = 11;
+    const auto places = placesInSituation(game.session.game, 1);
+    ASSERT_EQ(places.size(), 20u);
+    EXPECT_EQ(places[0], "4 on 4, Line 1, C; 4 on 4, Line 3, C");
+    EXPECT_EQ(places[6], "");  // a right wing has no place in "4 on 4"
+    EXPECT_EQ(places[12], "4 on 4, Line 2, lower D");
+    EXPECT_EQ(places[15], "starting goalie");
+}
+
+TEST(MakeLineFile, putsTheFirstFailingPlaceBeneathTheMessage) {
+    SetLakesideGame game;
+    game.slot(2, 1, 2) = 0;
+    game.slot(3, 0, 0) = 0;
+    writeTeamLineFile(game.session, game.prompt);
+    EXPECT_EQ(game.prompt.messages,
+              std::vector<std::string>{"Error in lines. Did not write to file"});
+    EXPECT_EQ(game.prompt.details, std::vector<std::string>{"5 on 4, Line 2, R is empty"});
+    EXPECT_TRUE(game.session.game.lineFileStatus.starts_with("No line file written at "));
+    EXPECT_FALSE(std::filesystem::exists(game.league.folder / "Lakeside.lns"));
+}
+
+TEST(MakeLineFile, tellsWhichFileItWroteWhereAndWhenWithoutAMessage) {
+    SetLakesideGame game;
+    writeTeamLineFile(game.session, game.prompt);
+    EXPECT_TRUE(game.prompt.messages.empty());
+    const std::string& status = game.session.game.lineFileStatus;
+    const std::string start =
+        "Lakeside.lns written to " + game.league.folder.path().string() + " at ";
+    ASSERT_TRUE(status.starts_with(start)) << status;
+    EXPECT_EQ(status.size(), start.size() + 8) << status;  // HH:MM:SS
+    EXPECT_TRUE(std::filesystem::exists(game.league.folder / "Lakeside.lns"));
+}
+
+TEST(PlaceNumberInLine, placesTheDressedPlayerWearingItWithTheClickRules) {
+    SetLakesideGame game;
+    chooseSituation(game.session, 0);
+    placeNumberInLine(game.session, game.prompt, 14, 0);
+    EXPECT_EQ(game.slot(0, 0, 0), 14);
+    EXPECT_EQ(game.session.game.lines.boxes[0], boxNameOf("Carl Four"));
+    placeNumberInLine(game.session, game.prompt, 30, kGoalieBox);
+    EXPECT_EQ(game.session.game.sheet.startingGoalie(), 30);
+    for (int refused : {77, 50, 0}) {  // nobody, not dressed (injured), never held
+        placeNumberInLine(game.session, game.prompt, refused, 1);
+    }
+    placeNumberInLine(game.session, game.prompt, 11, kGoalieBox);
+    EXPECT_EQ(game.prompt.messages,
+              (std::vector<std::string>{
+                  "No dressed player wears number 77", "No dressed player wears number 50",
+                  "No dressed player wears number 0", "You can not put a skater in goal!"}));
+    EXPECT_EQ(game.slot(0, 0, 1), 21);
+    EXPECT_EQ(game.session.game.sheet.startingGoalie(), 30);
+}
+
+TEST(EmptyLineBox, leavesZeroForTheCheck) {
+    SetLakesideGame game;
+    chooseSituation(game.session, 5);
+    emptyLineBox(game.session, 1);  // a box "3 on 5" lacks
+    emptyLineBox(game.session, 8);
+    emptyLineBox(game.session, kGoalieBox);
+    EXPECT_EQ(game.slot(5, 1, 1), 0);
+    EXPECT_EQ(game.slot(5, 1, 0), 12);
+    EXPECT_EQ(game.session.game.sheet.startingGoalie(), 0);
+    EXPECT_EQ(game.session.game.lines.boxes[8], " ");
+    EXPECT_EQ(game.session.game.lines.goalie, "");
+    const auto items = lineCheckItems(game.session.game.roster, game.session.game.sheet);
+    EXPECT_EQ(items[0].text, "3 on 5, Line 2, upper D is empty");
+    EXPECT_EQ(items[1].text, "No starting goalie");
+}
+
+TEST(MoveLineBox, swapsOrMovesWithinTheSituationAndSaysWhyWhenRefused) {
+    SetLakesideGame game;
+    chooseSituation(game.session, 1);
+    moveLineBox(game.session, game.prompt, 0, 9);  // C of line 1 with lower D of line 2
+    EXPECT_EQ(game.slot(1, 0, 0), 44);
+    EXPECT_EQ(game.slot(1, 1, 3), 11);
+    EXPECT_EQ(game.session.game.lines.boxes[9], boxNameOf("Carl One"));
+    EXPECT_EQ(game.session.game.lines.boxes[0], boxNameOf("Dave Four"));
+
+    emptyLineBox(game.session, 5);
+    moveLineBox(game.session, game.prompt, 10, 5);  // into an empty box
+    EXPECT_EQ(game.slot(1, 1, 0), 13);
+    EXPECT_EQ(game.slot(1, 2, 0), 0);
+    EXPECT_EQ(game.session.game.lines.boxes[10], " ");
+
+    moveLineBox(game.session, game.prompt, 10, 0);
+    moveLineBox(game.session, game.prompt, 1, kGoalieBox);
+    moveLineBox(game.session, game.prompt, 1, 2);  // "4 on 4" has no R box
+    EXPECT_EQ(game.prompt.messages,
+              (std::vector<std::string>{
+                  "4 on 4, Line 3, C is empty: there is no player to move",
+                  "Only a player marked in the locker room can be made the starting goalie"}));
+    EXPECT_EQ(game.slot(1, 0, 1), 21);
+}
+
+TEST(NeighbourBox, walksTheGridPassingOverMissingBoxes) {
+    struct Case {
+        int situation, box, columns, rows, expected;
+    };
+    const std::vector<Case> cases = {
+        {0, 0, 0, 1, 1},
+        {0, 4, 0, 1, 4},
+        {0, 0, -1, 0, 0},
+        {0, 0, 1, 0, 5},
+        {0, 12, 1, 0, kGoalieBox},
+        {0, 10, 1, 0, kGoalieBox},
+        {0, kGoalieBox, -1, 0, 10},
+        {0, kGoalieBox, 0, 1, kGoalieBox},
+        {1, 1, 0, 1, 3},
+        {1, 3, 0, -1, 1},
+        {5, 0, 0, 1, 3},
+        {5, 3, -1, 0, 3},
+        {5, 8, -1, 0, 3},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(neighbourBox(c.situation, c.box, c.columns, c.rows), c.expected)
+            << c.situation << "/" << c.box << " " << c.columns << "," << c.rows;
+    }
+}
+
+}  // namespace
+}  // namespace mur

@@ -1,0 +1,309 @@
+// The Lines window as a workbench: the keyboard path, drag and drop and the live check panel.
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QtTest>
+#include <memory>
+
+#include "UiTestSupport.h"
+#include "lines/LineEditor.h"
+#include "support/LeagueFixture.h"
+#include "ui/LockerRoomFrame.h"
+#include "ui/frmLines.h"
+
+using namespace mur;
+
+namespace {
+
+using test::clickRow;
+
+// The typical team: line n of every situation has C 11+n, L 21+n, R 31+n and the defence pair
+// 41+2n, 42+2n, where the situation has those places; goalie 1 starts.
+int typicalNumber(int box) {
+    static constexpr int kLines[3][5] = {
+        {11, 21, 31, 41, 42}, {12, 22, 32, 43, 44}, {13, 23, 33, 45, 46}};
+    return kLines[box / 5][box % 5];
+}
+
+// Lakeside chosen in an open main window with its first twenty pro players dressed by mouse.
+struct DressedLakeside {
+    DressedLakeside() : main((league.fillLakeside(), league.writeFiles(), league.folder.path())) {}
+
+    bool open() {
+        if (!main.open() || !QTest::qWaitForWindowActive(&main.window)) {
+            return false;
+        }
+        main.chooseTeam(1);
+        auto* rosterbox = main.child<QListWidget>("rosterbox");
+        for (int row = 0; row < 20; ++row) {
+            clickRow(rosterbox, row);
+            main.child<QPushButton>("dress")->click();
+        }
+        return main.session.game.roster.dressedCount == 20;
+    }
+
+    // Runs `edit` in the Lines window, opened as the "Edit Lines" button opens it.
+    void inLinesWindow(const std::function<void(QWidget*)>& edit) {
+        test::onNextModal([&edit](QWidget* modal) {
+            modal->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), modal);
+            edit(modal);
+            test::child<QPushButton>(modal, "exit")->click();
+        });
+        main.child<QPushButton>("lineedit")->click();
+    }
+
+    QByteArray lineFile() const {
+        const Bytes bytes = league.folder.read("Lakeside.lns");
+        return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                          static_cast<qsizetype>(bytes.size()));
+    }
+
+    test::SmallLeague league;
+    test::MainWindow main;
+};
+
+QLineEdit* box(QWidget* window, int k) {
+    return k == kGoalieBox ? test::child<QLineEdit>(window, "goalie")
+                           : test::child<QLineEdit>(window, QStringLiteral("roster_%1").arg(k));
+}
+
+// Presses Tab until `target` has the focus; false when it never comes.
+bool tabTo(QWidget* window, QWidget* target) {
+    for (int i = 0; i < 80 && !target->hasFocus(); ++i) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window,
+                        Qt::Key_Tab);
+    }
+    return target->hasFocus();
+}
+
+void typeNumber(int number) {
+    QTest::keyClicks(QApplication::focusWidget(), QString::number(number));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+QStringList panel(QWidget* window) {
+    return test::rows(test::child<QListWidget>(window, "linecheck"));
+}
+
+// Drops `data` on `target` as a drag would: entering, moving over it, letting go. The events
+// only borrow the data, which a real drag would own.
+bool drop(QWidget* target, std::unique_ptr<QMimeData> data) {
+    const QMimeData* mime = data.get();
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::MoveAction, mime, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::MoveAction, mime, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &move);
+    const bool accepted = move.isAccepted();
+    QDropEvent dropped(QPointF(at), Qt::MoveAction, mime, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &dropped);
+    return accepted;
+}
+
+std::unique_ptr<QMimeData> carrying(const char* format, int value) {
+    auto mime = std::make_unique<QMimeData>();
+    mime->setData(format, QByteArray::number(value));
+    return mime;
+}
+
+}  // namespace
+
+class TestFrmLinesWorkbench : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The whole team set with the keyboard alone writes the same file as the mouse path.
+    void aTeamSetByKeyboardWritesTheFileTheMouseWrites() {
+        DressedLakeside byKeyboard;
+        QVERIFY(byKeyboard.open());
+        byKeyboard.inLinesWindow([](QWidget* lines) {
+            QVERIFY(tabTo(lines, box(lines, 0)));
+            for (int s = 0; s < kSituations; ++s) {
+                QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(Qt::Key_1 + s),
+                                Qt::AltModifier);
+                QVERIFY(test::child<QRadioButton>(lines, QStringLiteral("linechoice_%1").arg(s))
+                            ->isChecked());
+                QVERIFY(tabTo(lines, box(lines, 0)));
+                for (int k = 0; k < kLineBoxes; ++k) {
+                    if (lineBoxExists(s, k)) {
+                        QVERIFY2(box(lines, k)->hasFocus(), qPrintable(QString::number(k)));
+                        typeNumber(typicalNumber(k));
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    }
+                }
+                QVERIFY(box(lines, kGoalieBox)->hasFocus());
+            }
+            typeNumber(1);
+            QCOMPARE(panel(lines).first(), "#47 Dave Seven plays on no line of 5 on 5");
+            auto* lineWrite = test::child<QPushButton>(lines, "LineWrite");
+            QVERIFY(tabTo(lines, lineWrite));
+            QTest::keyClick(lineWrite, Qt::Key_Space);
+            const QString status = test::child<QLabel>(lines, "linestatus")->text();
+            QVERIFY2(status.startsWith("Lakeside.lns written to "), qPrintable(status));
+        });
+        QVERIFY(byKeyboard.main.prompt.messages.empty());
+        QVERIFY(byKeyboard.main.window.statusBar()->currentMessage().startsWith(
+            "Lakeside.lns written to "));
+
+        DressedLakeside byMouse;
+        QVERIFY(byMouse.open());
+        byMouse.inLinesWindow([&byMouse](QWidget* lines) {
+            auto* gamebox = test::child<QListWidget>(lines, "gamebox");
+            const auto rowOf = [&byMouse](int number) {
+                const auto& entries = byMouse.main.session.game.roster.entries;
+                for (std::size_t row = 0; row < entries.size(); ++row) {
+                    if (entries[row].number == number) {
+                        return static_cast<int>(row);
+                    }
+                }
+                return -1;
+            };
+            for (int s = 0; s < kSituations; ++s) {
+                test::child<QRadioButton>(lines, QStringLiteral("linechoice_%1").arg(s))->click();
+                for (int k = 0; k < kLineBoxes; ++k) {
+                    if (lineBoxExists(s, k)) {
+                        clickRow(gamebox, rowOf(typicalNumber(k)));
+                        QTest::mouseClick(box(lines, k), Qt::LeftButton);
+                    }
+                }
+            }
+            clickRow(gamebox, rowOf(1));
+            QTest::mouseClick(box(lines, kGoalieBox), Qt::LeftButton);
+            test::child<QPushButton>(lines, "LineWrite")->click();
+        });
+        QVERIFY(byMouse.main.prompt.messages.empty());
+        QVERIFY(!byMouse.lineFile().isEmpty());
+        QCOMPARE(byKeyboard.lineFile(), byMouse.lineFile());
+    }
+
+    void keysPlaceEmptyMoveAndRefuseLikeAClick() {
+        DressedLakeside team;
+        QVERIFY(team.open());
+        const auto& messages = team.main.prompt.messages;
+        const LineSheet& sheet = team.main.session.game.sheet;
+        team.inLinesWindow([&](QWidget* lines) {
+            auto* gamebox = test::child<QListWidget>(lines, "gamebox");
+            box(lines, 0)->setFocus();
+            // The marked player by Enter, then by Space.
+            clickRow(gamebox, 3);
+            box(lines, 0)->setFocus();
+            QTest::keyClick(box(lines, 0), Qt::Key_Return);
+            QCOMPARE(sheet.entries[0], 21);
+            QTest::keyClick(box(lines, 0), Qt::Key_Down);
+            QVERIFY(box(lines, 1)->hasFocus());
+            QTest::keyClick(box(lines, 1), Qt::Key_Space);
+            QCOMPARE(sheet.entries[1], 21);
+            // The focused box is tinted.
+            QVERIFY(box(lines, 1)->palette().color(QPalette::Base) != QColor(Qt::white));
+            QCOMPARE(box(lines, 0)->palette().color(QPalette::Base), QColor(Qt::white));
+
+            // A number typed, then a pause.
+            QTest::keyClicks(box(lines, 1), "44");
+            QCOMPARE(sheet.entries[1], 21);
+            QTRY_COMPARE_WITH_TIMEOUT(sheet.entries[1], 44, ui::frmLines::kNumberPauseMs * 3);
+            QCOMPARE(box(lines, 1)->text().trimmed(), "Dave Four");
+
+            // Numbers nobody dressed wears, and a skater in goal.
+            typeNumber(77);
+            QTest::keyClick(box(lines, 1), Qt::Key_Right);
+            QTest::keyClick(box(lines, 6), Qt::Key_Right);
+            QTest::keyClick(box(lines, 11), Qt::Key_Right);
+            QVERIFY(box(lines, kGoalieBox)->hasFocus());
+            typeNumber(11);
+            QCOMPARE(messages, (std::vector<std::string>{"No dressed player wears number 77",
+                                                         "You can not put a skater in goal!"}));
+            QCOMPARE(sheet.startingGoalie(), 0);
+
+            // Delete empties the box, and the check names it at once.
+            box(lines, 1)->setFocus();
+            QTest::keyClick(box(lines, 1), Qt::Key_Delete);
+            QCOMPARE(sheet.entries[1], 0);
+            QCOMPARE(panel(lines).first(), "5 on 5, Line 1, L is empty");
+        });
+    }
+
+    void dragAndDropPlaceSwapEmptyAndRefuse() {
+        DressedLakeside team;
+        QVERIFY(team.open());
+        const LineSheet& sheet = team.main.session.game.sheet;
+        team.inLinesWindow([&](QWidget* lines) {
+            QVERIFY(drop(box(lines, 0), carrying(ui::kRowMime, 0)));  // Carl One, 11
+            QVERIFY(drop(box(lines, 5), carrying(ui::kRowMime, 9)));  // Dave One, 41
+            QCOMPARE(sheet.entries[0], 11);
+            QCOMPARE(sheet.entries[5], 41);
+
+            QVERIFY(drop(box(lines, 5), carrying(ui::kBoxMime, 0)));  // a swap
+            QCOMPARE(sheet.entries[0], 41);
+            QCOMPARE(sheet.entries[5], 11);
+            QCOMPARE(box(lines, 0)->text().trimmed(), "Dave One");
+            QVERIFY(drop(box(lines, 14), carrying(ui::kBoxMime, 5)));  // into an empty box
+            QCOMPARE(sheet.entries[14], 11);
+            QCOMPARE(sheet.entries[5], 0);
+
+            auto* gamebox = test::child<QListWidget>(lines, "gamebox");
+            QVERIFY(drop(gamebox->viewport(), carrying(ui::kBoxMime, 14)));  // back to the room
+            QCOMPARE(sheet.entries[14], 0);
+
+            QVERIFY(drop(box(lines, kGoalieBox), carrying(ui::kRowMime, 0)));
+            QVERIFY(drop(box(lines, kGoalieBox), carrying(ui::kRowMime, 15)));
+            QCOMPARE(sheet.startingGoalie(), 1);
+            QVERIFY(drop(box(lines, kGoalieBox), carrying(ui::kBoxMime, 0)));
+            // Something else dragged in is not taken.
+            auto text = std::make_unique<QMimeData>();
+            text->setText("11");
+            QVERIFY(!drop(box(lines, 1), std::move(text)));
+            QCOMPARE(sheet.entries[1], 0);
+        });
+        QCOMPARE(team.main.prompt.messages,
+                 (std::vector<std::string>{
+                     "You can not put a skater in goal!",
+                     "Only a player marked in the locker room can be made the starting goalie"}));
+    }
+
+    void thePanelMarksAndGreyedRowsFollowEveryChange() {
+        DressedLakeside team;
+        QVERIFY(team.open());
+        team.inLinesWindow([&](QWidget* lines) {
+            auto* gamebox = test::child<QListWidget>(lines, "gamebox");
+            auto* check = test::child<QListWidget>(lines, "linecheck");
+            QCOMPARE(check->item(0)->text(), "5 on 5, Line 1, C is empty");
+            QCOMPARE(check->item(0)->data(Qt::AccessibleTextRole).toString(),
+                     "Refused: 5 on 5, Line 1, C is empty");
+            auto* mark = test::child<QLabel>(lines, "linemark_0");
+            QCOMPARE(mark->accessibleName(), "5 on 5: places empty");
+
+            clickRow(gamebox, 0);
+            QTest::mouseClick(box(lines, 0), Qt::LeftButton);
+            QCOMPARE(check->item(0)->text(), "5 on 5, Line 1, L is empty");
+            QCOMPARE(gamebox->item(0)->toolTip(), "5 on 5, Line 1, C");
+            QCOMPARE(gamebox->item(0)->foreground().color(),
+                     gamebox->palette().color(QPalette::Disabled, QPalette::Text));
+            QCOMPARE(gamebox->item(1)->toolTip(), "");
+            QVERIFY(gamebox->item(0)->text().startsWith("11 Carl One"));
+
+            // A changed game position brings a warning below the refusals.
+            test::choose(test::child<QComboBox>(lines, "position"), 1);
+            QCOMPARE(panel(lines).last(), "#11 Carl One plays L, his roster position is C");
+            QCOMPARE(check->item(check->count() - 1)->data(Qt::AccessibleTextRole).toString(),
+                     "Warning: #11 Carl One plays L, his roster position is C");
+
+            // Enter on an item goes to the box it names, in its situation.
+            const QStringList items = panel(lines);
+            const auto threeOnFive = items.indexOf("3 on 5, Line 2, upper D is empty");
+            QVERIFY(threeOnFive > 0);
+            check->setFocus();
+            check->setCurrentRow(static_cast<int>(threeOnFive));
+            QTest::keyClick(check, Qt::Key_Return);
+            QVERIFY(test::child<QRadioButton>(lines, "linechoice_5")->isChecked());
+            QVERIFY(box(lines, 8)->hasFocus());
+            QCOMPARE(test::child<QRadioButton>(lines, "linechoice_5")->text(), "3 on 5");
+        });
+    }
+};
+
+QTEST_MAIN(TestFrmLinesWorkbench)
+#include "test_frmLinesWorkbench.moc"

@@ -109,10 +109,10 @@ std::string statisticsCsv(const StatsState& stats) {
 bool exportStatistics(const LeagueSession& league, const StatsState& stats, UserPrompt& prompt,
                       const std::filesystem::path& path) {
     const std::string csv = statisticsCsv(stats);
-    if (std::string error;
-        !saveFileAtomically(league.fs, path, Bytes(csv.begin(), csv.end()), error)) {
+    if (const auto saved = saveFileAtomically(league.fs, path, Bytes(csv.begin(), csv.end()));
+        !saved) {
         prompt.message("The statistics could not be written to " + path.filename().string() + " (" +
-                       error + "). Any earlier file is as it was.");
+                       saved.error() + "). Any earlier file is as it was.");
         return false;
     }
     return true;

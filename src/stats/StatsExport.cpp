@@ -109,10 +109,17 @@ std::string statisticsCsv(const StatsState& stats) {
 bool exportStatistics(const LeagueSession& league, const StatsState& stats, UserPrompt& prompt,
                       const std::filesystem::path& path) {
     const std::string csv = statisticsCsv(stats);
+    const auto before = league.fs.status(path);
     if (const auto saved = saveFileAtomically(league.fs, path, Bytes(csv.begin(), csv.end()));
         !saved) {
-        prompt.message("The statistics could not be written to " + path.filename().string() + " (" +
-                       saved.error() + "). Any earlier file is as it was.");
+        // Only a failed folder flush after the rename leaves the new file in the old one's place.
+        const auto after = league.fs.status(path);
+        const bool replaced = before && after && after->kind == FileStatus::Kind::Regular &&
+                              !sameFile(*before, *after);
+        prompt.message(replaced
+                           ? "The statistics file " + saved.error() + "."
+                           : "The statistics could not be written to " + path.filename().string() +
+                                 " (" + saved.error() + "). Any earlier file is as it was.");
         return false;
     }
     return true;

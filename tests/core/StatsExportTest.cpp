@@ -113,6 +113,15 @@ TEST(ExportStatistics, aFailedWriteIsToldAndKeepsTheEarlierFile) {
             }
             EXPECT_FALSE(written);
             ASSERT_EQ(prompt.messages.size(), 1u);
+            if (faulty.firstFailed == "flush folder of Lakeside.csv") {
+                // The new file is in place, but its folder entry may not be on the disk.
+                EXPECT_EQ(prompt.messages[0],
+                          "The statistics file Lakeside.csv was replaced, but its folder could "
+                          "not be flushed to the disk, so the change may not last (injected "
+                          "fault).");
+                EXPECT_EQ(std::string(now.begin(), now.end()), complete);
+                continue;
+            }
             EXPECT_TRUE(prompt.messages[0].starts_with(
                 "The statistics could not be written to Lakeside.csv ("))
                 << prompt.messages[0];

@@ -261,10 +261,7 @@ TEST(HostileEnvironment, readsRefuseWhatIsNoFileOrTooLargeSayingWhatItIs) {
 
 // Lakeside's complete game, written through a FaultyFileSystem over the real one.
 struct LineFileScene {
-    LineFileScene() : session(game.league.folder.path(), faulty) {
-        session.directory = game.session.directory;
-        session.chosenTeam = game.session.chosenTeam;
-        session.game = game.session.game;
+    LineFileScene() : session(game.sessionOn(faulty)) {
         game.league.folder.write("Lakeside.lns", std::string("the earlier file"));
     }
 

@@ -54,10 +54,7 @@ TEST(LineWriteClick, aFailedWriteKeepsTheEarlierFile) {
             lineFileText("Lakeside", game.session.game.roster, game.session.game.sheet,
                          game.session.roster.moves);
         test::FaultyFileSystem faulty;
-        Session session(game.league.folder.path(), faulty);
-        session.directory = game.session.directory;
-        session.chosenTeam = game.session.chosenTeam;
-        session.game = game.session.game;
+        Session session = game.sessionOn(faulty);
         const auto temporary = game.league.folder / "Lakeside.lns.tmp";
         for (int k = 1;; ++k) {
             SCOPED_TRACE("operation " + std::to_string(k) + " fails");

@@ -51,6 +51,14 @@ CompleteLakesideGame::CompleteLakesideGame() {
     session.game.sheet.startingGoalie() = 1;
 }
 
+Session CompleteLakesideGame::sessionOn(FileSystem& fs) const {
+    Session copy(league.folder.path(), fs);
+    copy.directory = session.directory;
+    copy.chosenTeam = session.chosenTeam;
+    copy.game = session.game;
+    return copy;
+}
+
 std::vector<std::pair<int, Position>> CompleteLakesideGame::dressed() const {
     std::vector<std::pair<int, Position>> numbers;
     for (const GameEntry& entry : session.game.roster.entries) {

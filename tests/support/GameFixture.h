@@ -34,6 +34,8 @@ struct LakesideGame {
 struct CompleteLakesideGame : LakesideGame {
     CompleteLakesideGame();
     std::filesystem::path lineFile() const { return league.folder / "Lakeside.lns"; }
+    // A session of the same league and game whose files go through `fs`.
+    Session sessionOn(FileSystem& fs) const;
     // The dressed entries' numbers and game positions, in order of number.
     std::vector<std::pair<int, Position>> dressed() const;
 };

@@ -20,33 +20,19 @@ public:
     bool confirm(const std::string& question) override {
         ++confirmations;
         questions.push_back(question);
-        if (answers.empty()) {
-            return false;
-        }
-        const bool answer = answers.front();
-        answers.pop_front();
-        return answer;
+        return next(answers, false);
     }
 
     bool confirmDiscard(const std::string& question) override {
         discardQuestions.push_back(question);
-        if (discardAnswers.empty()) {
-            return true;
-        }
-        const bool answer = discardAnswers.front();
-        discardAnswers.pop_front();
-        return answer;
+        return next(discardAnswers, true);
     }
 
     int pickJerseyNumber(const std::string& playerName,
                          const std::array<bool, 100>& taken) override {
         pickedFor.push_back(playerName);
         lastTaken = taken;
-        const int pick = picks.empty() ? -1 : picks.front();
-        if (!picks.empty()) {
-            picks.pop_front();
-        }
-        return pick;
+        return next(picks, -1);
     }
 
     std::vector<std::string> messages;
@@ -59,6 +45,18 @@ public:
     std::deque<int> picks;  // for pickJerseyNumber()
     std::vector<std::string> pickedFor;
     std::array<bool, 100> lastTaken{};
+
+private:
+    // The first queued answer, taken off the queue; `otherwise` once the queue is empty.
+    template <typename T>
+    static T next(std::deque<T>& queue, T otherwise) {
+        if (queue.empty()) {
+            return otherwise;
+        }
+        const T answer = queue.front();
+        queue.pop_front();
+        return answer;
+    }
 };
 
 }  // namespace mur::test

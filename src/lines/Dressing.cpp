@@ -4,6 +4,7 @@
 
 #include "league/TextFields.h"
 #include "league/UserPrompt.h"
+#include "lines/GameHistory.h"
 #include "lines/GameSession.h"
 #include "lines/LockerRoom.h"
 #include "roster/RosterDisplay.h"
@@ -108,6 +109,7 @@ void dressPlayer(GameSession& session, UserPrompt& prompt, int markedRosterRow) 
     if (entry == nullptr) {
         return;
     }
+    const GameChange change(session, "Dress " + playerWords(slot.playerName));
     fillEntry(*entry, slot);
     rebuildLockerRoom(session, prompt, team, Pro);
 }
@@ -118,6 +120,7 @@ void scratchPlayer(GameSession& session, int selectedRow) {
         return;
     }
     if (entry->number != 0) {
+        const GameChange change(session, "Scratch " + playerWords(entry->playerName));
         takeOffGameRoster(session, *entry, selectedRow);
     }
     session.game.lockerRoom.unmark();
@@ -138,6 +141,7 @@ bool setGamePosition(GameSession& session, UserPrompt& prompt, int selectedRow, 
         prompt.message("You can not change a skater to a goalie!");
         return true;
     }
+    const GameChange change(session, "Game position of " + playerWords(entry->playerName));
     entry->gamePosition = position;
     countPositions(session);
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lines/GameHistory.h"
 #include "lines/GameState.h"
 #include "roster/RosterSession.h"
 
@@ -9,6 +10,7 @@ namespace mur {
 struct GameSession : RosterSession {
     using RosterSession::RosterSession;
     GameState game;
+    GameHistory history;  // the changes to `game` that can be undone
 };
 
 }  // namespace mur

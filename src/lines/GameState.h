@@ -49,6 +49,7 @@ struct GameEntry {
     std::string playerName = std::string(league::kPlayerNameSize, ' ');
     std::optional<Position> rosterPosition;  // his position in the roster
     Position gamePosition = Position::C;     // the position he plays in this game
+    bool operator==(const GameEntry&) const = default;
 };
 
 struct GameRoster {
@@ -57,6 +58,7 @@ struct GameRoster {
     std::array<std::uint8_t, kPositions.size()> positionCounts{};  // by position
 
     std::uint8_t count(Position position) const { return positionCounts[index(position)]; }
+    bool operator==(const GameRoster&) const = default;
 };
 
 // Slot index = situation * 15 + line * 5 + place; entry 90 is the starting goalie.
@@ -68,16 +70,22 @@ struct LineSheet {
 
     bool operator==(const LineSheet&) const = default;
 
+    // Marks the places that no line of `situation` has with kNoSlot, as a click on a line box
+    // of the situation does.
+    void markMissingPlaces(std::size_t situation) {
+        for (std::size_t line = 0; line < kLinesPerSituation; ++line) {
+            for (std::size_t place = kPlacesPerLine[situation]; place < kPlacesPerSlotLine;
+                 ++place) {
+                entries[lineSlot(situation, line, place)] = kNoSlot;
+            }
+        }
+    }
+
     // An empty sheet whose places that no line of their situation has hold kNoSlot.
     static LineSheet cleared() {
         LineSheet sheet;
         for (std::size_t situation = 0; situation < kPlacesPerLine.size(); ++situation) {
-            for (std::size_t line = 0; line < kLinesPerSituation; ++line) {
-                for (std::size_t place = kPlacesPerLine[situation]; place < kPlacesPerSlotLine;
-                     ++place) {
-                    sheet.entries[lineSlot(situation, line, place)] = kNoSlot;
-                }
-            }
+            sheet.markMissingPlaces(situation);
         }
         return sheet;
     }

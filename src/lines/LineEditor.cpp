@@ -5,6 +5,7 @@
 
 #include "league/TextFields.h"
 #include "league/UserPrompt.h"
+#include "lines/GameHistory.h"
 #include "lines/GameSession.h"
 #include "lines/LockerRoom.h"
 
@@ -155,6 +156,7 @@ void placeInLine(GameSession& session, int selectedRow, int box) {
     if (entry == nullptr || !target.enabled) {
         return;
     }
+    const GameChange change(session, "Place " + playerWords(entry->playerName));
     game.lines.boxes[static_cast<std::size_t>(box)] = boxName(*entry);
     game.sheet.entries[target.slot] = entry->number;
     for (std::size_t slot : target.noSlots) {
@@ -200,6 +202,7 @@ void chooseStartingGoalie(GameSession& session, UserPrompt& prompt, int selected
         prompt.message("You can not put a skater in goal!");
         return;
     }
+    const GameChange change(session, "Starting goalie " + playerWords(entry->playerName));
     game.lines.goalie = boxName(*entry);
     game.sheet.startingGoalie() = entry->number;
 }
@@ -244,13 +247,16 @@ void placeNumberInLine(GameSession& session, UserPrompt& prompt, int number, int
 
 void emptyLineBox(GameSession& session, int box) {
     GameState& game = session.game;
+    GameChange change(session);
     if (box == kGoalieBox) {
+        change.name("Empty the starting goalie");
         game.sheet.startingGoalie() = 0;
         game.lines.goalie.clear();
         return;
     }
     const LineBoxTarget target = lineBoxTarget(game.lines.currentSituation, box);
     if (target.enabled) {
+        change.name("Empty " + lineBoxWords(game.lines.currentSituation, box));
         game.sheet.entries[target.slot] = 0;
         game.lines.boxes[static_cast<std::size_t>(box)] = " ";
     }
@@ -277,6 +283,7 @@ void moveLineBox(GameSession& session, UserPrompt& prompt, int from, int to) {
         return;
     }
     const std::uint8_t displaced = game.sheet.entries[target.slot];
+    const GameChange change(session, "Move " + playerWords(boxText(game.roster, moving)));
     setLineBox(game, target, to, moving);
     setLineBox(game, source, from, displaced);
 }

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "league/UserPrompt.h"
+#include "lines/GameHistory.h"
 #include "lines/GameSession.h"
 #include "lines/LineCheck.h"
 #include "lines/LineFile.h"
@@ -168,6 +169,7 @@ void loadTeamLineFile(GameSession& session, UserPrompt& prompt) {
     if (!canLoadGame(session) || !mayReplaceGame(session, prompt)) {
         return;
     }
+    const GameChange change(session, "Load Disk");
     clearGame(session);
     showRoster(session, session.chosenTeam, Pro);
     readLineFile(session, prompt);
@@ -177,6 +179,7 @@ void takeOverSimulatorLines(GameSession& session, UserPrompt& prompt) {
     if (!canLoadGame(session) || !mayReplaceGame(session, prompt)) {
         return;
     }
+    const GameChange change(session, "Load VKS2");
     clearForSimulatorLines(session.game);
     showRoster(session, session.chosenTeam, Pro);
     readSimulatorLines(session, prompt);

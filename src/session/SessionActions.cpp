@@ -1,6 +1,7 @@
 #include "session/SessionActions.h"
 
 #include "league/TeamDirectory.h"
+#include "lines/GameHistory.h"
 #include "lines/LockerRoom.h"
 #include "roster/RosterDisplay.h"
 #include "roster/RosterLoad.h"
@@ -31,6 +32,7 @@ void chooseTeam(Session& session, UserPrompt& prompt, int row) {
     session.chosenTeam = row;
     undoUnfinishedMove(session, prompt);
     clearGame(session);
+    startGameHistory(session);
     loadRoster(session, prompt, row, Pro);
     loadRoster(session, prompt, row, Farm);
     showRoster(session, row, session.roster.view.shownOrganisation);

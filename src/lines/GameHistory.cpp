@@ -1,0 +1,121 @@
+#include "lines/GameHistory.h"
+
+#include "league/TextFields.h"
+#include "lines/GameSession.h"
+#include "lines/LineEditor.h"
+
+namespace mur {
+
+namespace {
+
+GameSnapshot snapshotOf(const GameSession& session) {
+    return {session.game, session.roster.view, session.roster.moves.entries.size()};
+}
+
+bool sameGame(const GameState& a, const GameState& b) {
+    return a.roster == b.roster && a.sheet == b.sheet;
+}
+
+// Puts a snapshot's game back. What the file on disk holds and what the last "Make line file"
+// did are facts about the disk, which no undo changes; the situation shown stays, redrawn from
+// the sheet put back. The roster list comes back with the game when it still lists what it
+// listed then, and every list is unmarked as after any rebuild.
+void restore(GameSession& session, const GameSnapshot& snapshot) {
+    GameState& game = session.game;
+    const GameContent saved = std::move(game.saved);
+    const std::string status = std::move(game.lineFileStatus);
+    const int situation = game.lines.currentSituation;
+    game = snapshot.game;
+    game.saved = saved;
+    game.lineFileStatus = status;
+    game.lockerRoom.unmark();
+    chooseSituation(session, situation);
+    RosterView& rosterView = session.roster.view;
+    if (rosterView.shownOrganisation == snapshot.rosterView.shownOrganisation &&
+        session.roster.moves.entries.size() == snapshot.moves) {
+        rosterView.rows = snapshot.rosterView.rows;
+        rosterView.markedRow = -1;
+    }
+}
+
+void remember(std::vector<GameStep>& steps, GameStep step) {
+    if (steps.size() >= GameHistory::kDepth) {
+        steps.erase(steps.begin());
+    }
+    steps.push_back(std::move(step));
+}
+
+// Takes the last step of `from` and makes the game what it holds; the game as it was goes on
+// `to` under the same name.
+bool takeStep(GameSession& session, std::vector<GameStep>& from, std::vector<GameStep>& to) {
+    if (from.empty() || lastActionWasMove(session)) {
+        return false;
+    }
+    GameStep step = std::move(from.back());
+    from.pop_back();
+    remember(to, {step.name, snapshotOf(session)});
+    restore(session, step.snapshot);
+    session.history.movesSeen = session.roster.moves.entries.size();
+    return true;
+}
+
+}  // namespace
+
+GameChange::GameChange(GameSession& session, std::string name)
+    : session_(session),
+      name_(std::move(name)),
+      before_(snapshotOf(session)),
+      outermost_(session.history.openChanges++ == 0) {}
+
+GameChange::~GameChange() {
+    GameHistory& history = session_.history;
+    --history.openChanges;
+    if (!outermost_ || sameGame(before_.game, session_.game)) {
+        return;
+    }
+    remember(history.undoSteps, {name_, std::move(before_)});
+    history.redoSteps.clear();
+    history.movesSeen = session_.roster.moves.entries.size();
+}
+
+void startGameHistory(GameSession& session) {
+    session.history = GameHistory{};
+    session.history.movesSeen = session.roster.moves.entries.size();
+}
+
+bool lastActionWasMove(const GameSession& session) {
+    return session.roster.moves.entries.size() != session.history.movesSeen;
+}
+
+bool canUndo(const GameSession& session) {
+    return !session.history.undoSteps.empty() && !lastActionWasMove(session);
+}
+
+bool canRedo(const GameSession& session) {
+    return !session.history.redoSteps.empty() && !lastActionWasMove(session);
+}
+
+std::string undoText(const GameSession& session) {
+    if (lastActionWasMove(session)) {
+        return "Undo: a move between pro and farm stays in the league files";
+    }
+    return canUndo(session) ? "Undo " + session.history.undoSteps.back().name : "Undo";
+}
+
+std::string redoText(const GameSession& session) {
+    return canRedo(session) ? "Redo " + session.history.redoSteps.back().name : "Redo";
+}
+
+bool undoGameChange(GameSession& session) {
+    return takeStep(session, session.history.undoSteps, session.history.redoSteps);
+}
+
+bool redoGameChange(GameSession& session) {
+    return takeStep(session, session.history.redoSteps, session.history.undoSteps);
+}
+
+std::string playerWords(const std::string& playerName) {
+    return trimmed(textBeforeNul(playerName));
+}
+
+}  // namespace mur

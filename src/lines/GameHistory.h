@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "lines/GameState.h"
+#include "roster/RosterState.h"
+
+namespace mur {
+
+struct GameSession;
+
+// The next game as it stood at one moment, with the roster list that marks its dressed players.
+struct GameSnapshot {
+    GameState game;
+    RosterView rosterView;
+    std::size_t moves = 0;  // the moves made by then: a move changes the roster list
+};
+
+// One change of the game: its name for the menu ("Dress Ivan") and the game on the other side
+// of it, before it on the undo list and after it on the redo list.
+struct GameStep {
+    std::string name;
+    GameSnapshot snapshot;
+};
+
+// The changes to the next game since the team was chosen. Moves between pro and farm are written
+// into the league files at once and are no part of it.
+struct GameHistory {
+    // Enough for a whole evening's work; the oldest steps go first.
+    static constexpr std::size_t kDepth = 500;
+
+    std::vector<GameStep> undoSteps;
+    std::vector<GameStep> redoSteps;
+    std::size_t movesSeen = 0;  // the moves made when the history last took or gave a step
+    int openChanges = 0;        // GameChange scopes open now
+};
+
+// Everything that changes the game runs inside one GameChange: when the outermost one ends and
+// the game roster or the lines differ from what they were when it began, the game as it was
+// becomes an undo step of that name, and the redo list is dropped.
+class GameChange {
+public:
+    explicit GameChange(GameSession& session, std::string name = {});
+    ~GameChange();
+    GameChange(const GameChange&) = delete;
+    GameChange& operator=(const GameChange&) = delete;
+
+    // Names the change once the action knows what it does ("Dress Ivan").
+    void name(std::string name) { name_ = std::move(name); }
+
+private:
+    GameSession& session_;
+    std::string name_;
+    GameSnapshot before_;
+    bool outermost_;
+};
+
+// A team choice: the history starts empty.
+void startGameHistory(GameSession& session);
+
+// Whether the last thing the manager did was a move between pro and farm, which no undo takes
+// back.
+bool lastActionWasMove(const GameSession& session);
+
+bool canUndo(const GameSession& session);
+bool canRedo(const GameSession& session);
+
+// The menu entries: "Undo Dress Ivan", "Redo Fill lines (5 on 4)", a plain "Undo" or "Redo"
+// when there is nothing to take back or do again, and after a move a sentence saying that it
+// stays.
+std::string undoText(const GameSession& session);
+std::string redoText(const GameSession& session);
+
+// Puts the game back as it was before the last change (after the last undone one), roster,
+// lines, counters and both windows' lists; the line file on disk and what the game is compared
+// with stay as they are. Returns false when there is nothing to undo (redo).
+bool undoGameChange(GameSession& session);
+bool redoGameChange(GameSession& session);
+
+// A player as a change's name shows him: his name without the padding.
+std::string playerWords(const std::string& playerName);
+
+}  // namespace mur

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "leaguebuild/SimulatorLinesBuilder.h"
+#include "lines/Dressing.h"
+#include "lines/GameHistory.h"
+#include "lines/LineEditor.h"
+#include "lines/LineFile.h"
+#include "lines/LineFileActions.h"
+#include "lines/LineFill.h"
+#include "lines/SituationCopy.h"
+#include "roster/Transfer.h"
+#include "session/SessionActions.h"
+#include "support/FaultyFileSystem.h"
+#include "support/GameFixture.h"
+
+namespace mur {
+namespace {
+
+using test::CompleteLakesideGame;
+
+// Everything of the game that an undo must put back: the line file it would write, the data
+// behind it and what both windows' lists and counters show.
+struct GameLook {
+    std::string lineFile;
+    GameRoster roster;
+    LineSheet sheet;
+    std::vector<std::string> lockerRoomRows;
+    CountText dressed;
+    std::array<CountText, 5> positions;
+    std::vector<std::string> rosterRows;
+    bool operator==(const GameLook&) const = default;
+};
+
+GameLook lookOf(const GameSession& session) {
+    const GameState& game = session.game;
+    return {lineFileText("Lakeside", game.roster, game.sheet, session.roster.moves),
+            game.roster,
+            game.sheet,
+            game.lockerRoom.rows,
+            game.lockerRoom.dressed,
+            game.lockerRoom.positions,
+            session.roster.view.rows};
+}
+
+// A simulator lines file whose Lakeside record dresses the same twenty players in the
+// opposite order, all lines held by Dave One and Gary Second starting.
+Bytes simulatorFile() {
+    const std::uint8_t numbers[] = {24, 14, 47, 30, 1,  46, 45, 44, 43, 42,
+                                    41, 33, 32, 31, 23, 22, 21, 13, 12, 11};
+    const std::uint8_t positions[] = {1, 0, 3, 4, 4, 3, 3, 3, 3, 3, 3, 2, 2, 2, 1, 1, 1, 0, 0, 0};
+    build::SimulatorRecord record;
+    for (std::size_t i = 0; i < 20; ++i) {
+        record.numbers[i] = numbers[i];
+        record.positions[i] = positions[i];
+    }
+    record.slots.fill(41);
+    record.startingGoalie = 30;
+    return build::SimulatorLinesBuilder(3).record(2, record).bytes();
+}
+
+TEST(UndoGameChange, putsBackTheGameByteForByteAfterEachKindOfChange) {
+    struct Case {
+        std::function<void(CompleteLakesideGame&)> setUp;  // before the change
+        std::function<void(CompleteLakesideGame&)> change;
+        std::string name;
+    };
+    const auto nothing = [](CompleteLakesideGame&) {};
+    const auto yes = [](CompleteLakesideGame& g) { g.prompt.answers = {true}; };
+    const std::vector<Case> cases = {
+        {[](CompleteLakesideGame& g) { scratchPlayer(g.session, 19); },
+         [](CompleteLakesideGame& g) { dressPlayer(g.session, g.prompt, 20); }, "Dress Gary Third"},
+        {nothing, [](CompleteLakesideGame& g) { scratchPlayer(g.session, 5); },
+         "Scratch Leif Three"},
+        {nothing,
+         [](CompleteLakesideGame& g) {
+             markLockerRoomRow(g.session, LockerRoomWindow::Main, 0);
+             chooseGamePosition(g.session, g.prompt, LockerRoomWindow::Main, 3);
+         },
+         "Game position of Carl One"},
+        {[](CompleteLakesideGame& g) { chooseSituation(g.session, 0); },
+         [](CompleteLakesideGame& g) { placeInLine(g.session, 2, 0); }, "Place Carl Three"},
+        {nothing, [](CompleteLakesideGame& g) { placeNumberInLine(g.session, g.prompt, 30, 15); },
+         "Starting goalie Gary Second"},
+        {[](CompleteLakesideGame& g) { chooseSituation(g.session, 2); },
+         [](CompleteLakesideGame& g) { emptyLineBox(g.session, 4); },
+         "Empty 5 on 4, Line 1, lower D"},
+        {[](CompleteLakesideGame& g) { chooseSituation(g.session, 0); },
+         [](CompleteLakesideGame& g) { moveLineBox(g.session, g.prompt, 0, 1); }, "Move Carl One"},
+        {[](CompleteLakesideGame& g) {
+             for (std::size_t slot : {0u, 7u, 33u, 88u}) {
+                 g.session.game.sheet.entries[slot] = 0;
+             }
+         },
+         [](CompleteLakesideGame& g) { fillLines(g.session, LineScope::AllSituations); },
+         "Fill lines (all situations)"},
+        {yes,
+         [](CompleteLakesideGame& g) {
+             rebuildLines(g.session, g.prompt, LineScope::ShownSituation);
+         },
+         "Rebuild lines (5 on 5)"},
+        {yes, [](CompleteLakesideGame& g) { copySituation(g.session, g.prompt, 0, 1); },
+         "Copy 5 on 5 onto 4 on 4"},
+        {[](CompleteLakesideGame& g) {
+             ASSERT_TRUE(writeLineFile(g.session, g.prompt, CompleteLakesideGame::kTeam));
+             scratchPlayer(g.session, 3);
+             chooseSituation(g.session, 0);
+             emptyLineBox(g.session, 0);
+         },
+         [](CompleteLakesideGame& g) { loadTeamLineFile(g.session, g.prompt); }, "Load Disk"},
+        {[](CompleteLakesideGame& g) { g.league.folder.write("mur4.mur", simulatorFile()); },
+         [](CompleteLakesideGame& g) { takeOverSimulatorLines(g.session, g.prompt); }, "Load VKS2"},
+    };
+    for (const Case& c : cases) {
+        CompleteLakesideGame game;
+        c.setUp(game);
+        const GameLook before = lookOf(game.session);
+
+        c.change(game);
+        const GameLook after = lookOf(game.session);
+        ASSERT_NE(after, before) << c.name << " changed nothing";
+        EXPECT_EQ(undoText(game.session), "Undo " + c.name);
+
+        ASSERT_TRUE(undoGameChange(game.session)) << c.name;
+        EXPECT_EQ(lookOf(game.session), before) << c.name;
+        EXPECT_EQ(lookOf(game.session).lineFile, before.lineFile) << c.name;
+        EXPECT_EQ(redoText(game.session), "Redo " + c.name);
+
+        ASSERT_TRUE(redoGameChange(game.session)) << c.name;
+        EXPECT_EQ(lookOf(game.session), after) << c.name;
+        EXPECT_EQ(undoText(game.session), "Undo " + c.name);
+    }
+}
+
+TEST(UndoGameChange, goesBackStepByStepAndANewChangeDropsTheRedoList) {
+    CompleteLakesideGame game;
+    chooseSituation(game.session, 0);
+    const GameLook start = lookOf(game.session);
+    emptyLineBox(game.session, 0);
+    const GameLook emptied = lookOf(game.session);
+    emptyLineBox(game.session, 1);
+
+    ASSERT_TRUE(undoGameChange(game.session));
+    EXPECT_EQ(lookOf(game.session), emptied);
+    ASSERT_TRUE(undoGameChange(game.session));
+    EXPECT_EQ(lookOf(game.session), start);
+    EXPECT_EQ(game.session.game.lines.boxes[0], "Carl One             ") << "the boxes are redrawn";
+
+    emptyLineBox(game.session, 2);
+    EXPECT_FALSE(canRedo(game.session));
+    EXPECT_EQ(redoText(game.session), "Redo");
+}
+
+TEST(UndoGameChange, recordsNothingForWhatChangesNoGame) {
+    CompleteLakesideGame game;
+    const std::size_t steps = game.session.history.undoSteps.size();
+    chooseSituation(game.session, 3);
+    markLockerRoomRow(game.session, LockerRoomWindow::Lines, 4);
+    dressPlayer(game.session, game.prompt, 21);                   // injured: refused
+    chooseStartingGoalie(game.session, game.prompt, 0);           // a skater: refused
+    placeNumberInLine(game.session, game.prompt, 1, kGoalieBox);  // the goalie already starting
+    EXPECT_EQ(game.session.history.undoSteps.size(), steps);
+}
+
+TEST(UndoGameChange, aTeamChoiceStartsANewHistory) {
+    CompleteLakesideGame game;
+    ASSERT_TRUE(canUndo(game.session));
+    game.prompt.discardAnswers = {true};
+
+    chooseTeam(game.session, game.prompt, CompleteLakesideGame::kTeam);
+
+    EXPECT_FALSE(canUndo(game.session));
+    EXPECT_FALSE(undoGameChange(game.session));
+    EXPECT_EQ(undoText(game.session), "Undo");
+}
+
+TEST(UndoGameChange, isNotOfferedRightAfterAMoveBetweenProAndFarm) {
+    test::LakesideGame game;
+    game.dress({0, 1});
+    const GameLook dressed = lookOf(game.session);
+    game.prompt.answers = {true};
+
+    moveToFarm(game.session, game.prompt, 22);  // Zack Zero goes down
+    ASSERT_EQ(game.session.roster.moves.entries.size(), 1u);
+
+    EXPECT_FALSE(canUndo(game.session));
+    EXPECT_EQ(undoText(game.session),
+              "Undo: a move between pro and farm stays in the league files");
+    EXPECT_FALSE(undoGameChange(game.session));
+    EXPECT_EQ(lookOf(game.session).roster, dressed.roster);
+
+    dressPlayer(game.session, game.prompt, 2);
+    EXPECT_EQ(undoText(game.session), "Undo Dress Carl Three");
+    ASSERT_TRUE(undoGameChange(game.session));
+    EXPECT_EQ(lookOf(game.session).roster, dressed.roster);
+    EXPECT_EQ(game.session.roster.moves.entries.size(), 1u) << "the move stays";
+}
+
+TEST(UndoGameChange, neverTouchesAFile) {
+    CompleteLakesideGame game;
+    test::FaultyFileSystem fs;
+    Session session = game.sessionOn(fs);
+    startGameHistory(session);
+    emptyLineBox(session, 0);
+    fs.log.clear();
+
+    ASSERT_TRUE(undoGameChange(session));
+    ASSERT_TRUE(redoGameChange(session));
+
+    EXPECT_TRUE(fs.log.empty());
+}
+
+}  // namespace
+}  // namespace mur

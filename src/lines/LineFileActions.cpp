@@ -78,6 +78,30 @@ void writeTeamLineFile(GameSession& session, UserPrompt& prompt) {
     }
 }
 
+TeamLineFile readTeamLineFile(GameSession& session, int team) {
+    const std::string& teamName =
+        session.directory.entries[static_cast<std::size_t>(team)].teamName;
+    const auto fileName = lineFileName(teamName);
+    if (!fileName) {
+        return {TeamLineFile::State::Refused, "",
+                fail(unusableTeamNameMessage(teamName) + " Nothing was loaded.")};
+    }
+    const auto path = session.leagueFolder / *fileName;
+    if (!session.fs.exists(path)) {
+        return {TeamLineFile::State::Missing, *fileName, fail("No line file " + *fileName)};
+    }
+    const auto bytes = readWholeFile(session.fs, path, kLargestLineFile);
+    if (!bytes) {
+        return {TeamLineFile::State::Refused, *fileName,
+                fail("The line file " + *fileName + " could not be read (" + bytes.error() +
+                     "). Nothing was loaded.")};
+    }
+    auto parsed = parseLineFile(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    const auto state = parsed ? TeamLineFile::State::Read : TeamLineFile::State::Refused;
+    return {state, *fileName, std::move(parsed)};
+}
+
 namespace {
 
 // Both loads act only on a chosen team while its pro roster is shown.
@@ -96,34 +120,18 @@ void takeOverGame(GameState& game, const LoadedLines& lines) {
 }
 
 void readLineFile(GameSession& session, UserPrompt& prompt) {
-    const int team = session.chosenTeam;
-    const std::string& teamName =
-        session.directory.entries[static_cast<std::size_t>(team)].teamName;
-    const auto fileName = lineFileName(teamName);
-    if (!fileName) {
-        prompt.message(unusableTeamNameMessage(teamName) + " Nothing was loaded.");
-        return;
-    }
-    const auto path = session.leagueFolder / *fileName;
-    if (!session.fs.exists(path)) {
+    const TeamLineFile file = readTeamLineFile(session, session.chosenTeam);
+    if (file.state == TeamLineFile::State::Missing) {
         prompt.message("The are no line-file available");
-        showRoster(session, team, Pro);
+        showRoster(session, session.chosenTeam, Pro);
         return;
     }
-    const auto bytes = readWholeFile(session.fs, path, kLargestLineFile);
-    if (!bytes) {
-        prompt.message("The line file " + *fileName + " could not be read (" + bytes.error() +
-                       "). Nothing was loaded.");
+    if (!file.lines) {
+        prompt.message(file.lines.error());
         return;
     }
-    const auto parsed = parseLineFile(
-        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-    if (!parsed) {
-        prompt.message(parsed.error());
-        return;
-    }
-    takeOverGame(session.game, *parsed);
-    rebuildLockerRoom(session, prompt, team, Pro);
+    takeOverGame(session.game, *file.lines);
+    rebuildLockerRoom(session, prompt, session.chosenTeam, Pro);
     session.game.saved = gameContent(session.game);
 }
 

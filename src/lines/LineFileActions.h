@@ -1,5 +1,10 @@
 #pragma once
 
+#include <string>
+
+#include "league/Result.h"
+#include "lines/LineFile.h"
+
 namespace mur {
 
 struct GameSession;
@@ -14,6 +19,17 @@ void writeTeamLineFile(GameSession& session, UserPrompt& prompt);
 // any earlier one whole; a failure is told to the manager and leaves the earlier file as it
 // was. Returns whether the file was written.
 bool writeLineFile(GameSession& session, UserPrompt& prompt, int team);
+
+// A team's line file as "Load Disk" reads it: its game, or the sentence saying why there is
+// none (no file, a team name that is no file name, a file that cannot be read or is no line
+// file of this tool).
+struct TeamLineFile {
+    enum class State { Read, Missing, Refused };
+    State state;
+    std::string fileName;  // "Lakeside.lns"; empty when the team name is no file name
+    Result<LoadedLines> lines;
+};
+TeamLineFile readTeamLineFile(GameSession& session, int team);
 
 // "Load Disk": replaces the game roster and lines by the chosen team's line file.
 void loadTeamLineFile(GameSession& session, UserPrompt& prompt);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "lines/GameState.h"
+
+namespace mur {
+
+struct GameSession;
+
+// One thing that differs between the game and a line file: `subject` went from `before` to
+// `after` ("5 on 4, Line 1, C": "#9 Aho" to "#19 Frost"; "#19 Frost": "not dressed" to
+// "dressed"). The window joins them with an arrow.
+struct GameDifference {
+    std::string subject;
+    std::string before;
+    std::string after;
+    bool operator==(const GameDifference&) const = default;
+};
+
+// The differences between `file` and the game of `session`, in this order: players dressed and
+// no longer dressed (by number), game positions (by number), each place of each situation
+// that differs, the starting goalie. Players are named "#9 Aho" from the game or else the
+// chosen team's pro roster.
+std::vector<GameDifference> gameDifferences(const GameSession& session, const GameContent& file);
+
+// What "Changes" tells: the differences from the team's line file on disk, or why there are
+// none to tell.
+struct LineFileChanges {
+    enum class State { NoTeam, Compared, NoFile, Unreadable };
+    State state = State::NoTeam;
+    std::string fileName;              // "Lakeside.lns"; empty when the team name is no file name
+    std::string reason;                // NoFile, Unreadable: the sentence for the manager
+    std::vector<GameDifference> list;  // Compared: the differences
+};
+
+// Reads the chosen team's line file as "Load Disk" does and compares the game with it. Changes
+// nothing.
+LineFileChanges changesSinceLineFile(GameSession& session);
+
+// The status line's words for the changes: "3 changes since Lakeside.lns", "No changes since
+// Lakeside.lns", "No line file Lakeside.lns yet", "The line file cannot be compared"; empty
+// with no team chosen.
+std::string changesStatus(const LineFileChanges& changes);
+
+}  // namespace mur

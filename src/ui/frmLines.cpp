@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -65,6 +66,7 @@ frmLines::frmLines(Session& session, UserPrompt& prompt, std::function<void()> r
     locker_->enableDragAndDrop();
 
     auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(buildMenu());
     layout->addWidget(locker_);
     layout->addWidget(buildSituations());
     layout->addWidget(buildLines());
@@ -160,6 +162,7 @@ QWidget* frmLines::buildLines() {
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(lineWrite);
     buttons->addWidget(exit);
+    buttons->addWidget(buildWorkbench());
     buttons->addStretch();
 
     auto* layout = new QHBoxLayout(area);
@@ -181,12 +184,17 @@ QWidget* frmLines::buildCheck() {
     linestatus_ = makeLabel(QStringLiteral("linestatus"), QString(), area);
     linestatus_->setAccessibleName(tr("Line file status"));
     linestatus_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    changesstatus_ = makeLabel(QStringLiteral("changesstatus"), QString(), area);
+    changesstatus_->setAccessibleName(tr("Changes since the line file"));
+    changesstatus_->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                            Qt::TextSelectableByKeyboard);
     connect(linecheck_, &QListWidget::itemActivated, this, &frmLines::linecheck_activated);
     auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(heading);
     layout->addWidget(linecheck_);
     layout->addWidget(linestatus_);
+    layout->addWidget(changesstatus_);
     return area;
 }
 
@@ -197,6 +205,7 @@ void frmLines::render() {
     linechoice_.at(static_cast<std::size_t>(game.lines.currentSituation))->setChecked(true);
     renderBoxes();
     renderCheck();
+    renderWorkbench();
     linestatus_->setText(fromLeagueText(game.lineFileStatus));
 }
 

@@ -6,14 +6,18 @@
 #include <array>
 #include <functional>
 
+#include "lines/LineFill.h"
 #include "session/Session.h"
 
+class QAction;
+class QComboBox;
 class QDropEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
+class QMenuBar;
 class QMouseEvent;
 class QRadioButton;
 
@@ -42,6 +46,8 @@ private:
     QWidget* buildSituations();
     QWidget* buildLines();
     QWidget* buildCheck();
+    QMenuBar* buildMenu();
+    QWidget* buildWorkbench();
     QLineEdit* makeNameBox(const QString& name, const QString& accessibleName);
     int markedRow() const;
     // The box index of a line box or the goalie box (kGoalieBox), -1 for any other object.
@@ -49,6 +55,8 @@ private:
     QLineEdit* boxWidget(int box) const;
     void renderBoxes();
     void renderCheck();
+    void renderWorkbench();
+    LineScope chosenScope() const;
 
     // Keyboard and drag and drop (frmLinesInput.cpp).
     bool box_keyPress(int box, QKeyEvent* key);
@@ -70,6 +78,14 @@ private:
     void linecheck_activated(QListWidgetItem* item);
     void LineWrite_click();
 
+    // Fill, copy, undo and the changes since the line file (frmLinesWorkbench.cpp).
+    void linefill_click();
+    void linerebuild_click();
+    void linecopy_click();
+    void undo_click();
+    void redo_click();
+    void changes_click();
+
     Session& session_;
     UserPrompt& prompt_;
     std::function<void()> refreshAll_;
@@ -80,6 +96,10 @@ private:
     QLineEdit* goalie_ = nullptr;
     QListWidget* linecheck_ = nullptr;
     QLabel* linestatus_ = nullptr;
+    QLabel* changesstatus_ = nullptr;
+    QComboBox* linescope_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
 
     QString typed_;  // the digits typed into typedBox_ so far
     int typedBox_ = -1;

@@ -1,4 +1,7 @@
 // The Lines window as a workbench: the keyboard path, drag and drop and the live check panel.
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -178,6 +181,47 @@ private Q_SLOTS:
         QVERIFY(byMouse.main.prompt.messages.empty());
         QVERIFY(!byMouse.lineFile().isEmpty());
         QCOMPARE(byKeyboard.lineFile(), byMouse.lineFile());
+    }
+
+    // Twenty dressed players to a complete line file in two commands; the fill undone and
+    // done again from the Edit menu; the changes since that file listed.
+    void fillUndoRedoAndChangesThroughTheControls() {
+        DressedLakeside filled;
+        QVERIFY(filled.open());
+        filled.inLinesWindow([](QWidget* lines) {
+            auto* undo = test::child<QAction>(lines, "undo");
+            auto* redo = test::child<QAction>(lines, "redo");
+            auto* changesStatus = test::child<QLabel>(lines, "changesstatus");
+            QCOMPARE(changesStatus->text(), "No line file Lakeside.lns yet");
+            QCOMPARE(test::child<QComboBox>(lines, "linescope")->currentIndex(), 0);
+
+            test::child<QPushButton>(lines, "linefill")->click();
+            QCOMPARE(box(lines, 0)->text().trimmed(), "Carl One");
+            QCOMPARE(undo->text(), "Undo Fill lines (all situations)");
+            QVERIFY(undo->isEnabled());
+
+            undo->trigger();
+            QCOMPARE(box(lines, 0)->text().trimmed(), "");
+            QCOMPARE(redo->text(), "Redo Fill lines (all situations)");
+            redo->trigger();
+            QCOMPARE(box(lines, 0)->text().trimmed(), "Carl One");
+            QVERIFY(!redo->isEnabled());
+
+            test::child<QPushButton>(lines, "LineWrite")->click();
+            QCOMPARE(changesStatus->text(), "No changes since Lakeside.lns");
+            box(lines, 0)->setFocus();
+            QTest::keyClick(box(lines, 0), Qt::Key_Delete);
+            QCOMPARE(changesStatus->text(), "1 change since Lakeside.lns");
+            QCOMPARE(undo->text(), "Undo Empty 5 on 5, Line 1, C");
+
+            test::child<QPushButton>(lines, "changes")->click();
+            auto* shown = test::child<QDialog>(lines, "frmChanges");
+            QCOMPARE(test::rows(test::child<QListWidget>(shown, "changeslist")),
+                     QStringList{QStringLiteral("5 on 5, Line 1, C: #11 Carl One \u2192 empty")});
+            test::child<QPushButton>(shown, "changesclose")->click();
+        });
+        QVERIFY(filled.main.prompt.messages.empty());
+        QVERIFY(filled.lineFile().startsWith("Lakeside\r\n"));
     }
 
     void keysPlaceEmptyMoveAndRefuseLikeAClick() {

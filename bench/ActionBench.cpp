@@ -10,9 +10,13 @@
 #include "leaguebuild/LeagueFileBuilder.h"
 #include "leaguebuild/MemoryFileSystem.h"
 #include "lines/Dressing.h"
+#include "lines/GameChanges.h"
+#include "lines/GameHistory.h"
 #include "lines/LineCheck.h"
 #include "lines/LineFile.h"
 #include "lines/LineFileActions.h"
+#include "lines/LineFill.h"
+#include "lines/SituationCopy.h"
 #include "roster/RosterLoad.h"
 #include "roster/Transfer.h"
 #include "session/Session.h"
@@ -241,6 +245,62 @@ void BM_LoadSimulatorLines(benchmark::State& state) {
     failOnMessage(state, open.prompt);
 }
 BENCHMARK(BM_LoadSimulatorLines)->Apply(medianOfRepetitions);
+
+// "Fill lines" of all six situations from the full game's dressed players, on emptied lines;
+// the undo step it keeps included.
+void BM_FillAllSituations(benchmark::State& state) {
+    OpenLeague open = fullGame();
+    for (auto _ : state) {
+        open.session.game.sheet = LineSheet::cleared();
+        fillLines(open.session, LineScope::AllSituations);
+    }
+    if (checkLines(open.session.game.roster, open.session.game.sheet)) {
+        state.SkipWithError("the filled lines are not complete");
+    }
+}
+BENCHMARK(BM_FillAllSituations)->Apply(medianOfRepetitions);
+
+// "Copy situation": "5 on 5" onto an emptied "4 on 4", the undo step included.
+void BM_CopySituation(benchmark::State& state) {
+    OpenLeague open = fullGame();
+    const LineSheet full = open.session.game.sheet;
+    for (auto _ : state) {
+        open.session.game.sheet = full;
+        open.session.game.sheet.entries[lineSlot(1, 0, 0)] = 0;
+        copySituation(open.session, open.prompt, 0, 1);
+    }
+}
+BENCHMARK(BM_CopySituation)->Apply(medianOfRepetitions);
+
+// An undo and a redo of a fill of all six situations: the whole game put back twice.
+void BM_UndoAndRedo(benchmark::State& state) {
+    OpenLeague open = fullGame();
+    open.session.game.sheet = LineSheet::cleared();
+    fillLines(open.session, LineScope::AllSituations);
+    for (auto _ : state) {
+        if (!undoGameChange(open.session) || !redoGameChange(open.session)) {
+            state.SkipWithError("nothing to undo");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_UndoAndRedo)->Apply(medianOfRepetitions);
+
+// "Changes": the team's line file read from the disk as "Load Disk" reads it and compared
+// with a game that differs in a dressed player and a place.
+void BM_ChangesSinceLineFile(benchmark::State& state) {
+    OpenLeague open = fullGame();
+    writeLineFile(open.session, open.prompt, kTeam);
+    scratchPlayer(open.session, 0);
+    for (auto _ : state) {
+        const LineFileChanges changes = changesSinceLineFile(open.session);
+        if (changes.state != LineFileChanges::State::Compared || changes.list.empty()) {
+            state.SkipWithError("nothing compared");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_ChangesSinceLineFile)->Apply(medianOfRepetitions);
 
 // A team chosen in the statistics window: reads, sorts and lists its statistics.
 void BM_ChooseStatisticsTeam(benchmark::State& state) {

@@ -37,8 +37,9 @@ constexpr double kLineCheckGoalSeconds = 50e-6;
 // Actions whose median is held to the 100 microsecond goal; the flushes to disk are reported
 // beside them.
 const std::vector<std::string> kActions = {
-    "BM_ChooseTeam",    "BM_DressPlayer",  "BM_TransferInMemory",   "BM_CheckAndWriteLineText",
-    "BM_ParseLineFile", "BM_LoadLineFile", "BM_LoadSimulatorLines", "BM_ChooseStatisticsTeam"};
+    "BM_ChooseTeam",        "BM_DressPlayer",   "BM_TransferInMemory",   "BM_CheckAndWriteLineText",
+    "BM_ParseLineFile",     "BM_LoadLineFile",  "BM_LoadSimulatorLines", "BM_ChooseStatisticsTeam",
+    "BM_FillAllSituations", "BM_CopySituation", "BM_UndoAndRedo",        "BM_ChangesSinceLineFile"};
 
 bool printGoal(const std::string& what, double value, double goal, const char* unit, double scale) {
     const bool met = value <= goal;

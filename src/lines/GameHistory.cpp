@@ -38,16 +38,16 @@ void restore(GameSession& session, const GameSnapshot& snapshot) {
     }
 }
 
-void remember(std::vector<GameStep>& steps, GameStep step) {
+void remember(std::deque<GameStep>& steps, GameStep step) {
     if (steps.size() >= GameHistory::kDepth) {
-        steps.erase(steps.begin());
+        steps.pop_front();
     }
     steps.push_back(std::move(step));
 }
 
 // Takes the last step of `from` and makes the game what it holds; the game as it was goes on
 // `to` under the same name.
-bool takeStep(GameSession& session, std::vector<GameStep>& from, std::vector<GameStep>& to) {
+bool takeStep(GameSession& session, std::deque<GameStep>& from, std::deque<GameStep>& to) {
     if (from.empty() || lastActionWasMove(session)) {
         return false;
     }

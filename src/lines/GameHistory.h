@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <string>
-#include <vector>
 
 #include "lines/GameState.h"
 #include "roster/RosterState.h"
@@ -31,8 +31,8 @@ struct GameHistory {
     // Enough for a whole evening's work; the oldest steps go first.
     static constexpr std::size_t kDepth = 500;
 
-    std::vector<GameStep> undoSteps;
-    std::vector<GameStep> redoSteps;
+    std::deque<GameStep> undoSteps;
+    std::deque<GameStep> redoSteps;
     std::size_t movesSeen = 0;  // the moves made when the history last took or gave a step
     int openChanges = 0;        // GameChange scopes open now
 };

@@ -152,6 +152,23 @@ TEST(UndoGameChange, goesBackStepByStepAndANewChangeDropsTheRedoList) {
     EXPECT_EQ(redoText(game.session), "Redo");
 }
 
+TEST(UndoGameChange, keepsTheNewestStepsOfALongEvening) {
+    CompleteLakesideGame game;
+    startGameHistory(game.session);
+    chooseSituation(game.session, 0);
+    ASSERT_EQ(game.session.game.sheet.entries[0], 11);
+    // Carl Two (12) and Carl One (11) in turn: one step more than the history keeps.
+    for (std::size_t i = 0; i <= GameHistory::kDepth; ++i) {
+        placeInLine(game.session, static_cast<int>((i + 1) % 2), 0);
+    }
+    std::size_t undone = 0;
+    while (undoGameChange(game.session)) {
+        ++undone;
+    }
+    EXPECT_EQ(undone, GameHistory::kDepth);
+    EXPECT_EQ(game.session.game.sheet.entries[0], 12) << "the oldest step was let go";
+}
+
 TEST(UndoGameChange, recordsNothingForWhatChangesNoGame) {
     CompleteLakesideGame game;
     const std::size_t steps = game.session.history.undoSteps.size();

@@ -14,14 +14,16 @@ class UserPrompt;
 // end.
 bool openLeague(Session& session, UserPrompt& prompt);
 
-// A team chosen in the main window's team picker (`row`, -1 for none): asks before it discards
-// an unsaved game, undoes a move left unfinished in the league files, clears the game, loads both
-// rosters of the team and lists the organisation shown. A row that is no team does nothing. Opens
-// the league in `folder` in place of the open one, exactly as a start in that folder would. When
-// the folder holds no league the manager is told so, with the folder, and the open league stays; it
-// stays too when he keeps an unsaved game. True when the session was started over.
+// Opens the league in `folder` in place of the open one, exactly as a start in that folder
+// would. When the folder holds no league the manager is told so, with the folder, and the open
+// league stays; it stays too when he keeps an unsaved game. True when the session was started
+// over.
 bool openAnotherLeague(Session& session, UserPrompt& prompt, const std::filesystem::path& folder);
 
+// A team chosen in the main window's team picker (`row`, -1 for none): asks before it discards
+// an unsaved game, undoes a move left unfinished in the league files, clears the game, starts
+// a new undo history, loads both rosters of the team and lists the organisation shown. A row
+// that is no team does nothing.
 void chooseTeam(Session& session, UserPrompt& prompt, int row);
 
 }  // namespace mur

@@ -24,10 +24,6 @@ int proTotal(const GameSession& session, std::uint8_t number) {
     return 0;
 }
 
-bool holdsPlayer(std::uint8_t value) {
-    return value != 0 && value != kNoSlot;
-}
-
 // The situations of `scope`.
 std::vector<std::size_t> situationsOf(const GameSession& session, LineScope scope) {
     if (scope == LineScope::ShownSituation) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "lines/GameState.h"
@@ -50,6 +51,11 @@ constexpr std::optional<std::size_t> placeOf(std::size_t situation, Position pos
         }
     }
     return std::nullopt;
+}
+
+// Whether a sheet entry holds a player: neither empty nor the mark of a missing place.
+constexpr bool holdsPlayer(std::uint8_t value) {
+    return value != 0 && value != kNoSlot;
 }
 
 }  // namespace mur

@@ -13,10 +13,6 @@ bool isSituation(int situation) {
     return situation >= 0 && situation < kSituations;
 }
 
-bool holdsPlayer(std::uint8_t value) {
-    return value != 0 && value != kNoSlot;
-}
-
 }  // namespace
 
 std::vector<std::pair<std::size_t, std::size_t>> copiedPlaces(std::size_t from, std::size_t to) {

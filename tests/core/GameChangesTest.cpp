@@ -118,6 +118,25 @@ TEST(ChangesSinceLineFile, namesWhatEachKindOfChangeDid) {
     }
 }
 
+TEST(ChangesSinceLineFile, namesEveryPlaceThatLoadVks2Changed) {
+    WrittenGame game;
+    game.writeSimulatorLines();
+
+    takeOverSimulatorLines(game.session, game.prompt);
+    const LineFileChanges changes = changesSinceLineFile(game.session);
+
+    ASSERT_EQ(changes.state, LineFileChanges::State::Compared);
+    // The same players in the same positions; every one of the 78 places of the six situations
+    // now holds Dave One, and Gary Second starts.
+    ASSERT_EQ(changes.list.size(), 79u);
+    EXPECT_EQ(changes.list.front(),
+              (GameDifference{"5 on 5, Line 1, C", "#11 Carl One", "#41 Dave One"}));
+    EXPECT_EQ(changes.list[77],
+              (GameDifference{"3 on 5, Line 3, lower D", "#11 Carl One", "#41 Dave One"}));
+    EXPECT_EQ(changes.list.back(),
+              (GameDifference{"Starting goalie", "#1 Gary First", "#30 Gary Second"}));
+}
+
 TEST(ChangesSinceLineFile, saysWhyNothingCanBeCompared) {
     struct Case {
         const char* what;

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "leaguebuild/SimulatorLinesBuilder.h"
 #include "lines/Dressing.h"
 #include "lines/GameHistory.h"
 #include "lines/LineEditor.h"
@@ -42,22 +41,6 @@ GameLook lookOf(const GameSession& session) {
             game.lockerRoom.dressed,
             game.lockerRoom.positions,
             session.roster.view.rows};
-}
-
-// A simulator lines file whose Lakeside record dresses the same twenty players in the
-// opposite order, all lines held by Dave One and Gary Second starting.
-Bytes simulatorFile() {
-    const std::uint8_t numbers[] = {24, 14, 47, 30, 1,  46, 45, 44, 43, 42,
-                                    41, 33, 32, 31, 23, 22, 21, 13, 12, 11};
-    const std::uint8_t positions[] = {1, 0, 3, 4, 4, 3, 3, 3, 3, 3, 3, 2, 2, 2, 1, 1, 1, 0, 0, 0};
-    build::SimulatorRecord record;
-    for (std::size_t i = 0; i < 20; ++i) {
-        record.numbers[i] = numbers[i];
-        record.positions[i] = positions[i];
-    }
-    record.slots.fill(41);
-    record.startingGoalie = 30;
-    return build::SimulatorLinesBuilder(3).record(2, record).bytes();
 }
 
 TEST(UndoGameChange, putsBackTheGameByteForByteAfterEachKindOfChange) {
@@ -109,7 +92,7 @@ TEST(UndoGameChange, putsBackTheGameByteForByteAfterEachKindOfChange) {
              emptyLineBox(g.session, 0);
          },
          [](CompleteLakesideGame& g) { loadTeamLineFile(g.session, g.prompt); }, "Load Disk"},
-        {[](CompleteLakesideGame& g) { g.league.folder.write("mur4.mur", simulatorFile()); },
+        {[](CompleteLakesideGame& g) { g.writeSimulatorLines(); },
          [](CompleteLakesideGame& g) { takeOverSimulatorLines(g.session, g.prompt); }, "Load VKS2"},
     };
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "league/TeamDirectory.h"
+#include "leaguebuild/SimulatorLinesBuilder.h"
 #include "lines/Dressing.h"
 #include "roster/RosterLoad.h"
 #include "session/SessionActions.h"
@@ -57,6 +58,20 @@ Session CompleteLakesideGame::sessionOn(FileSystem& fs) const {
     copy.chosenTeam = session.chosenTeam;
     copy.game = session.game;
     return copy;
+}
+
+void CompleteLakesideGame::writeSimulatorLines() const {
+    const std::uint8_t numbers[] = {24, 14, 47, 30, 1,  46, 45, 44, 43, 42,
+                                    41, 33, 32, 31, 23, 22, 21, 13, 12, 11};
+    const std::uint8_t positions[] = {1, 0, 3, 4, 4, 3, 3, 3, 3, 3, 3, 2, 2, 2, 1, 1, 1, 0, 0, 0};
+    build::SimulatorRecord record;
+    for (std::size_t i = 0; i < kGameEntries; ++i) {
+        record.numbers[i] = numbers[i];
+        record.positions[i] = positions[i];
+    }
+    record.slots.fill(41);
+    record.startingGoalie = 30;
+    league.folder.write("mur4.mur", build::SimulatorLinesBuilder(3).record(2, record).bytes());
 }
 
 std::vector<std::pair<int, Position>> CompleteLakesideGame::dressed() const {

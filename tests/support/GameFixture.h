@@ -36,6 +36,9 @@ struct CompleteLakesideGame : LakesideGame {
     std::filesystem::path lineFile() const { return league.folder / "Lakeside.lns"; }
     // A session of the same league and game whose files go through `fs`.
     Session sessionOn(FileSystem& fs) const;
+    // Writes a simulator lines file whose Lakeside record dresses the same twenty players in
+    // the opposite order, with every place held by Dave One (41) and Gary Second (30) starting.
+    void writeSimulatorLines() const;
     // The dressed entries' numbers and game positions, in order of number.
     std::vector<std::pair<int, Position>> dressed() const;
 };

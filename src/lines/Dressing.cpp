@@ -47,6 +47,7 @@ void showRosterRowAgain(GameSession& session, const GameEntry& entry) {
         if (slot.occupied() && slot.jerseyNumber == entry.number) {
             if (slot.playerName == entry.playerName) {
                 view.rows[i] = formatRosterRow(slot, TotalColumn::PutBack);
+                view.meanings.at(i) = rowMeaning(slot);
             }
             return;
         }
@@ -61,6 +62,7 @@ void takeOffGameRoster(GameSession& session, GameEntry& entry, int row) {
     entry.gamePosition = Position::C;
     entry.number = 0;
     game.lockerRoom.rows.at(static_cast<std::size_t>(row)) = " ";
+    game.lockerRoom.meanings.at(static_cast<std::size_t>(row)) = emptySlotMeaning();
     if (game.roster.dressedCount > 0) {
         --game.roster.dressedCount;
     }

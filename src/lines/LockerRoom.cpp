@@ -67,6 +67,7 @@ void clearGame(GameSession& session) {
     RosterView& roster = session.roster.view;
     roster.playerCount.clear();
     roster.rows.clear();
+    roster.meanings.clear();
     roster.markedRow = -1;
 }
 
@@ -104,13 +105,15 @@ void countPositions(GameSession& session) {
     for (const Position position : kPositions) {
         const std::uint8_t count = roster.count(position);
         session.game.lockerRoom.positions[index(position)] = {
-            std::to_string(count), positionCountOutOfRange(position, count)};
+            std::to_string(count), positionCountOutOfRange(position, count),
+            std::string(positionCountWarning(position, count))};
     }
 }
 
 void showDressedCount(GameState& game) {
     const std::uint8_t count = game.roster.dressedCount;
-    game.lockerRoom.dressed = {std::to_string(count), count < kGameEntries};
+    const bool tooFew = count < kGameEntries;
+    game.lockerRoom.dressed = {std::to_string(count), tooFew, tooFew ? "too few" : ""};
 }
 
 void rebuildLockerRoom(GameSession& session, UserPrompt& prompt, int team,
@@ -120,7 +123,9 @@ void rebuildLockerRoom(GameSession& session, UserPrompt& prompt, int team,
     const RosterRecord& record = session.roster.record(team, organisation);
     const bool rosterShown = rosterView.shownOrganisation == organisation;
     std::vector<std::string>& rows = game.lockerRoom.rows;
+    std::vector<RowMeaning>& meanings = game.lockerRoom.meanings;
     rows.clear();
+    meanings.clear();
     game.lockerRoom.unmark();
     std::uint8_t accepted = 0;
     const int last = lastNumberedEntry(game.roster);
@@ -129,13 +134,16 @@ void rebuildLockerRoom(GameSession& session, UserPrompt& prompt, int team,
         const int found = entry.number == 0 ? -1 : acceptEntry(entry, record, prompt);
         if (found < 0) {
             rows.emplace_back(" ");
+            meanings.push_back(emptySlotMeaning());
             continue;
         }
         const auto slot = static_cast<std::size_t>(found);
         rows.push_back(formatRosterRow(record.slots[slot], TotalColumn::LockerRoom));
+        meanings.push_back(rowMeaning(record.slots[slot]));
         // The roster list marks a dressed player with a blank row.
         if (rosterShown && slot < rosterView.rows.size()) {
             rosterView.rows[slot] = " ";
+            rosterView.meanings.at(slot) = dressedMeaning(record.slots[slot]);
         }
         ++accepted;
     }

@@ -129,7 +129,7 @@ TEST(ScratchPlayer, freesTheEntryForTheNextPlayerAndShowsHisRosterRowAgain) {
     EXPECT_EQ(rosterRows[4], rowBefore);
     EXPECT_EQ(state.lockerRoom.rows.size(), 12u);
     EXPECT_EQ(state.lockerRoom.rows[3], " ");
-    EXPECT_EQ(state.lockerRoom.dressed, (CountText{"11", true}));
+    EXPECT_EQ(state.lockerRoom.dressed, (CountText{"11", true, "too few"}));
     EXPECT_EQ(state.roster.entries[3].number, 0);
 
     game.dress({12});
@@ -167,7 +167,7 @@ TEST(ScratchPlayer, freesAPlayerWhoLeftTheRosterShownWithoutTouchingTheList) {
 
     EXPECT_EQ(game.session.roster.view.rows, farmRows);
     EXPECT_EQ(game.session.game.roster.entries[0].number, 0);
-    EXPECT_EQ(game.session.game.lockerRoom.dressed, (CountText{"1", true}));
+    EXPECT_EQ(game.session.game.lockerRoom.dressed, (CountText{"1", true, "too few"}));
 }
 
 TEST(ScratchPlayer, leavesTheRowOfAnotherPlayerWearingHisNumber) {
@@ -248,8 +248,8 @@ TEST(SetGamePosition, movesACentreToTheDefenceCounter) {
     LakesideGame game;
     game.dress({0, 9});
     ASSERT_FALSE(setGamePosition(game.session, game.prompt, 0, Position::D));
-    EXPECT_EQ(game.session.game.lockerRoom.positions[0], (CountText{"0", true}));
-    EXPECT_EQ(game.session.game.lockerRoom.positions[3], (CountText{"2", true}));
+    EXPECT_EQ(game.session.game.lockerRoom.positions[0], (CountText{"0", true, "too few"}));
+    EXPECT_EQ(game.session.game.lockerRoom.positions[3], (CountText{"2", true, "too few"}));
 }
 
 }  // namespace

@@ -248,7 +248,7 @@ TEST(Vks2LoadClick, showsEighteenPlayersInRed) {
                              build::SimulatorLinesBuilder(3).record(2, lakesideRecord(18)).bytes());
     takeOverSimulatorLines(game.session, game.prompt);
     EXPECT_EQ(game.session.game.lockerRoom.rows.size(), 18u);
-    EXPECT_EQ(game.session.game.lockerRoom.dressed, (CountText{"18", true}));
+    EXPECT_EQ(game.session.game.lockerRoom.dressed, (CountText{"18", true, "too few"}));
 }
 
 TEST(Vks2LoadClick, importsNothingFromAMissingShortOrBrokenFile) {
@@ -276,7 +276,7 @@ TEST(Vks2LoadClick, importsNothingFromAMissingShortOrBrokenFile) {
         EXPECT_EQ(game.prompt.messages, std::vector<std::string>{c.message});
         EXPECT_TRUE(game.dressed().empty());
         EXPECT_TRUE(game.session.game.lockerRoom.rows.empty());
-        EXPECT_EQ(game.session.game.lockerRoom.dressed, (CountText{"0", true}));
+        EXPECT_EQ(game.session.game.lockerRoom.dressed, (CountText{"0", true, "too few"}));
         EXPECT_EQ(game.session.game.sheet.entries[19], 0) << "even missing places are cleared";
     }
 }

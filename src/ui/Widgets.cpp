@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include "lines/GameState.h"
+#include "roster/RosterDisplay.h"
 #include "ui/LeagueText.h"
 
 namespace mur::ui {
@@ -42,10 +43,23 @@ QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent) {
     return label;
 }
 
+QLabel* makeRosterHeader(const QString& name, QWidget* parent) {
+    QLabel* header = makeLabel(name, fromLeagueText(std::string(kRosterHeader)), parent);
+    header->setFont(listFont());
+    const QString explained = fromLeagueText(std::string(kRosterColumnsExplained));
+    header->setToolTip(explained);
+    header->setAccessibleDescription(explained);
+    return header;
+}
+
+// The name a count box has when its count is in range.
+constexpr const char* kPlainNameProperty = "plainAccessibleName";
+
 QLineEdit* makeCountBox(const QString& name, const QString& accessibleName, QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setAccessibleName(accessibleName);
+    box->setProperty(kPlainNameProperty, accessibleName);
     box->setReadOnly(true);
     box->setAlignment(Qt::AlignCenter);
     box->setFocusPolicy(Qt::NoFocus);
@@ -92,8 +106,35 @@ void setRows(QListWidget* list, const QStringList& rows, int marked) {
     }
 }
 
+void setRows(QListWidget* list, const QStringList& rows, const std::vector<RowMeaning>& meanings,
+             int marked) {
+    setRows(list, rows, marked);
+    const QColor normal = list->palette().color(QPalette::Text);
+    const QColor warning = warningColour(list->palette());
+    for (int row = 0; row < list->count(); ++row) {
+        const auto r = static_cast<std::size_t>(row);
+        const RowMeaning meaning = r < meanings.size() ? meanings[r] : RowMeaning{};
+        const QString ratings = fromLeagueText(meaning.ratings);
+        QListWidgetItem* item = list->item(row);
+        item->setData(Qt::AccessibleTextRole, fromLeagueText(meaning.spoken));
+        item->setData(Qt::AccessibleDescriptionRole, ratings);
+        item->setData(kRatingsRole, ratings);
+        item->setData(kInjuredRole, meaning.injured);
+        item->setForeground(meaning.injured ? warning : normal);
+    }
+}
+
+QColor warningColour(const QPalette& palette) {
+    const bool dark = palette.color(QPalette::Base).lightness() < 128;
+    return dark ? QColor(0xff, 0x8a, 0x65) : QColor(0xb3, 0x26, 0x1e);
+}
+
 void showCount(QLineEdit* box, const CountText& count) {
     box->setText(QString::fromStdString(count.text));
+    const QString plainName = box->property(kPlainNameProperty).toString();
+    box->setAccessibleName(count.warning.empty() ? plainName
+                                                 : plainName + QStringLiteral(", ") +
+                                                       QString::fromStdString(count.warning));
     QPalette palette = box->palette();
     palette.setColor(QPalette::Text, count.red ? QColor(Qt::red)
                                                : QApplication::palette(box).color(QPalette::Text));

@@ -30,7 +30,8 @@ namespace mur::ui {
 namespace {
 
 const QStringList kBoxLetters = {"C", "L", "R", "D", "D"};
-const QStringList kBoxWords = {"C", "L", "R", "upper D", "lower D"};
+const QStringList kBoxWords = {"centre", "left wing", "right wing", "first defence",
+                               "second defence"};
 
 QString situationCaption(int situation) {
     return QString::fromLatin1(kSituationCaptions[static_cast<std::size_t>(situation)]);
@@ -84,6 +85,8 @@ frmLines::frmLines(Session& session, UserPrompt& prompt, std::function<void()> r
 
 QWidget* frmLines::buildSituations() {
     auto* row = new QWidget(this);
+    row->setObjectName(QStringLiteral("situations"));
+    row->setAccessibleName(tr("Game situation"));
     auto* layout = new QHBoxLayout(row);
     auto* group = new QButtonGroup(row);
     for (int s = 0; s < kSituations; ++s) {

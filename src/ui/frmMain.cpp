@@ -171,9 +171,7 @@ QWidget* frmMain::buildRosterFrame() {
     controls->addLayout(coachRow);
     controls->addLayout(actionRow);
 
-    auto* header =
-        makeLabel(QStringLiteral("Label1"), fromLeagueText(std::string(kRosterHeader)), frame);
-    header->setFont(listFont());
+    auto* header = makeRosterHeader(QStringLiteral("Label1"), frame);
     rosterbox_ = makeList(QStringLiteral("rosterbox"), tr("Roster"), 82, 25, frame);
 
     auto* layout = new QVBoxLayout(frame);
@@ -215,7 +213,7 @@ void frmMain::render() {
     const RosterView& view = session_.roster.view;
     {
         const QSignalBlocker blocker(rosterbox_);
-        setRows(rosterbox_, fromLeagueTexts(view.rows), view.markedRow);
+        setRows(rosterbox_, fromLeagueTexts(view.rows), view.meanings, view.markedRow);
     }
     antal_->setText(QString::fromStdString(view.playerCount));
     coach_->setText(fromLeagueText(view.coach));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 namespace mur {
 
 struct Session;
@@ -7,13 +9,19 @@ class UserPrompt;
 
 // Opens the league of the session's folder: takes the league's lock (or tells the manager that
 // another MUR-GM writes it, and then only reads it), undoes a move the last run left unfinished,
-// reads the start-up flag, builds the team directory and shows "Pro" with no team chosen. False, after telling the manager why, when the pro league
-// file is missing or too short: the tool must end.
+// reads the start-up flag, builds the team directory and shows "Pro" with no team chosen. False,
+// after telling the manager why, when the pro league file is missing or too short: the tool must
+// end.
 bool openLeague(Session& session, UserPrompt& prompt);
 
 // A team chosen in the main window's team picker (`row`, -1 for none): asks before it discards
-// an unsaved game, undoes a move left unfinished in the league files, clears the game, loads both rosters of the team and lists the
-// organisation shown. A row that is no team does nothing.
+// an unsaved game, undoes a move left unfinished in the league files, clears the game, loads both
+// rosters of the team and lists the organisation shown. A row that is no team does nothing. Opens
+// the league in `folder` in place of the open one, exactly as a start in that folder would. When
+// the folder holds no league the manager is told so, with the folder, and the open league stays; it
+// stays too when he keeps an unsaved game. True when the session was started over.
+bool openAnotherLeague(Session& session, UserPrompt& prompt, const std::filesystem::path& folder);
+
 void chooseTeam(Session& session, UserPrompt& prompt, int row);
 
 }  // namespace mur

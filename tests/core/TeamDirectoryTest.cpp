@@ -117,6 +117,9 @@ TEST(TeamDirectory, refusesAMissingOrShortProFileWithoutTouchingIt) {
         RecordingPrompt prompt;
         EXPECT_FALSE(loadTeamDirectory(session, prompt));
         EXPECT_EQ(prompt.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(prompt.details, std::vector<std::string>{"MUR-GM looked for the pro league file "
+                                                           "mur1.mur in " +
+                                                           folder.path().string() + "."});
         EXPECT_EQ(std::filesystem::exists(folder / "mur1.mur"), c.size > 0);
         if (c.size > 0) {
             EXPECT_EQ(folder.read("mur1.mur"), original);

@@ -14,7 +14,6 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "roster/RosterDisplay.h"
 #include "ui/LeagueText.h"
 #include "ui/Widgets.h"
 

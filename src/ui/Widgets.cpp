@@ -111,9 +111,10 @@ void setRows(QListWidget* list, const QStringList& rows, const std::vector<RowMe
     setRows(list, rows, marked);
     const QColor normal = list->palette().color(QPalette::Text);
     const QColor warning = warningColour(list->palette());
+    static const RowMeaning unknown;
     for (int row = 0; row < list->count(); ++row) {
         const auto r = static_cast<std::size_t>(row);
-        const RowMeaning meaning = r < meanings.size() ? meanings[r] : RowMeaning{};
+        const RowMeaning& meaning = r < meanings.size() ? meanings[r] : unknown;
         const QString ratings = fromLeagueText(meaning.ratings);
         QListWidgetItem* item = list->item(row);
         item->setData(Qt::AccessibleTextRole, fromLeagueText(meaning.spoken));

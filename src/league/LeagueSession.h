@@ -19,6 +19,7 @@ struct LeagueSession {
                            FileSystem& fileSystem = realFileSystem())
         : fs(fileSystem), leagueFolder(folder), leagueFilePaths(leagueFilePathsIn(folder)) {}
 
+    LeagueSession(const LeagueSession&) = default;
     LeagueSession(LeagueSession&&) = default;
     // Another league opened in the same program takes the place of this one. The file system
     // stays: a session never changes the one it reads and writes through.

@@ -3,10 +3,12 @@
 #include <QMainWindow>
 #include <array>
 
+#include "session/LeagueFolders.h"
 #include "session/Session.h"
 
 class QComboBox;
 class QLineEdit;
+class QMenu;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -37,6 +39,12 @@ public:
     // Redraws every window from the session.
     void refresh();
 
+    // Opens the league in `folder` in place of the open one, as a start there would.
+    void openLeagueFolder(const std::filesystem::path& folder);
+    // How "Open league folder…" asks for the folder: a folder chooser window unless a test
+    // answers instead.
+    void setFolderChooser(FolderChooser chooser) { chooseFolder_ = std::move(chooser); }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -45,6 +53,9 @@ private:
     QWidget* buildTopRow();
     QWidget* buildRosterFrame();
     void render();
+    void showLeague();
+    void fillRecentLeagues();
+    QString titleText() const;
     void saveWindowPlacement() const;
 
     void klubbvalbox_click(int row);
@@ -52,6 +63,8 @@ private:
     void lineedit_click();
     void stats_click();
     void mnAbout_click();
+    void mnOpenLeague_click();
+    void mnRecent_click(const std::filesystem::path& folder);
     void dress_click();
     void scratch_click();
     void position_click(int code);
@@ -75,6 +88,8 @@ private:
     QPushButton* topro_ = nullptr;
     frmStatistics* statistics_ = nullptr;
     frmLines* lines_ = nullptr;
+    QMenu* mnRecent_ = nullptr;
+    FolderChooser chooseFolder_;
 };
 
 }  // namespace mur::ui

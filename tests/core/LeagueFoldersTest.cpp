@@ -57,6 +57,15 @@ TEST(RecentLeagues, showTheHomeFolderAsTilde) {
     EXPECT_EQ(shownFolder("/srv/league", ""), "/srv/league");
 }
 
+TEST(RecentLeagues, keepAFolderOnceHoweverItWasWritten) {
+    for (const std::filesystem::path written :
+         {"/srv/league", "/srv/league/", "/srv/./league/.", "/srv/x/../league"}) {
+        EXPECT_EQ(leagueFolderPath(written), "/srv/league") << written;
+    }
+    EXPECT_EQ(leagueFolderPath("/"), "/");
+    EXPECT_TRUE(leagueFolderPath(".").is_absolute());
+}
+
 // Answers the folder question from a queue and records where each question started.
 struct QueuedChooser {
     std::deque<std::optional<std::filesystem::path>> answers;

@@ -55,8 +55,12 @@ bool loadTeamDirectory(LeagueSession& session, UserPrompt& prompt) {
     const auto& path = session.leagueFilePaths[ProLeague];
     const auto size = session.fs.size(path);
     if (!size) {
-        prompt.message(
-            "Path error for MUR-League files. Please put League files in same dir as program");
+        prompt.detailedMessage(
+            "Path error for MUR-League files. Please put League files in same dir as program",
+            "The pro league file " + path.filename().string() + " is not in " +
+                shownFolder(session.leagueFolder) +
+                ". Start MUR-GM in the folder of the league files, or name that folder when you "
+                "start it (mur-gm LEAGUE_FOLDER).");
         return false;
     }
     if (*size < league::kFileSize) {

@@ -7,13 +7,18 @@ class UserPrompt;
 
 // Opens the league of the session's folder: takes the league's lock (or tells the manager that
 // another MUR-GM writes it, and then only reads it), undoes a move the last run left unfinished,
-// reads the start-up flag, builds the team directory and shows "Pro" with no team chosen. False, after telling the manager why, when the pro league
-// file is missing or too short: the tool must end.
+// reads the start-up flag, builds the team directory and shows "Pro" with no team chosen. False,
+// after telling the manager why, when the pro league file is missing or too short: the tool must
+// end.
 bool openLeague(Session& session, UserPrompt& prompt);
 
 // A team chosen in the main window's team picker (`row`, -1 for none): asks before it discards
-// an unsaved game, undoes a move left unfinished in the league files, clears the game, loads both rosters of the team and lists the
-// organisation shown. A row that is no team does nothing.
+// an unsaved game, undoes a move left unfinished in the league files, clears the game, loads both
+// rosters of the team and lists the organisation shown. A row that is no team does nothing.
 void chooseTeam(Session& session, UserPrompt& prompt, int row);
+
+// "Edit Lines": whether the Lines window may open. Without a chosen team the manager is told to
+// choose one first.
+bool mayEditLines(const Session& session, UserPrompt& prompt);
 
 }  // namespace mur

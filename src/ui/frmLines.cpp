@@ -197,7 +197,7 @@ void frmLines::render() {
     linechoice_.at(static_cast<std::size_t>(game.lines.currentSituation))->setChecked(true);
     renderBoxes();
     renderCheck();
-    linestatus_->setText(fromLeagueText(game.lineFileStatus));
+    linestatus_->setText(fromLeagueText(session_.status.line()));
 }
 
 void frmLines::renderBoxes() {

@@ -205,7 +205,7 @@ bool frmMain::load() {
 
 void frmMain::refresh() {
     render();
-    statusBar()->showMessage(fromLeagueText(session_.game.lineFileStatus));
+    statusBar()->showMessage(fromLeagueText(session_.status.line()));
     if (lines_ != nullptr) {
         lines_->render();
     }
@@ -243,8 +243,7 @@ void frmMain::org_click(Organisation organisation) {
 }
 
 void frmMain::lineedit_click() {
-    if (session_.chosenTeam < 0) {
-        prompt_->message("Please choose a club");
+    if (!mayEditLines(session_, *prompt_)) {
         return;
     }
     if (lines_ == nullptr) {

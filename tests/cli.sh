@@ -21,13 +21,14 @@ expect() {
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 
-expect 0 "usage: mur-gm \[LEAGUE_FOLDER\]" --help
+expect 0 "usage: mur-gm \[LEAGUE_FOLDER | --last-league\]" --help
 expect 0 "MUR-GM 1.1.3" --version
 expect 2 "unknown option --frobnicate" --frobnicate
 expect 2 "usage: mur-gm" one two
 expect 2 "cannot open the league folder" "$folder/missing"
 DISPLAY= WAYLAND_DISPLAY= QT_QPA_PLATFORM= expect 1 "needs a graphical display" "$folder"
+DISPLAY= WAYLAND_DISPLAY= QT_QPA_PLATFORM= expect 1 "needs a graphical display" --last-league
 [ -z "$(ls -A "$folder")" ] || { echo "FAILED: files were made in an empty league folder"; failures=$((failures + 1)); }
 
-echo "$((6 - failures)) passed, $failures failed"
+echo "$((7 - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -7,16 +8,18 @@
 
 #include "session/Session.h"
 #include "ui/DialogPrompt.h"
+#include "ui/LeagueSettings.h"
 #include "ui/frmMain.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: mur-gm [LEAGUE_FOLDER]\n"
+    "usage: mur-gm [LEAGUE_FOLDER | --last-league]\n"
     "Opens the league files mur1.mur to mur4.mur of LEAGUE_FOLDER (default: the current\n"
-    "folder) for the general manager of one club.\n"
-    "  --help     show this text\n"
-    "  --version  show the version\n";
+    "folder) for the general manager of one team.\n"
+    "  --last-league  open the league used last, or ask for its folder\n"
+    "  --help         show this text\n"
+    "  --version      show the version\n";
 
 bool hasDisplay() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
@@ -28,9 +31,14 @@ bool hasDisplay() {
     return false;
 }
 
-// Handles the command line: sets `folder` to the league folder, or returns an exit code when the
-// program should end at once.
-int handleArguments(int argc, char** argv, std::filesystem::path& folder) {
+struct StartOptions {
+    std::filesystem::path folder = ".";
+    bool lastLeague = false;  // open the league used last instead of `folder`
+};
+
+// Handles the command line: fills `options`, or returns an exit code when the program should end
+// at once.
+int handleArguments(int argc, char** argv, StartOptions& options) {
     if (argc > 2) {
         std::cerr << kUsage;
         return 2;
@@ -47,6 +55,10 @@ int handleArguments(int argc, char** argv, std::filesystem::path& folder) {
         std::cout << "MUR-GM " MUR_GM_VERSION "\n";
         return 0;
     }
+    if (argument == "--last-league") {
+        options.lastLeague = true;
+        return -1;
+    }
     if (argument.starts_with('-')) {
         std::cerr << "mur-gm: unknown option " << argument << "\n" << kUsage;
         return 2;
@@ -57,15 +69,15 @@ int handleArguments(int argc, char** argv, std::filesystem::path& folder) {
                   << (error ? error.message() : std::string("it is not a folder")) << "\n";
         return 2;
     }
-    folder = argument;
+    options.folder = argument;
     return -1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path folder = ".";
-    if (const int code = handleArguments(argc, argv, folder); code >= 0) {
+    StartOptions options;
+    if (const int code = handleArguments(argc, argv, options); code >= 0) {
         return code;
     }
     if (!hasDisplay()) {
@@ -76,8 +88,19 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     app.setApplicationName(QStringLiteral("MUR-GM"));
-    mur::Session session(folder);
+    // The desktop entry's name, so that the desktop shows the window under the program's icon.
+    app.setDesktopFileName(QStringLiteral("org.murgm.MurGM"));
+    app.setWindowIcon(QIcon(QStringLiteral(":/mur-gm.png")));
     mur::ui::DialogPrompt prompt;
+    if (options.lastLeague) {
+        const auto chosen =
+            mur::ui::lastLeagueOrChosen(prompt, mur::ui::dialogFolderChooser(nullptr));
+        if (!chosen) {
+            return 0;
+        }
+        options.folder = *chosen;
+    }
+    mur::Session session(options.folder);
     mur::ui::frmMain window(session, prompt);
     prompt.setOwner(&window);
     if (!window.load()) {

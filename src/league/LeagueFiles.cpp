@@ -4,18 +4,13 @@
 
 namespace mur {
 
-std::string shownFolder(const std::filesystem::path& folder) {
+std::filesystem::path leagueFolderPath(const std::filesystem::path& folder) {
     std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(folder, error);
-    std::string text = (error ? folder : absolute).lexically_normal().string();
-    while (text.size() > 1 && text.back() == std::filesystem::path::preferred_separator) {
-        text.pop_back();
+    std::filesystem::path path = std::filesystem::absolute(folder, error).lexically_normal();
+    if (error) {
+        path = folder.lexically_normal();
     }
-    return text;
-}
-
-std::string shownFile(const std::filesystem::path& folder, const std::string& name) {
-    return (std::filesystem::path(shownFolder(folder)) / name).string();
+    return path.has_filename() || path == path.root_path() ? path : path.parent_path();
 }
 
 }  // namespace mur

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <filesystem>
-#include <string>
 
 namespace mur {
 
@@ -15,10 +14,8 @@ inline LeagueFilePaths leagueFilePathsIn(const std::filesystem::path& folder) {
     return {folder / "mur1.mur", folder / "mur2.mur", folder / "mur3.mur", folder / "mur4.mur"};
 }
 
-// The folder as the manager should read it in a message: absolute, without "." or "..", and
-// without a closing separator.
-std::string shownFolder(const std::filesystem::path& folder);
-// The file `name` of `folder`, shown the same way.
-std::string shownFile(const std::filesystem::path& folder, const std::string& name);
+// `folder` as the recent leagues keep it and the messages name it: absolute, without "." or
+// ".." and a trailing "/".
+std::filesystem::path leagueFolderPath(const std::filesystem::path& folder);
 
 }  // namespace mur

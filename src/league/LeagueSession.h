@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <utility>
 
 #include "league/ActionStatus.h"
 #include "league/FileSystem.h"
@@ -18,6 +19,20 @@ struct LeagueSession {
     explicit LeagueSession(const std::filesystem::path& folder,
                            FileSystem& fileSystem = realFileSystem())
         : fs(fileSystem), leagueFolder(folder), leagueFilePaths(leagueFilePathsIn(folder)) {}
+
+    LeagueSession(const LeagueSession&) = default;
+    LeagueSession(LeagueSession&&) = default;
+    // Another league opened in the same program takes the place of this one. The file system
+    // stays: a session never changes the one it reads and writes through.
+    LeagueSession& operator=(LeagueSession&& other) noexcept {
+        leagueFolder = std::move(other.leagueFolder);
+        leagueFilePaths = std::move(other.leagueFilePaths);
+        leagueFlag = other.leagueFlag;
+        directory = std::move(other.directory);
+        chosenTeam = other.chosenTeam;
+        lock = std::move(other.lock);
+        return *this;
+    }
 
     FileSystem& fs;
     std::filesystem::path leagueFolder;  // the league files and the line files lie here

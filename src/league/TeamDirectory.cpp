@@ -53,23 +53,23 @@ void fillDirectory(TeamDirectory& directory, const Bytes& file) {
 
 bool loadTeamDirectory(LeagueSession& session, UserPrompt& prompt) {
     const auto& path = session.leagueFilePaths[ProLeague];
+    const std::string where =
+        "MUR-GM looked for the pro league file mur1.mur in " + session.leagueFolder.string() + ".";
     const auto size = session.fs.size(path);
     if (!size) {
         prompt.detailedMessage(
             "Path error for MUR-League files. Please put League files in same dir as program",
-            "The pro league file " + path.filename().string() + " is not in " +
-                shownFolder(session.leagueFolder) +
-                ". Start MUR-GM in the folder of the league files, or name that folder when you "
-                "start it (mur-gm LEAGUE_FOLDER).");
+            where);
         return false;
     }
     if (*size < league::kFileSize) {
-        prompt.message(tooShortMessage(*size));
+        prompt.detailedMessage(tooShortMessage(*size), where);
         return false;
     }
     const auto file = readFileRange(session.fs, path, 0, league::kFileSize);
     if (!file) {
-        prompt.message(file.error() + ". Please put League files in same dir as program");
+        prompt.detailedMessage(file.error() + ". Please put League files in same dir as program",
+                               where);
         return false;
     }
     fillDirectory(session.directory, *file);

@@ -58,7 +58,7 @@ void writeTeamLineFile(GameSession& session, UserPrompt& prompt) {
     }
     if (writeLineFile(session, prompt, session.chosenTeam)) {
         tellStatus(session.status, "Wrote " + lineFileName(chosenTeamName(session)).value_or("") +
-                                       " in " + shownFolder(session.leagueFolder));
+                                       " in " + leagueFolderPath(session.leagueFolder).string());
     } else if (session.directory.isTeam(session.chosenTeam)) {
         tellStatus(session.status, "No line file written");
     }
@@ -95,7 +95,8 @@ std::string readLineFile(GameSession& session, UserPrompt& prompt) {
     if (!session.fs.exists(path)) {
         prompt.detailedMessage(
             "The are no line-file available",
-            "There is no line file " + shownFile(session.leagueFolder, *fileName) +
+            "There is no line file " +
+                (leagueFolderPath(session.leagueFolder) / *fileName).string() +
                 ". Write it with \"Make line file\" in the Lines window (\"Edit Lines\"), or "
                 "put it into that folder.");
         showRoster(session, team, Pro);
@@ -130,7 +131,7 @@ bool readSimulatorLines(GameSession& session, UserPrompt& prompt) {
         prompt.detailedMessage(
             "Path error for VKS2-files",
             "The simulator lines file " + path.filename().string() + " is not in " +
-                shownFolder(session.leagueFolder) +
+                leagueFolderPath(session.leagueFolder).string() +
                 ". Put it there beside the other league files, then press \"Load VKS2\" again.");
         return false;
     }

@@ -67,7 +67,8 @@ void tellStoreFailure(const RosterSession& session, UserPrompt& prompt, const St
     switch (result.outcome) {
         case Outcome::MissingFile:
             prompt.detailedMessage("Path error for VKS2League-files",
-                                   result.detail + " in " + shownFolder(session.leagueFolder) +
+                                   result.detail + " in " +
+                                       leagueFolderPath(session.leagueFolder).string() +
                                        ". Nothing was moved. Put the league file back into that "
                                        "folder, then repeat the move.");
             return;

@@ -6,6 +6,7 @@
 #include "roster/RosterDisplay.h"
 #include "roster/RosterLoad.h"
 #include "roster/RosterStore.h"
+#include "session/LeagueFolders.h"
 #include "session/Session.h"
 
 namespace mur {
@@ -22,6 +23,16 @@ bool openLeague(Session& session, UserPrompt& prompt) {
         return false;
     }
     showOrganisation(session, Pro);
+    return true;
+}
+
+bool openAnotherLeague(Session& session, UserPrompt& prompt, const std::filesystem::path& folder) {
+    if (!leagueFolderOpens(session.fs, prompt, folder) || !mayReplaceGame(session, prompt)) {
+        return false;
+    }
+    // The old league's lock goes with the old session, before the new one takes its own.
+    session = Session(folder, session.fs);
+    openLeague(session, prompt);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 namespace mur {
 
 struct Session;
@@ -14,7 +16,12 @@ bool openLeague(Session& session, UserPrompt& prompt);
 
 // A team chosen in the main window's team picker (`row`, -1 for none): asks before it discards
 // an unsaved game, undoes a move left unfinished in the league files, clears the game, loads both
-// rosters of the team and lists the organisation shown. A row that is no team does nothing.
+// rosters of the team and lists the organisation shown. A row that is no team does nothing. Opens
+// the league in `folder` in place of the open one, exactly as a start in that folder would. When
+// the folder holds no league the manager is told so, with the folder, and the open league stays; it
+// stays too when he keeps an unsaved game. True when the session was started over.
+bool openAnotherLeague(Session& session, UserPrompt& prompt, const std::filesystem::path& folder);
+
 void chooseTeam(Session& session, UserPrompt& prompt, int row);
 
 // "Edit Lines": whether the Lines window may open. Without a chosen team the manager is told to

@@ -127,7 +127,7 @@ void readStatistics(const LeagueSession& league, StatsState& stats, UserPrompt& 
     if (!size) {
         prompt.detailedMessage("Please put league files in same dir",
                                "The statistics file " + path.filename().string() + " is not in " +
-                                   shownFolder(league.leagueFolder) +
+                                   leagueFolderPath(league.leagueFolder).string() +
                                    ". Put it there beside the other league files.");
         return;
     }

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +27,7 @@
 #include "lines/LockerRoom.h"
 #include "roster/RosterDisplay.h"
 #include "session/SessionActions.h"
+#include "ui/LeagueSettings.h"
 #include "ui/LeagueText.h"
 #include "ui/LockerRoomFrame.h"
 #include "ui/TeamPicker.h"
@@ -77,12 +79,27 @@ frmMain::frmMain(Session& session, UserPrompt& prompt, QWidget* parent)
 frmMain::~frmMain() = default;
 
 void frmMain::buildMenu() {
-    QAction* exit = menuBar()->addAction(tr("Exit"));
+    QMenu* league = menuBar()->addMenu(tr("&League"));
+    league->setObjectName(QStringLiteral("mnLeague"));
+    QAction* open = league->addAction(tr("&Open league folder…"));
+    open->setObjectName(QStringLiteral("mnOpenLeague"));
+    open->setShortcut(QKeySequence::Open);
+    mnRecent_ = league->addMenu(tr("&Recent leagues"));
+    mnRecent_->setObjectName(QStringLiteral("mnRecent"));
+    league->addSeparator();
+    QAction* exit = league->addAction(tr("E&xit"));
     exit->setObjectName(QStringLiteral("mnExit"));
-    QAction* about = menuBar()->addAction(tr("About"));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->setObjectName(QStringLiteral("mnHelp"));
+    QAction* about = help->addAction(tr("&About"));
     about->setObjectName(QStringLiteral("mnAbout"));
+
+    connect(open, &QAction::triggered, this, &frmMain::mnOpenLeague_click);
+    connect(mnRecent_, &QMenu::aboutToShow, this, &frmMain::fillRecentLeagues);
     connect(exit, &QAction::triggered, this, &QWidget::close);
     connect(about, &QAction::triggered, this, &frmMain::mnAbout_click);
+    fillRecentLeagues();
 }
 
 QWidget* frmMain::buildTopRow() {
@@ -230,17 +247,89 @@ bool frmMain::load() {
     if (!openLeague(session_, *prompt_)) {
         return false;
     }
-    const QStringList names = fromLeagueTexts(teamPickerNames(session_.directory));
-    klubbvalbox_->clear();
-    klubbvalbox_->addItems(names);
-    klubbvalbox_->showChosen(-1);
-    statistics_->fillTeamPicker(names);
-    refresh();
+    showLeague();
     if (!restoreWindowPlacement()) {
         fitOnScreen(this);
     }
     klubbvalbox_->setFocus();
     return true;
+}
+
+void frmMain::showLeague() {
+    const QStringList names = fromLeagueTexts(teamPickerNames(session_.directory));
+    klubbvalbox_->clear();
+    klubbvalbox_->addItems(names);
+    klubbvalbox_->showChosen(-1);
+    statistics_->fillTeamPicker(names);
+    if (holdsLeague(session_.fs, session_.leagueFolder)) {
+        storeRecentLeagues(
+            withRecentLeague(recentLeagues(), leagueFolderPath(session_.leagueFolder)));
+        fillRecentLeagues();
+    }
+    refresh();
+}
+
+void frmMain::openLeagueFolder(const std::filesystem::path& folder) {
+    if (!openAnotherLeague(session_, *prompt_, folder)) {
+        return;
+    }
+    // The windows of the old league go with it.
+    delete lines_;
+    lines_ = nullptr;
+    delete statistics_;
+    statistics_ = new frmStatistics(session_, *prompt_, this);
+    showLeague();
+}
+
+void frmMain::mnOpenLeague_click() {
+    const std::vector<std::filesystem::path> recent = recentLeagues();
+    const std::filesystem::path start =
+        recent.empty() ? leagueFolderPath(session_.leagueFolder) : recent.front();
+    const FolderChooser chooser = chooseFolder_ ? chooseFolder_ : dialogFolderChooser(this);
+    if (const auto folder = chooser(start)) {
+        openLeagueFolder(*folder);
+    }
+}
+
+void frmMain::fillRecentLeagues() {
+    mnRecent_->clear();
+    const std::vector<std::filesystem::path> recent = recentLeagues();
+    for (std::size_t i = 0; i < recent.size(); ++i) {
+        const QString folder = QString::fromStdString(shownFolder(recent[i], homeFolder()));
+        const QString text = holdsLeague(session_.fs, recent[i])
+                                 ? tr("&%1 %2").arg(i + 1).arg(folder)
+                                 : tr("&%1 %2 (no league here any more)").arg(i + 1).arg(folder);
+        QAction* action = mnRecent_->addAction(text);
+        action->setObjectName(QStringLiteral("mnRecent_%1").arg(i));
+        connect(action, &QAction::triggered, this,
+                [this, folder = recent[i]] { mnRecent_click(folder); });
+    }
+    mnRecent_->setEnabled(!recent.empty());
+}
+
+void frmMain::mnRecent_click(const std::filesystem::path& folder) {
+    if (holdsLeague(session_.fs, folder)) {
+        openLeagueFolder(folder);
+        return;
+    }
+    const std::string question = "Remove " + shownFolder(folder, homeFolder()) +
+                                 " from the recent leagues? It no longer holds a league.";
+    if (prompt_->confirm(question)) {
+        storeRecentLeagues(withoutRecentLeague(recentLeagues(), folder));
+        fillRecentLeagues();
+    }
+}
+
+QString frmMain::titleText() const {
+    QStringList parts;
+    if (session_.directory.isTeam(session_.chosenTeam)) {
+        parts.append(fromLeagueText(
+            session_.directory.entries[static_cast<std::size_t>(session_.chosenTeam)].teamName));
+    }
+    parts.append(
+        QString::fromStdString(shownFolder(leagueFolderPath(session_.leagueFolder), homeFolder())));
+    parts.append(QStringLiteral("MUR-GM"));
+    return parts.join(QStringLiteral(" — "));
 }
 
 void frmMain::refresh() {
@@ -253,6 +342,7 @@ void frmMain::refresh() {
 
 void frmMain::render() {
     const RosterView& view = session_.roster.view;
+    setWindowTitle(titleText());
     {
         const QSignalBlocker blocker(rosterbox_);
         setRows(rosterbox_, fromLeagueTexts(view.rows), view.markedRow);

@@ -4,10 +4,12 @@
 #include <QSize>
 #include <array>
 
+#include "session/LeagueFolders.h"
 #include "session/Session.h"
 
 class QComboBox;
 class QLineEdit;
+class QMenu;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -38,6 +40,12 @@ public:
     // Redraws every window from the session.
     void refresh();
 
+    // Opens the league in `folder` in place of the open one, as a start there would.
+    void openLeagueFolder(const std::filesystem::path& folder);
+    // How "Open league folder…" asks for the folder: a folder chooser window unless a test
+    // answers instead.
+    void setFolderChooser(FolderChooser chooser) { chooseFolder_ = std::move(chooser); }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -49,6 +57,9 @@ private:
     QWidget* buildRosterFrame();
     void orderTabStops();
     void render();
+    void showLeague();
+    void fillRecentLeagues();
+    QString titleText() const;
     void saveWindowPlacement() const;
     // Puts the window where it was closed last time, when that place is on a screen; false
     // when there is no such place.
@@ -59,6 +70,8 @@ private:
     void lineedit_click();
     void stats_click();
     void mnAbout_click();
+    void mnOpenLeague_click();
+    void mnRecent_click(const std::filesystem::path& folder);
     void dress_click();
     void scratch_click();
     void position_click(int code);
@@ -87,6 +100,8 @@ private:
     std::array<QPushButton*, 4> commands_{};  // Edit Lines, Statistics, Load Disk, Load VKS2
     frmStatistics* statistics_ = nullptr;
     frmLines* lines_ = nullptr;
+    QMenu* mnRecent_ = nullptr;
+    FolderChooser chooseFolder_;
     QSize restoredFrame_;  // the frame size read back, until the real frame is known
 };
 

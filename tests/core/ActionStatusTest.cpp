@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <filesystem>
 
-#include "league/LeagueFiles.h"
 #include "league/UserPrompt.h"
 #include "session/Session.h"
 #include "session/SessionActions.h"
@@ -38,26 +36,6 @@ TEST(ActionStatus, isEmptyUntilAnActionTellsItsResultWithTheTimeFirst) {
 
     tellStatus(status, "No player moved");
     EXPECT_EQ(status.line(), status.time + "  No player moved");
-}
-
-TEST(ShownFolder, isAbsoluteAndPlainWithoutAClosingSeparator) {
-    const std::string here = std::filesystem::current_path().lexically_normal().string();
-    struct Case {
-        std::filesystem::path folder;
-        std::string shown;
-    };
-    const std::vector<Case> cases = {
-        {"/home/gm/league", "/home/gm/league"},
-        {"/home/gm/league/", "/home/gm/league"},
-        {"/home/gm/./old/../league", "/home/gm/league"},
-        {"/", "/"},
-        {".", here},
-        {"league", (std::filesystem::path(here) / "league").string()},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(shownFolder(c.folder), c.shown) << c.folder;
-    }
-    EXPECT_EQ(shownFile("/home/gm/league/", "Northfield.lns"), "/home/gm/league/Northfield.lns");
 }
 
 TEST(MayEditLines, asksForATeamUntilOneIsChosen) {

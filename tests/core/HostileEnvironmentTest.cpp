@@ -28,6 +28,7 @@
 #include "support/GameFixture.h"
 #include "support/LeagueFixture.h"
 #include "support/RecordingPrompt.h"
+#include "support/TransferFixture.h"
 
 namespace mur {
 namespace {
@@ -67,34 +68,20 @@ std::map<std::string, Bytes> folderContents(const test::TempFolder& folder) {
 }
 
 // Northfield (team 0 of the small league) chosen, about to send its pro slot 2 down.
-struct TransferScene {
-    TransferScene() {
-        league.writeFiles();
-        session = std::make_unique<Session>(league.folder.path(), faulty);
-        EXPECT_TRUE(loadTeamDirectory(*session, prompt));
-        chooseTeam(*session, prompt, 0);
-        prompt.messages.clear();
-    }
+struct TransferScene : test::NorthfieldTransfer {
+    TransferScene() { open(); }
 
-    void sendDown() {
-        prompt.answers.push_back(true);
-        moveToFarm(*session, prompt, 2);
-    }
+    void sendDown() { click(TransferKind::SendDown, 2); }
 
     std::vector<SlotBytes> rostersInMemory() const {
         std::vector<SlotBytes> bytes;
         for (const Organisation organisation : {Pro, Farm}) {
-            for (const RosterSlot& slot : session->roster.record(0, organisation).slots) {
-                bytes.push_back(slot.onDisk);
+            for (const RosterSlot& roster : session->roster.record(kTeam, organisation).slots) {
+                bytes.push_back(roster.onDisk);
             }
         }
         return bytes;
     }
-
-    test::SmallLeague league;
-    FaultyFileSystem faulty;
-    std::unique_ptr<Session> session;
-    test::RecordingPrompt prompt;
 };
 
 TEST(HostileEnvironment, aTransferTellsWhatStopsItAndLeavesTheFilesAsTheyWere) {
@@ -106,31 +93,31 @@ TEST(HostileEnvironment, aTransferTellsWhatStopsItAndLeavesTheFilesAsTheyWere) {
         std::string detail = {};
     };
     const auto farmWithOtherSlot = [](TransferScene& s) {
-        build::LeagueFileBuilder other = s.league.farm;
+        build::LeagueFileBuilder other = s.league->farm;
         other.player(0, 24, test::skater("Someone Else", 77));
-        s.league.folder.write("mur2.new", other.bytes());
-        fs::rename(s.league.folder / "mur2.new", s.league.folder / "mur2.mur");
+        s.league->folder.write("mur2.new", other.bytes());
+        fs::rename(s.league->folder / "mur2.new", s.league->folder / "mur2.mur");
     };
     std::vector<std::unique_ptr<ReadOnly>> readOnly;
     const std::vector<Case> cases = {
-        {"missing pro file", [](TransferScene& s) { fs::remove(s.league.folder / "mur1.mur"); },
+        {"missing pro file", [](TransferScene& s) { fs::remove(s.league->folder / "mur1.mur"); },
          "Path error for VKS2League-files",
          "mur1.mur is missing in <folder>. Nothing was moved. Put the league file back into "
          "that folder, then repeat the move."},
         {"read-only farm file",
          [&readOnly](TransferScene& s) {
-             readOnly.push_back(std::make_unique<ReadOnly>(s.league.folder / "mur2.mur"));
+             readOnly.push_back(std::make_unique<ReadOnly>(s.league->folder / "mur2.mur"));
              if (runningAsRoot()) {
-                 s.faulty.refuseWriting(s.league.folder / "mur2.mur");
+                 s.fs->refuseWriting(s.league->folder / "mur2.mur");
              }
          },
          "Nothing was moved: mur2.mur cannot be opened for writing (cannot open mur2.mur: "
          "Permission denied)."},
         {"read-only league folder: the journal of the move cannot be saved",
          [&readOnly](TransferScene& s) {
-             readOnly.push_back(std::make_unique<ReadOnly>(s.league.folder.path()));
+             readOnly.push_back(std::make_unique<ReadOnly>(s.league->folder.path()));
              if (runningAsRoot()) {
-                 s.faulty.lockFolder(s.league.folder.path());
+                 s.fs->lockFolder(s.league->folder.path());
              }
          },
          "Nothing was moved: the journal of the move cannot be saved (cannot open "
@@ -141,22 +128,22 @@ TEST(HostileEnvironment, aTransferTellsWhatStopsItAndLeavesTheFilesAsTheyWere) {
          "again, then repeat the move."},
         {"pro slot rewritten in place by the simulator since the team was chosen",
          [](TransferScene& s) {
-             Bytes bytes = s.league.folder.read("mur1.mur");
+             Bytes bytes = s.league->folder.read("mur1.mur");
              bytes.at(league::ratingOffset(2, 0)) = 9;
-             s.league.folder.write("mur1.mur", bytes);
+             s.league->folder.write("mur1.mur", bytes);
          },
          "The league files have changed since the team was chosen: player slot 3 of the team "
          "in mur1.mur is no longer what the tool read there. Nothing was moved. Choose the team "
          "again, then repeat the move."},
         {"pro file shorter than the team's record",
          [](TransferScene& s) {
-             Bytes bytes = s.league.folder.read("mur1.mur");
+             Bytes bytes = s.league->folder.read("mur1.mur");
              bytes.resize(league::kRecordSize - 1);
-             s.league.folder.write("mur1.mur", bytes);
+             s.league->folder.write("mur1.mur", bytes);
          },
          "Nothing was moved: mur1.mur is too short for the team's record: it has 933 bytes, 934 "
          "are needed."},
-        {"full disk", [](TransferScene& s) { s.faulty.fillDisk(); },
+        {"full disk", [](TransferScene& s) { s.fs->fillDisk(); },
          "Nothing was moved: the journal of the move cannot be saved (mur-gm.journal.tmp: "
          "cannot write: No space left on device)."},
     };
@@ -164,29 +151,29 @@ TEST(HostileEnvironment, aTransferTellsWhatStopsItAndLeavesTheFilesAsTheyWere) {
     TransferScene untouched;
     untouched.sendDown();
     ASSERT_TRUE(untouched.prompt.messages.empty());
-    const auto moved = folderContents(untouched.league.folder);
+    const auto moved = folderContents(untouched.league->folder);
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TransferScene scene;
         c.makeHostile(scene);
-        const auto before = folderContents(scene.league.folder);
+        const auto before = folderContents(scene.league->folder);
         const auto rosters = scene.rostersInMemory();
 
         scene.sendDown();
 
         if (c.message.empty()) {
             EXPECT_TRUE(scene.prompt.messages.empty());
-            EXPECT_EQ(folderContents(scene.league.folder), moved);
+            EXPECT_EQ(folderContents(scene.league->folder), moved);
             EXPECT_EQ(scene.session->roster.moves.entries.size(), 1u);
         } else {
             EXPECT_EQ(scene.prompt.messages, std::vector<std::string>{c.message});
             std::string detail = c.detail;
             if (const auto at = detail.find("<folder>"); at != std::string::npos) {
-                detail.replace(at, 8, scene.league.folder.path().string());
+                detail.replace(at, 8, scene.league->folder.path().string());
             }
             EXPECT_EQ(scene.prompt.details, std::vector<std::string>{detail});
-            EXPECT_EQ(folderContents(scene.league.folder), before);
+            EXPECT_EQ(folderContents(scene.league->folder), before);
             EXPECT_EQ(scene.rostersInMemory(), rosters);
             EXPECT_TRUE(scene.session->roster.moves.entries.empty());
         }
@@ -199,17 +186,17 @@ TEST(HostileEnvironment, aTransferTellsWhatStopsItAndLeavesTheFilesAsTheyWere) {
 // allocates the size a file claims, and the league files stay as they were.
 TEST(HostileEnvironment, readsRefuseWhatIsNoFileOrTooLargeSayingWhatItIs) {
     const auto folderAt = [](const std::string& name) {
-        return [name](TransferScene& s) { fs::create_directory(s.league.folder / name); };
+        return [name](TransferScene& s) { fs::create_directory(s.league->folder / name); };
     };
     const auto pipeAt = [](const std::string& name) {
         return [name](TransferScene& s) {
-            ASSERT_EQ(::mkfifo((s.league.folder / name).c_str(), 0644), 0);
+            ASSERT_EQ(::mkfifo((s.league->folder / name).c_str(), 0644), 0);
         };
     };
     const auto hugeAt = [](const std::string& name) {
         return [name](TransferScene& s) {
-            s.league.folder.write(name, std::string("x"));
-            fs::resize_file(s.league.folder / name, std::uint64_t{1} << 32);  // sparse
+            s.league->folder.write(name, std::string("x"));
+            fs::resize_file(s.league->folder / name, std::uint64_t{1} << 32);  // sparse
         };
     };
     const auto loadLines = [](TransferScene& s) { loadTeamLineFile(*s.session, s.prompt); };
@@ -243,13 +230,13 @@ TEST(HostileEnvironment, readsRefuseWhatIsNoFileOrTooLargeSayingWhatItIs) {
          "loaded."},
         {"farm file that is a pipe during a move",
          [](TransferScene& s) {
-             fs::remove(s.league.folder / "mur2.mur");
-             ASSERT_EQ(::mkfifo((s.league.folder / "mur2.mur").c_str(), 0644), 0);
+             fs::remove(s.league->folder / "mur2.mur");
+             ASSERT_EQ(::mkfifo((s.league->folder / "mur2.mur").c_str(), 0644), 0);
          },
          [](TransferScene& s) { s.sendDown(); },
          "Nothing was moved: mur2.mur is a pipe, not a file."},
         {"pro file that cannot be looked at during a move",
-         [](TransferScene& s) { s.faulty.failLookingAt(s.league.folder / "mur1.mur"); },
+         [](TransferScene& s) { s.fs->failLookingAt(s.league->folder / "mur1.mur"); },
          [](TransferScene& s) { s.sendDown(); },
          "Nothing was moved: cannot look at mur1.mur: Input/output error."},
     };
@@ -257,13 +244,13 @@ TEST(HostileEnvironment, readsRefuseWhatIsNoFileOrTooLargeSayingWhatItIs) {
         SCOPED_TRACE(c.what);
         TransferScene scene;
         c.makeHostile(scene);
-        const Bytes pro = scene.league.folder.read("mur1.mur");
+        const Bytes pro = scene.league->folder.read("mur1.mur");
 
         c.act(scene);
 
         ASSERT_FALSE(scene.prompt.messages.empty());
         EXPECT_EQ(scene.prompt.messages.front(), c.message);
-        EXPECT_EQ(scene.league.folder.read("mur1.mur"), pro);
+        EXPECT_EQ(scene.league->folder.read("mur1.mur"), pro);
         EXPECT_TRUE(scene.session->roster.moves.entries.empty());
     }
 }
@@ -295,7 +282,7 @@ TEST(HostileEnvironment, aSecondProgramOnTheLeagueOnlyReadsItAndLeavesTheJournal
     // The first is making a move: its journal stands and the farm slot is written.
     const SlotBytes free = first->session->roster.record(0, Farm).slots[24].onDisk;
     const SlotBytes ray = first->session->roster.record(0, Pro).slots[2].onDisk;
-    const test::TempFolder& folder = first->league.folder;
+    const test::TempFolder& folder = first->league->folder;
     const std::vector<SlotEdit> edits = {{folder / "mur2.mur", 0, 24, free, ray},
                                          {folder / "mur1.mur", 0, 2, ray, free}};
     folder.write("mur-gm.journal", moveJournalBytes(edits));

@@ -97,12 +97,9 @@ TEST(TeamDirectory, refusesAMissingOrShortProFileWithoutTouchingIt) {
     struct Case {
         std::size_t size;  // 0: no file at all
         std::string message;
-        std::string detail = {};  // "<folder>" stands for the league folder
     };
     const std::vector<Case> cases = {
-        {0, "Path error for MUR-League files. Please put League files in same dir as program",
-         "The pro league file mur1.mur is not in <folder>. Start MUR-GM in the folder of the "
-         "league files, or name that folder when you start it (mur-gm LEAGUE_FOLDER)."},
+        {0, "Path error for MUR-League files. Please put League files in same dir as program"},
         {44831,
          "mur1.mur is too short: 44831 bytes, a league file has 44832. Please put League files "
          "in same dir as program"},
@@ -120,11 +117,9 @@ TEST(TeamDirectory, refusesAMissingOrShortProFileWithoutTouchingIt) {
         RecordingPrompt prompt;
         EXPECT_FALSE(loadTeamDirectory(session, prompt));
         EXPECT_EQ(prompt.messages, std::vector<std::string>{c.message});
-        std::string detail = c.detail;
-        if (const auto at = detail.find("<folder>"); at != std::string::npos) {
-            detail.replace(at, 8, folder.path().string());
-        }
-        EXPECT_EQ(prompt.details, std::vector<std::string>{detail});
+        EXPECT_EQ(prompt.details, std::vector<std::string>{"MUR-GM looked for the pro league file "
+                                                           "mur1.mur in " +
+                                                           folder.path().string() + "."});
         EXPECT_EQ(std::filesystem::exists(folder / "mur1.mur"), c.size > 0);
         if (c.size > 0) {
             EXPECT_EQ(folder.read("mur1.mur"), original);

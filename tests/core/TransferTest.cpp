@@ -15,13 +15,14 @@
 #include "support/FaultyFileSystem.h"
 #include "support/LeagueFixture.h"
 #include "support/RecordingPrompt.h"
+#include "support/TransferFixture.h"
 
 namespace mur {
 namespace {
 
 using test::FaultyFileSystem;
 
-constexpr int kNorthfield = 0;  // directory row and league slot of the team that moves players
+constexpr int kNorthfield = test::NorthfieldTransfer::kTeam;
 
 std::string slotText(const RosterSlot& slot) {
     std::string text = std::to_string(slot.jerseyNumber) + "|" + slot.playerName + "|" +
@@ -62,7 +63,7 @@ Bytes withoutSlot(Bytes file, std::size_t slot) {
     return file;
 }
 
-class TransferTest : public ::testing::Test {
+class TransferTest : public ::testing::Test, protected test::NorthfieldTransfer {
 public:
     // A fresh league (Northfield's rosters as in SmallLeague), prompt and file system.
     void reset() {
@@ -70,24 +71,6 @@ public:
         league = std::make_unique<test::SmallLeague>();
         fs = std::make_unique<FaultyFileSystem>();
         prompt = {};
-    }
-
-    void open() {
-        league->writeFiles();
-        session = std::make_unique<Session>(league->folder.path(), *fs);
-        ASSERT_TRUE(loadTeamDirectory(*session, prompt));
-        chooseTeam(*session, prompt, kNorthfield);
-        prompt.messages.clear();
-    }
-
-    void click(TransferKind kind, int row, bool yes = true) {
-        prompt.answers.push_back(yes);
-        (kind == TransferKind::SendDown ? moveToFarm : moveToPro)(*session, prompt, row);
-    }
-
-    const RosterSlot& slot(Organisation organisation, int i) const {
-        return session->roster.record(kNorthfield, organisation)
-            .slots.at(static_cast<std::size_t>(i));
     }
 
     Bytes file(const std::string& name) const { return league->folder.read(name); }
@@ -129,11 +112,6 @@ public:
     // another program change one of its slots, and chooses the team in a fresh session on the
     // same files. Returns the number of crash points.
     int runCrashLoop(TransferKind kind, Foreign foreign);
-
-    std::unique_ptr<test::SmallLeague> league = std::make_unique<test::SmallLeague>();
-    std::unique_ptr<FaultyFileSystem> fs = std::make_unique<FaultyFileSystem>();
-    std::unique_ptr<Session> session;
-    test::RecordingPrompt prompt;
 };
 
 TEST_F(TransferTest, sendDownChangesOnlyTheTwoSlotsOfEachFile) {

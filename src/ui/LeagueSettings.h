@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "session/LeagueFolders.h"
+
+class QWidget;
+
+namespace mur {
+class UserPrompt;
+}
+
+namespace mur::ui {
+
+// The folders of the leagues opened last, newest first, as kept in the settings.
+std::vector<std::filesystem::path> recentLeagues();
+void storeRecentLeagues(const std::vector<std::filesystem::path>& folders);
+
+// The folder question as a folder chooser window owned by `owner`.
+FolderChooser dialogFolderChooser(QWidget* owner);
+
+// The league a start with --last-league opens: the last one used, or one the manager chooses;
+// nothing when he cancels.
+std::optional<std::filesystem::path> lastLeagueOrChosen(UserPrompt& prompt,
+                                                        const FolderChooser& chooseFolder);
+
+// The user's home folder, for showing folders beneath it as "~".
+std::filesystem::path homeFolder();
+
+}  // namespace mur::ui

@@ -1,0 +1,170 @@
+#include <QAction>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+#include <deque>
+#include <memory>
+
+#include "UiTestSupport.h"
+#include "session/LeagueFolders.h"
+#include "support/LeagueFixture.h"
+#include "ui/LeagueSettings.h"
+#include "ui/frmMain.h"
+
+using namespace mur;
+
+namespace {
+
+// A league written in a temporary folder of its own.
+std::unique_ptr<test::SmallLeague> writtenLeague() {
+    auto league = std::make_unique<test::SmallLeague>();
+    league->writeFiles();
+    return league;
+}
+
+// Answers the folder question from a queue and records where each question started.
+struct QueuedChooser {
+    std::deque<std::optional<std::filesystem::path>> answers;
+    std::vector<std::filesystem::path> starts;
+    FolderChooser chooser() {
+        return [this](const std::filesystem::path& start) {
+            starts.push_back(start);
+            auto answer = answers.front();
+            answers.pop_front();
+            return answer;
+        };
+    }
+};
+
+QString shown(const std::filesystem::path& folder) {
+    return QString::fromStdString(shownFolder(leagueFolderPath(folder), ui::homeFolder()));
+}
+
+void openThroughTheMenu(test::MainWindow& main, QueuedChooser& chooser,
+                        const std::filesystem::path& folder) {
+    chooser.answers.push_back(folder);
+    main.window.setFolderChooser(chooser.chooser());
+    main.child<QAction>("mnOpenLeague")->trigger();
+}
+
+QStringList recentTexts(test::MainWindow& main) {
+    QStringList texts;
+    for (QAction* action : main.child<QMenu>("mnRecent")->actions()) {
+        texts.append(action->text());
+    }
+    return texts;
+}
+
+}  // namespace
+
+class TestLeagueMenu : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { ui::storeRecentLeagues({}); }
+
+    void opensAnotherLeagueInPlaceOfTheOpenOne() {
+        const auto first = writtenLeague();
+        const auto second = writtenLeague();
+        test::MainWindow main(first->folder.path());
+        QVERIFY(main.open());
+        main.chooseTeam(0);
+        QCOMPARE(main.window.windowTitle(),
+                 QStringLiteral("Northfield — %1 — MUR-GM").arg(shown(first->folder.path())));
+        test::clickRow(main.child<QListWidget>("rosterbox"), 0);
+        main.child<QPushButton>("dress")->click();
+        QCOMPARE(main.session.game.roster.dressedCount, 1);
+
+        QueuedChooser chooser;
+        openThroughTheMenu(main, chooser, second->folder.path());
+        QCOMPARE(chooser.starts.front(), leagueFolderPath(first->folder.path()));
+        QCOMPARE(main.prompt.discardQuestions.size(), std::size_t{1});
+        QCOMPARE(main.session.leagueFolder, second->folder.path());
+        QCOMPARE(main.session.chosenTeam, -1);
+        QCOMPARE(main.session.game.roster.dressedCount, 0);
+        QCOMPARE(main.child<QComboBox>("klubbvalbox")->count(), 3);
+        QCOMPARE(main.child<QComboBox>("klubbvalbox")->currentIndex(), -1);
+        QCOMPARE(main.child<QListWidget>("rosterbox")->count(), 0);
+        QCOMPARE(main.window.windowTitle(),
+                 QStringLiteral("%1 — MUR-GM").arg(shown(second->folder.path())));
+        QVERIFY(main.window.linesWindow() == nullptr);
+        QVERIFY(main.session.lock.held());
+    }
+
+    void aFolderWithoutALeagueKeepsTheOpenOne() {
+        const auto league = writtenLeague();
+        const test::TempFolder empty;
+        test::MainWindow main(league->folder.path());
+        QVERIFY(main.open());
+        main.chooseTeam(0);
+        const QString title = main.window.windowTitle();
+
+        QueuedChooser chooser;
+        openThroughTheMenu(main, chooser, empty.path());
+        QCOMPARE(main.prompt.messages,
+                 std::vector<std::string>{"Path error for MUR-League files. Please put League "
+                                          "files in same dir as program"});
+        QVERIFY(main.prompt.details.front().find(empty.path().string()) != std::string::npos);
+        QCOMPARE(main.session.leagueFolder, league->folder.path());
+        QCOMPARE(main.session.chosenTeam, 0);
+        QCOMPARE(main.window.windowTitle(), title);
+        QVERIFY(main.child<QListWidget>("rosterbox")->count() > 0);
+        QCOMPARE(ui::recentLeagues(),
+                 std::vector<std::filesystem::path>{leagueFolderPath(league->folder.path())});
+    }
+
+    void listsTheLastLeaguesNewestFirstAndMarksAGoneOne() {
+        const auto a = writtenLeague();
+        const auto b = writtenLeague();
+        const auto c = writtenLeague();
+        test::MainWindow main(a->folder.path());
+        QVERIFY(main.open());
+        QueuedChooser chooser;
+        openThroughTheMenu(main, chooser, b->folder.path());
+        openThroughTheMenu(main, chooser, c->folder.path());
+        QCOMPARE(recentTexts(main),
+                 (QStringList{"&1 " + shown(c->folder.path()), "&2 " + shown(b->folder.path()),
+                              "&3 " + shown(a->folder.path())}));
+
+        main.child<QAction>("mnRecent_2")->trigger();
+        QCOMPARE(main.session.leagueFolder, leagueFolderPath(a->folder.path()));
+        QCOMPARE(recentTexts(main).front(), "&1 " + shown(a->folder.path()));
+
+        std::filesystem::remove(b->folder / "mur1.mur");
+        main.child<QMenu>("mnRecent")->aboutToShow();
+        QCOMPARE(recentTexts(main).at(2),
+                 "&3 " + shown(b->folder.path()) + " (no league here any more)");
+        main.prompt.answers = {true};
+        main.child<QAction>("mnRecent_2")->trigger();
+        QCOMPARE(main.session.leagueFolder, leagueFolderPath(a->folder.path()));
+        QCOMPARE(main.prompt.questions.size(), std::size_t{1});
+        QCOMPARE(recentTexts(main),
+                 (QStringList{"&1 " + shown(a->folder.path()), "&2 " + shown(c->folder.path())}));
+    }
+
+    void theLastLeagueOpensWithoutAQuestionWhileItHoldsOne() {
+        const auto league = writtenLeague();
+        test::RecordingPrompt prompt;
+        QueuedChooser chooser;
+        ui::storeRecentLeagues({leagueFolderPath(league->folder.path())});
+        QCOMPARE(ui::lastLeagueOrChosen(prompt, chooser.chooser()),
+                 std::optional{leagueFolderPath(league->folder.path())});
+        QVERIFY(chooser.starts.empty());
+
+        std::filesystem::remove(league->folder / "mur1.mur");
+        chooser.answers = {std::nullopt};
+        QCOMPARE(ui::lastLeagueOrChosen(prompt, chooser.chooser()), std::nullopt);
+        QCOMPARE(chooser.starts, std::vector<std::filesystem::path>{ui::homeFolder()});
+        QVERIFY(prompt.messages.empty());
+
+        ui::storeRecentLeagues({});
+        const auto other = writtenLeague();
+        chooser.answers = {other->folder.path()};
+        QCOMPARE(ui::lastLeagueOrChosen(prompt, chooser.chooser()),
+                 std::optional{other->folder.path()});
+    }
+};
+
+QTEST_MAIN(TestLeagueMenu)
+#include "test_leagueMenu.moc"

@@ -68,27 +68,20 @@ private Q_SLOTS:
         QCOMPARE(available.size(), QSize(1280, 720));
     }
 
-    void theMainWindowFitsWithEveryControlOnScreen() {
+    // The main window, and the Lines and statistics windows it opens.
+    void everyWindowFitsWithEveryControlOnScreen() {
         test::SmallLeague league;
         league.fillLakeside();
         league.writeFiles();
         test::MainWindow main(league.folder.path());
         QVERIFY(main.open());
         main.chooseTeam(1);
-        const QStringList off = controlsOffScreen(&main.window);
+        QStringList off = controlsOffScreen(&main.window);
         QVERIFY2(off.isEmpty(), qPrintable(off.join(", ")));
         expectRowsVisible(main.child<QListWidget>("rosterbox"), 4);
         expectRowsVisible(main.child<QListWidget>("gamebox"), 4);
-    }
 
-    void theLinesAndStatisticsWindowsFitWithEveryControlOnScreen() {
-        test::SmallLeague league;
-        league.fillLakeside();
-        league.writeFiles();
-        test::MainWindow main(league.folder.path());
-        QVERIFY(main.open());
-        main.chooseTeam(1);
-        QStringList off = {QStringLiteral("not shown")};
+        off = QStringList{QStringLiteral("not shown")};
         test::onNextModal([&off](QWidget* modal) {
             off = controlsOffScreen(modal);
             modal->close();

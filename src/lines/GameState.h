@@ -154,8 +154,6 @@ struct GameState {
     LineSheet sheet;
     LockerRoomView lockerRoom;
     LinesView lines;
-    // What the last "Make line file" did, for the status lines of both windows.
-    std::string lineFileStatus;
     // The game as last written to or loaded from the team's line file, or as a team choice
     // left it empty: a game that differs from it has work that no file keeps.
     GameContent saved;

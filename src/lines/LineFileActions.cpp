@@ -1,7 +1,5 @@
 #include "lines/LineFileActions.h"
 
-#include <ctime>
-
 #include "league/UserPrompt.h"
 #include "lines/GameSession.h"
 #include "lines/LineCheck.h"
@@ -41,20 +39,8 @@ bool writeLineFile(GameSession& session, UserPrompt& prompt, int team) {
 
 namespace {
 
-std::string timeOfDay() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    return std::strftime(text, sizeof text, "%H:%M:%S", &local) > 0 ? text : "";
-}
-
-// The status line after a line file was written: which file, in which folder, at what time.
-std::string writtenStatus(const GameSession& session) {
-    const auto& teamName =
-        session.directory.entries[static_cast<std::size_t>(session.chosenTeam)].teamName;
-    return lineFileName(teamName).value_or("") + " written to " + session.leagueFolder.string() +
-           " at " + timeOfDay();
+const std::string& chosenTeamName(const GameSession& session) {
+    return session.directory.entries[static_cast<std::size_t>(session.chosenTeam)].teamName;
 }
 
 }  // namespace
@@ -67,13 +53,14 @@ void writeTeamLineFile(GameSession& session, UserPrompt& prompt) {
         const auto items = lineCheckItems(game.roster, game.sheet);
         const std::string first = items.empty() || !items.front().refusal ? "" : items.front().text;
         prompt.detailedMessage(*fault, first);
-        game.lineFileStatus = "No line file written at " + timeOfDay() + ": " + first;
+        tellStatus(session.status, "No line file written: " + first);
         return;
     }
     if (writeLineFile(session, prompt, session.chosenTeam)) {
-        game.lineFileStatus = writtenStatus(session);
+        tellStatus(session.status, "Wrote " + lineFileName(chosenTeamName(session)).value_or("") +
+                                       " in " + leagueFolderPath(session.leagueFolder).string());
     } else if (session.directory.isTeam(session.chosenTeam)) {
-        game.lineFileStatus = "No line file written at " + timeOfDay();
+        tellStatus(session.status, "No line file written");
     }
 }
 
@@ -94,45 +81,59 @@ void takeOverGame(GameState& game, const LoadedLines& lines) {
     game.sheet = lines.sheet;
 }
 
-void readLineFile(GameSession& session, UserPrompt& prompt) {
+// Reads the chosen team's line file into the game. Returns the status that tells the outcome;
+// every failure is also told in a message.
+std::string readLineFile(GameSession& session, UserPrompt& prompt) {
     const int team = session.chosenTeam;
-    const std::string& teamName =
-        session.directory.entries[static_cast<std::size_t>(team)].teamName;
+    const std::string& teamName = chosenTeamName(session);
     const auto fileName = lineFileName(teamName);
     if (!fileName) {
         prompt.message(unusableTeamNameMessage(teamName) + " Nothing was loaded.");
-        return;
+        return "Nothing loaded";
     }
     const auto path = session.leagueFolder / *fileName;
     if (!session.fs.exists(path)) {
-        prompt.message("The are no line-file available");
+        prompt.detailedMessage(
+            "The are no line-file available",
+            "There is no line file " +
+                (leagueFolderPath(session.leagueFolder) / *fileName).string() +
+                ". Write it with \"Make line file\" in the Lines window (\"Edit Lines\"), or "
+                "put it into that folder.");
         showRoster(session, team, Pro);
-        return;
+        return "Nothing loaded: there is no " + *fileName;
     }
     const auto bytes = readWholeFile(session.fs, path, kLargestLineFile);
     if (!bytes) {
         prompt.message("The line file " + *fileName + " could not be read (" + bytes.error() +
                        "). Nothing was loaded.");
-        return;
+        return "Nothing loaded from " + *fileName;
     }
     const auto parsed = parseLineFile(
         std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     if (!parsed) {
         prompt.message(parsed.error());
-        return;
+        return "Nothing loaded from " + *fileName;
     }
     takeOverGame(session.game, *parsed);
     rebuildLockerRoom(session, prompt, team, Pro);
     session.game.saved = gameContent(session.game);
+    const unsigned dressed = session.game.roster.dressedCount;
+    return "Loaded " + std::to_string(dressed) + (dressed == 1 ? " player" : " players") +
+           " and the lines of " + *fileName;
 }
 
 // Reads the chosen team's record of the simulator lines file into the game; a missing or short
-// file, or a record that no simulator writes, is reported and loads nothing.
-void readSimulatorLines(GameSession& session, UserPrompt& prompt) {
+// file, or a record that no simulator writes, is reported and loads nothing. Returns whether
+// the record was taken over.
+bool readSimulatorLines(GameSession& session, UserPrompt& prompt) {
     const auto& path = session.leagueFilePaths[SimulatorLines];
     if (!session.fs.exists(path)) {
-        prompt.message("Path error for VKS2-files");
-        return;
+        prompt.detailedMessage(
+            "Path error for VKS2-files",
+            "The simulator lines file " + path.filename().string() + " is not in " +
+                leagueFolderPath(session.leagueFolder).string() +
+                ". Put it there beside the other league files, then press \"Load VKS2\" again.");
+        return false;
     }
     const std::size_t leagueSlot =
         session.directory.entries[static_cast<std::size_t>(session.chosenTeam)].leagueSlot;
@@ -141,14 +142,15 @@ void readSimulatorLines(GameSession& session, UserPrompt& prompt) {
     if (!record) {
         prompt.message(record.error() +
                        ". The simulator's lines of this team could not be loaded.");
-        return;
+        return false;
     }
     const auto parsed = parseSimulatorRecord(SimulatorRecordBytes(record->data(), record->size()));
     if (!parsed) {
         prompt.message(parsed.error());
-        return;
+        return false;
     }
     takeOverGame(session.game, *parsed);
+    return true;
 }
 
 // Empties what the simulator's record replaces: every entry's number and game position, the
@@ -170,7 +172,7 @@ void loadTeamLineFile(GameSession& session, UserPrompt& prompt) {
     }
     clearGame(session);
     showRoster(session, session.chosenTeam, Pro);
-    readLineFile(session, prompt);
+    tellStatus(session.status, readLineFile(session, prompt));
 }
 
 void takeOverSimulatorLines(GameSession& session, UserPrompt& prompt) {
@@ -179,8 +181,11 @@ void takeOverSimulatorLines(GameSession& session, UserPrompt& prompt) {
     }
     clearForSimulatorLines(session.game);
     showRoster(session, session.chosenTeam, Pro);
-    readSimulatorLines(session, prompt);
+    const bool takenOver = readSimulatorLines(session, prompt);
     rebuildLockerRoom(session, prompt, session.chosenTeam, Pro);
+    tellStatus(session.status, takenOver
+                                   ? "Took over the simulator's lines of " + chosenTeamName(session)
+                                   : std::string("Nothing taken over from the simulator"));
 }
 
 }  // namespace mur

@@ -24,4 +24,8 @@ bool openAnotherLeague(Session& session, UserPrompt& prompt, const std::filesyst
 
 void chooseTeam(Session& session, UserPrompt& prompt, int row);
 
+// "Edit Lines": whether the Lines window may open. Without a chosen team the manager is told to
+// choose one first.
+bool mayEditLines(const Session& session, UserPrompt& prompt);
+
 }  // namespace mur

@@ -4,11 +4,15 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QWindow>
+#include <algorithm>
 
 #include "lines/GameState.h"
 #include "roster/RosterDisplay.h"
@@ -101,8 +105,8 @@ void setRows(QListWidget* list, const QStringList& rows, int marked) {
     if (marked >= 0 && marked < list->count()) {
         list->setCurrentRow(marked);
     } else {
+        // The current row stays where it was, so that the arrow keys go on from there.
         list->clearSelection();
-        list->setCurrentRow(-1);
     }
 }
 
@@ -147,6 +151,90 @@ void centreOnScreen(QWidget* window) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         window->move(screen->availableGeometry().center() - window->rect().center());
     }
+}
+
+namespace {
+
+// A list shrinks to this many rows and columns when its window is too small for all of them.
+constexpr int kShrunkRows = 4;
+constexpr int kShrunkColumns = 40;
+
+// The frame the window system puts around a window: known once the window has been shown,
+// and until then the title bar and borders the style draws for a window of its own.
+QMargins frameMargins(const QWidget* window) {
+    if (const QWindow* handle = window->windowHandle();
+        handle != nullptr && !handle->frameMargins().isNull()) {
+        return handle->frameMargins();
+    }
+    const int border = window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const int title = window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return {border, title + border, border, border};
+}
+
+void letListsShrink(QWidget* window) {
+    for (QAbstractItemView* list : window->findChildren<QAbstractItemView*>()) {
+        if (list->window() != window) {
+            continue;  // a list of a window that this one owns
+        }
+        const QFontMetrics metrics(list->font());
+        const int frame = 2 * list->frameWidth() + 4;
+        list->setMinimumSize(
+            std::min(list->minimumWidth(),
+                     metrics.horizontalAdvance(QString(kShrunkColumns, u'0')) + frame),
+            std::min(list->minimumHeight(), metrics.height() * kShrunkRows + frame));
+        // A row wider than its list can then be scrolled to its end.
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        // The layouts between the list and the window keep the list's old minimum until they
+        // are told; the window's own minimum follows once its layout is laid out again.
+        for (QWidget* inside = list; inside != nullptr; inside = inside->parentWidget()) {
+            inside->updateGeometry();
+            if (QLayout* layout = inside->layout()) {
+                layout->invalidate();
+                layout->activate();
+            }
+            if (inside == window) {
+                break;
+            }
+        }
+    }
+}
+
+// Moves and sizes a window so that its frame is `frame` cut down to `available`; returns that.
+QRect placeFrameIn(QWidget* window, QRect frame, const QRect& available) {
+    const QMargins margins = frameMargins(window);
+    frame.setSize(frame.size().boundedTo(available.size()));
+    frame.moveLeft(
+        std::clamp(frame.left(), available.left(), available.right() - frame.width() + 1));
+    frame.moveTop(
+        std::clamp(frame.top(), available.top(), available.bottom() - frame.height() + 1));
+    window->resize(frame.marginsRemoved(margins).size().expandedTo(window->minimumSize()));
+    window->move(frame.topLeft());
+    return frame;
+}
+
+}  // namespace
+
+void fitOnScreen(QWidget* window) {
+    const QSize wanted = window->sizeHint();
+    letListsShrink(window);
+    const QScreen* screen = window->screen();
+    if (screen == nullptr) {
+        window->resize(wanted);
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    QRect frame(QPoint(), wanted.grownBy(frameMargins(window)));
+    frame.moveCenter(available.center());
+    placeFrameIn(window, frame, available);
+}
+
+QRect placeFrameOnScreen(QWidget* window, const QRect& frame) {
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (screen == nullptr || frame.isEmpty()) {
+        return {};
+    }
+    letListsShrink(window);
+    return placeFrameIn(window, frame, screen->availableGeometry());
 }
 
 }  // namespace mur::ui

@@ -12,6 +12,7 @@ class QLineEdit;
 class QListWidget;
 class QPalette;
 class QPushButton;
+class QRect;
 class QWidget;
 
 namespace mur {
@@ -62,5 +63,17 @@ void showCount(QLineEdit* box, const CountText& count);
 
 // Gives a window its fixed size and puts it in the middle of the primary screen.
 void centreOnScreen(QWidget* window);
+
+// Gives a resizable window its first size, the one its layout asks for with every list at its
+// full height, but no larger than the available geometry of the screen it opens on; lets its
+// lists shrink from then on, so that every control stays reachable on a small screen; and
+// puts it in the middle of that screen.
+void fitOnScreen(QWidget* window);
+
+// Puts a window whose frame, title bar included, covered `frame` (in pixels) back there,
+// shrunk and moved as far as needed to lie wholly on the screen that holds the frame's
+// centre. Returns the frame it aims at; an empty one, and nothing changes, when no screen
+// holds it. A window not yet shown has no frame, so its size allows for a guessed one.
+QRect placeFrameOnScreen(QWidget* window, const QRect& frame);
 
 }  // namespace mur::ui

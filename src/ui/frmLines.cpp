@@ -12,7 +12,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -70,10 +69,7 @@ frmLines::frmLines(Session& session, UserPrompt& prompt, std::function<void()> r
     layout->addWidget(buildSituations());
     layout->addWidget(buildLines());
     layout->addWidget(buildCheck());
-    setFixedSize(sizeHint());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    fitOnScreen(this);
 
     connect(locker_, &LockerRoomFrame::rowMarked, this, &frmLines::gamebox_click);
     connect(locker_, &LockerRoomFrame::positionChosen, this, &frmLines::position_click);
@@ -200,7 +196,7 @@ void frmLines::render() {
     linechoice_.at(static_cast<std::size_t>(game.lines.currentSituation))->setChecked(true);
     renderBoxes();
     renderCheck();
-    linestatus_->setText(fromLeagueText(game.lineFileStatus));
+    linestatus_->setText(fromLeagueText(session_.status.line()));
 }
 
 void frmLines::renderBoxes() {

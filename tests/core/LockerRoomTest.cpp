@@ -83,12 +83,19 @@ TEST(RebuildLockerRoom, dropsMissingAndInjuredPlayersWithAMessageEachInEntryOrde
     game.proSlot(1).playerName[0] = '\0';  // number 12 sent down to the farm
     game.proSlot(3).injStByte = 2;         // Leif One hurt since he was dressed
     game.prompt.messages.clear();
+    game.prompt.details.clear();
 
     rebuildLockerRoom(game.session, game.prompt, LakesideGame::kTeam, Pro);
 
     EXPECT_EQ(game.prompt.messages,
               (std::vector<std::string>{"Error in roster. Number 12 does not exist!",
                                         "Leif One is injured"}));
+    EXPECT_EQ(game.prompt.details,
+              (std::vector<std::string>{
+                  "No player of the pro roster of Lakeside wears number 12, so he is left out of "
+                  "the locker room. Dress another player in his place.",
+                  "An injured player cannot be dressed, so he is left out of the locker room. "
+                  "Dress another player in his place."}));
     const GameState& state = game.session.game;
     EXPECT_EQ(state.lockerRoom.rows.size(), 4u);
     EXPECT_EQ(state.lockerRoom.rows[1], " ");

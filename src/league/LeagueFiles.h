@@ -14,4 +14,8 @@ inline LeagueFilePaths leagueFilePathsIn(const std::filesystem::path& folder) {
     return {folder / "mur1.mur", folder / "mur2.mur", folder / "mur3.mur", folder / "mur4.mur"};
 }
 
+// `folder` as the recent leagues keep it and the messages name it: absolute, without "." or
+// ".." and a trailing "/".
+std::filesystem::path leagueFolderPath(const std::filesystem::path& folder);
+
 }  // namespace mur

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "league/ActionStatus.h"
 #include "league/FileSystem.h"
 #include "league/LeagueFiles.h"
 #include "league/LeagueLock.h"
@@ -40,6 +41,7 @@ struct LeagueSession {
     TeamDirectory directory;
     int chosenTeam = -1;  // the row chosen in the main window's team picker
     LeagueLock lock;      // taken at start-up by openLeague
+    ActionStatus status;  // what the last action did
 };
 
 }  // namespace mur

@@ -48,6 +48,7 @@ void showRosterRowAgain(GameSession& session, const GameEntry& entry) {
         if (slot.occupied() && slot.jerseyNumber == entry.number) {
             if (slot.playerName == entry.playerName) {
                 view.rows[i] = formatRosterRow(slot, TotalColumn::PutBack);
+                view.meanings.at(i) = rowMeaning(slot);
             }
             return;
         }
@@ -62,6 +63,7 @@ void takeOffGameRoster(GameSession& session, GameEntry& entry, int row) {
     entry.gamePosition = Position::C;
     entry.number = 0;
     game.lockerRoom.rows.at(static_cast<std::size_t>(row)) = " ";
+    game.lockerRoom.meanings.at(static_cast<std::size_t>(row)) = emptySlotMeaning();
     if (game.roster.dressedCount > 0) {
         --game.roster.dressedCount;
     }
@@ -76,7 +78,9 @@ void dressPlayer(GameSession& session, UserPrompt& prompt, int markedRosterRow) 
         return;
     }
     if (session.roster.view.shownOrganisation != Pro) {
-        prompt.message("You can only dress players from the pro!");
+        prompt.detailedMessage("You can only dress players from the pro!",
+                               "Choose \"Pro\" in the \"Roster\" frame, then mark the player and "
+                               "press \"Dress\".");
         return;
     }
     if (markedRosterRow < 0 || static_cast<std::size_t>(markedRosterRow) >= league::kRosterSlots) {
@@ -86,11 +90,14 @@ void dressPlayer(GameSession& session, UserPrompt& prompt, int markedRosterRow) 
         session.roster.record(team, Pro).slots[static_cast<std::size_t>(markedRosterRow)];
     GameRoster& roster = session.game.roster;
     if (slot.injury() > 0) {
-        prompt.message(textBeforeNul(slot.playerName) + " is injured");
+        prompt.detailedMessage(textBeforeNul(slot.playerName) + " is injured",
+                               "An injured player cannot be dressed. Dress another player.");
         return;
     }
     if (roster.dressedCount >= kGameEntries) {
-        prompt.message("You have already 20 players dressed");
+        prompt.detailedMessage("You have already 20 players dressed",
+                               "Mark a player in the \"Locker room\" and press \"Scratch\" to "
+                               "make room.");
         return;
     }
     if (!slot.occupied()) {
@@ -102,7 +109,9 @@ void dressPlayer(GameSession& session, UserPrompt& prompt, int markedRosterRow) 
         return;
     }
     if (isDressed(roster, slot.jerseyNumber)) {
-        prompt.message("The player is already on the roster");
+        prompt.detailedMessage(
+            "The player is already on the roster",
+            "Number " + std::to_string(slot.jerseyNumber) + " is in the \"Locker room\" already.");
         return;
     }
     GameEntry* entry = lowestFreeEntry(roster);
@@ -134,11 +143,14 @@ bool setGamePosition(GameSession& session, UserPrompt& prompt, int selectedRow, 
     }
     const bool goalie = entry->rosterPosition == Position::G;
     if (goalie && position != Position::G) {
-        prompt.message("You can not use a goalie as a skater!");
+        prompt.detailedMessage("You can not use a goalie as a skater!",
+                               "A goalie of the roster plays only in goal: his position stays G.");
         return true;
     }
     if (!goalie && position == Position::G) {
-        prompt.message("You can not change a skater to a goalie!");
+        prompt.detailedMessage("You can not change a skater to a goalie!",
+                               "Only a goalie of the roster plays in goal: choose C, L, R or D "
+                               "for a skater.");
         return true;
     }
     const GameChange change(session, "Game position of " + playerWords(entry->playerName));

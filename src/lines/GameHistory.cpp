@@ -1,5 +1,6 @@
 #include "lines/GameHistory.h"
 
+#include "league/ActionStatus.h"
 #include "league/TextFields.h"
 #include "lines/GameSession.h"
 #include "lines/LineEditor.h"
@@ -16,18 +17,16 @@ bool sameGame(const GameState& a, const GameState& b) {
     return a.roster == b.roster && a.sheet == b.sheet;
 }
 
-// Puts a snapshot's game back. What the file on disk holds and what the last "Make line file"
-// did are facts about the disk, which no undo changes; the situation shown stays, redrawn from
-// the sheet put back. The roster list comes back with the game when it still lists what it
-// listed then, and every list is unmarked as after any rebuild.
+// Puts a snapshot's game back. What the file on disk holds is a fact about the disk, which no
+// undo changes; the situation shown stays, redrawn from the sheet put back. The roster list
+// comes back with the game when it still lists what it listed then, and every list is unmarked
+// as after any rebuild.
 void restore(GameSession& session, const GameSnapshot& snapshot) {
     GameState& game = session.game;
     const GameContent saved = std::move(game.saved);
-    const std::string status = std::move(game.lineFileStatus);
     const int situation = game.lines.currentSituation;
     game = snapshot.game;
     game.saved = saved;
-    game.lineFileStatus = status;
     game.lockerRoom.unmark();
     chooseSituation(session, situation);
     RosterView& rosterView = session.roster.view;
@@ -47,12 +46,14 @@ void remember(std::deque<GameStep>& steps, GameStep step) {
 
 // Takes the last step of `from` and makes the game what it holds; the game as it was goes on
 // `to` under the same name.
-bool takeStep(GameSession& session, std::deque<GameStep>& from, std::deque<GameStep>& to) {
+bool takeStep(GameSession& session, std::deque<GameStep>& from, std::deque<GameStep>& to,
+              const std::string& done) {
     if (from.empty() || lastActionWasMove(session)) {
         return false;
     }
     GameStep step = std::move(from.back());
     from.pop_back();
+    tellStatus(session.status, done + " " + step.name);
     remember(to, {step.name, snapshotOf(session)});
     restore(session, step.snapshot);
     session.history.movesSeen = session.roster.moves.entries.size();
@@ -107,11 +108,11 @@ std::string redoText(const GameSession& session) {
 }
 
 bool undoGameChange(GameSession& session) {
-    return takeStep(session, session.history.undoSteps, session.history.redoSteps);
+    return takeStep(session, session.history.undoSteps, session.history.redoSteps, "Undid");
 }
 
 bool redoGameChange(GameSession& session) {
-    return takeStep(session, session.history.redoSteps, session.history.undoSteps);
+    return takeStep(session, session.history.redoSteps, session.history.undoSteps, "Redid");
 }
 
 std::string playerWords(const std::string& playerName) {

@@ -74,8 +74,9 @@ std::string undoText(const GameSession& session);
 std::string redoText(const GameSession& session);
 
 // Puts the game back as it was before the last change (after the last undone one), roster,
-// lines, counters and both windows' lists; the line file on disk and what the game is compared
-// with stay as they are. Returns false when there is nothing to undo (redo).
+// lines, counters and both windows' lists, and tells the status line ("Undid Dress Ivan"); the
+// line file on disk and what the game is compared with stay as they are. Returns false when
+// there is nothing to undo (redo).
 bool undoGameChange(GameSession& session);
 bool redoGameChange(GameSession& session);
 

@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "league/LeagueFormat.h"
 #include "league/Positions.h"
+#include "roster/RosterState.h"
 
 namespace mur {
 
@@ -41,6 +43,15 @@ inline constexpr std::array<std::uint8_t, 5> kPositionMinimums = {3, 3, 3, 6, 2}
 constexpr bool positionCountOutOfRange(Position position, unsigned count) {
     const unsigned minimum = kPositionMinimums[index(position)];
     return position == Position::G ? count != minimum : count < minimum;
+}
+
+// Why a position's count is out of range, in words: "too few", or "too many" goalies; empty
+// when it is in range.
+constexpr std::string_view positionCountWarning(Position position, unsigned count) {
+    if (!positionCountOutOfRange(position, count)) {
+        return {};
+    }
+    return count < kPositionMinimums[index(position)] ? "too few" : "too many";
 }
 
 // One dressed player. `number` 0 marks a free entry.
@@ -91,10 +102,12 @@ struct LineSheet {
     }
 };
 
-// A count as a list shows it, red when out of range.
+// A count as a list shows it, red when out of range, with the reason for the red in words so
+// that the colour is not the only sign.
 struct CountText {
     std::string text;
     bool red = false;
+    std::string warning;  // "too few", "too many" or empty
     bool operator==(const CountText&) const = default;
 };
 
@@ -113,6 +126,7 @@ struct LockerRoomMark {
 // The locker room as both windows show it, always the same in both.
 struct LockerRoomView {
     std::vector<std::string> rows;       // gamebox: row i is entry i
+    std::vector<RowMeaning> meanings;    // meanings[i] is what rows[i] shows
     CountText dressed;                   // dressedantal
     std::array<CountText, 5> positions;  // positions(0..4): C, L, R, D, G
     std::array<LockerRoomMark, 2> marks;
@@ -148,8 +162,6 @@ struct GameState {
     LineSheet sheet;
     LockerRoomView lockerRoom;
     LinesView lines;
-    // What the last "Make line file" did, for the status lines of both windows.
-    std::string lineFileStatus;
     // The game as last written to or loaded from the team's line file, or as a team choice
     // left it empty: a game that differs from it has work that no file keeps.
     GameContent saved;

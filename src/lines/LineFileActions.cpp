@@ -1,7 +1,5 @@
 #include "lines/LineFileActions.h"
 
-#include <ctime>
-
 #include "league/UserPrompt.h"
 #include "lines/GameHistory.h"
 #include "lines/GameSession.h"
@@ -42,20 +40,8 @@ bool writeLineFile(GameSession& session, UserPrompt& prompt, int team) {
 
 namespace {
 
-std::string timeOfDay() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    return std::strftime(text, sizeof text, "%H:%M:%S", &local) > 0 ? text : "";
-}
-
-// The status line after a line file was written: which file, in which folder, at what time.
-std::string writtenStatus(const GameSession& session) {
-    const auto& teamName =
-        session.directory.entries[static_cast<std::size_t>(session.chosenTeam)].teamName;
-    return lineFileName(teamName).value_or("") + " written to " + session.leagueFolder.string() +
-           " at " + timeOfDay();
+const std::string& chosenTeamName(const GameSession& session) {
+    return session.directory.entries[static_cast<std::size_t>(session.chosenTeam)].teamName;
 }
 
 }  // namespace
@@ -68,13 +54,14 @@ void writeTeamLineFile(GameSession& session, UserPrompt& prompt) {
         const auto items = lineCheckItems(game.roster, game.sheet);
         const std::string first = items.empty() || !items.front().refusal ? "" : items.front().text;
         prompt.detailedMessage(*fault, first);
-        game.lineFileStatus = "No line file written at " + timeOfDay() + ": " + first;
+        tellStatus(session.status, "No line file written: " + first);
         return;
     }
     if (writeLineFile(session, prompt, session.chosenTeam)) {
-        game.lineFileStatus = writtenStatus(session);
+        tellStatus(session.status, "Wrote " + lineFileName(chosenTeamName(session)).value_or("") +
+                                       " in " + leagueFolderPath(session.leagueFolder).string());
     } else if (session.directory.isTeam(session.chosenTeam)) {
-        game.lineFileStatus = "No line file written at " + timeOfDay();
+        tellStatus(session.status, "No line file written");
     }
 }
 
@@ -119,29 +106,44 @@ void takeOverGame(GameState& game, const LoadedLines& lines) {
     game.sheet = lines.sheet;
 }
 
-void readLineFile(GameSession& session, UserPrompt& prompt) {
+// Reads the chosen team's line file into the game. Returns the status that tells the outcome;
+// every failure is also told in a message.
+std::string readLineFile(GameSession& session, UserPrompt& prompt) {
     const TeamLineFile file = readTeamLineFile(session, session.chosenTeam);
     if (file.state == TeamLineFile::State::Missing) {
-        prompt.message("The are no line-file available");
+        prompt.detailedMessage(
+            "The are no line-file available",
+            "There is no line file " +
+                (leagueFolderPath(session.leagueFolder) / file.fileName).string() +
+                ". Write it with \"Make line file\" in the Lines window (\"Edit Lines\"), or "
+                "put it into that folder.");
         showRoster(session, session.chosenTeam, Pro);
-        return;
+        return "Nothing loaded: there is no " + file.fileName;
     }
     if (!file.lines) {
         prompt.message(file.lines.error());
-        return;
+        return file.fileName.empty() ? "Nothing loaded" : "Nothing loaded from " + file.fileName;
     }
     takeOverGame(session.game, *file.lines);
     rebuildLockerRoom(session, prompt, session.chosenTeam, Pro);
     session.game.saved = gameContent(session.game);
+    const unsigned dressed = session.game.roster.dressedCount;
+    return "Loaded " + std::to_string(dressed) + (dressed == 1 ? " player" : " players") +
+           " and the lines of " + file.fileName;
 }
 
 // Reads the chosen team's record of the simulator lines file into the game; a missing or short
-// file, or a record that no simulator writes, is reported and loads nothing.
-void readSimulatorLines(GameSession& session, UserPrompt& prompt) {
+// file, or a record that no simulator writes, is reported and loads nothing. Returns whether
+// the record was taken over.
+bool readSimulatorLines(GameSession& session, UserPrompt& prompt) {
     const auto& path = session.leagueFilePaths[SimulatorLines];
     if (!session.fs.exists(path)) {
-        prompt.message("Path error for VKS2-files");
-        return;
+        prompt.detailedMessage(
+            "Path error for VKS2-files",
+            "The simulator lines file " + path.filename().string() + " is not in " +
+                leagueFolderPath(session.leagueFolder).string() +
+                ". Put it there beside the other league files, then press \"Load VKS2\" again.");
+        return false;
     }
     const std::size_t leagueSlot =
         session.directory.entries[static_cast<std::size_t>(session.chosenTeam)].leagueSlot;
@@ -150,14 +152,15 @@ void readSimulatorLines(GameSession& session, UserPrompt& prompt) {
     if (!record) {
         prompt.message(record.error() +
                        ". The simulator's lines of this team could not be loaded.");
-        return;
+        return false;
     }
     const auto parsed = parseSimulatorRecord(SimulatorRecordBytes(record->data(), record->size()));
     if (!parsed) {
         prompt.message(parsed.error());
-        return;
+        return false;
     }
     takeOverGame(session.game, *parsed);
+    return true;
 }
 
 // Empties what the simulator's record replaces: every entry's number and game position, the
@@ -180,7 +183,7 @@ void loadTeamLineFile(GameSession& session, UserPrompt& prompt) {
     const GameChange change(session, "Load Disk");
     clearGame(session);
     showRoster(session, session.chosenTeam, Pro);
-    readLineFile(session, prompt);
+    tellStatus(session.status, readLineFile(session, prompt));
 }
 
 void takeOverSimulatorLines(GameSession& session, UserPrompt& prompt) {
@@ -190,8 +193,11 @@ void takeOverSimulatorLines(GameSession& session, UserPrompt& prompt) {
     const GameChange change(session, "Load VKS2");
     clearForSimulatorLines(session.game);
     showRoster(session, session.chosenTeam, Pro);
-    readSimulatorLines(session, prompt);
+    const bool takenOver = readSimulatorLines(session, prompt);
     rebuildLockerRoom(session, prompt, session.chosenTeam, Pro);
+    tellStatus(session.status, takenOver
+                                   ? "Took over the simulator's lines of " + chosenTeamName(session)
+                                   : std::string("Nothing taken over from the simulator"));
 }
 
 }  // namespace mur

@@ -29,19 +29,26 @@ int lastNumberedEntry(const GameRoster& roster) {
     return -1;
 }
 
-// Checks a numbered entry against the roster and fills it from its player's slot. Returns that
-// slot, or -1 when the entry was reported and emptied; only its number is reset then.
-int acceptEntry(GameEntry& entry, const RosterRecord& record, UserPrompt& prompt) {
+// Checks a numbered entry against the roster, `rosterWords` in the messages ("the pro roster of
+// Northfield"), and fills it from its player's slot. Returns that slot, or -1 when the entry was
+// reported and emptied; only its number is reset then.
+int acceptEntry(GameEntry& entry, const RosterRecord& record, const std::string& rosterWords,
+                UserPrompt& prompt) {
     const int found = slotWearing(record, entry.number);
     if (found < 0) {
-        prompt.message("Error in roster. Number " + std::to_string(entry.number) +
-                       " does not exist!");
+        const std::string number = std::to_string(entry.number);
+        prompt.detailedMessage("Error in roster. Number " + number + " does not exist!",
+                               "No player of " + rosterWords + " wears number " + number +
+                                   ", so he is left out of the locker room. Dress another "
+                                   "player in his place.");
         entry.number = 0;
         return -1;
     }
     const RosterSlot& slot = record.slots[static_cast<std::size_t>(found)];
     if (slot.injury() > 0) {
-        prompt.message(textBeforeNul(slot.playerName) + " is injured");
+        prompt.detailedMessage(textBeforeNul(slot.playerName) + " is injured",
+                               "An injured player cannot be dressed, so he is left out of the "
+                               "locker room. Dress another player in his place.");
         entry.number = 0;
         return -1;
     }
@@ -67,6 +74,7 @@ void clearGame(GameSession& session) {
     RosterView& roster = session.roster.view;
     roster.playerCount.clear();
     roster.rows.clear();
+    roster.meanings.clear();
     roster.markedRow = -1;
 }
 
@@ -104,13 +112,15 @@ void countPositions(GameSession& session) {
     for (const Position position : kPositions) {
         const std::uint8_t count = roster.count(position);
         session.game.lockerRoom.positions[index(position)] = {
-            std::to_string(count), positionCountOutOfRange(position, count)};
+            std::to_string(count), positionCountOutOfRange(position, count),
+            std::string(positionCountWarning(position, count))};
     }
 }
 
 void showDressedCount(GameState& game) {
     const std::uint8_t count = game.roster.dressedCount;
-    game.lockerRoom.dressed = {std::to_string(count), count < kGameEntries};
+    const bool tooFew = count < kGameEntries;
+    game.lockerRoom.dressed = {std::to_string(count), tooFew, tooFew ? "too few" : ""};
 }
 
 void rebuildLockerRoom(GameSession& session, UserPrompt& prompt, int team,
@@ -120,22 +130,30 @@ void rebuildLockerRoom(GameSession& session, UserPrompt& prompt, int team,
     const RosterRecord& record = session.roster.record(team, organisation);
     const bool rosterShown = rosterView.shownOrganisation == organisation;
     std::vector<std::string>& rows = game.lockerRoom.rows;
+    std::vector<RowMeaning>& meanings = game.lockerRoom.meanings;
     rows.clear();
+    meanings.clear();
     game.lockerRoom.unmark();
+    const std::string rosterWords =
+        std::string("the ") + (organisation == Pro ? "pro" : "farm") + " roster of " +
+        session.directory.entries[static_cast<std::size_t>(team)].teamName;
     std::uint8_t accepted = 0;
     const int last = lastNumberedEntry(game.roster);
     for (int e = 0; e <= last; ++e) {
         GameEntry& entry = game.roster.entries[static_cast<std::size_t>(e)];
-        const int found = entry.number == 0 ? -1 : acceptEntry(entry, record, prompt);
+        const int found = entry.number == 0 ? -1 : acceptEntry(entry, record, rosterWords, prompt);
         if (found < 0) {
             rows.emplace_back(" ");
+            meanings.push_back(emptySlotMeaning());
             continue;
         }
         const auto slot = static_cast<std::size_t>(found);
         rows.push_back(formatRosterRow(record.slots[slot], TotalColumn::LockerRoom));
+        meanings.push_back(rowMeaning(record.slots[slot]));
         // The roster list marks a dressed player with a blank row.
         if (rosterShown && slot < rosterView.rows.size()) {
             rosterView.rows[slot] = " ";
+            rosterView.meanings.at(slot) = dressedMeaning(record.slots[slot]);
         }
         ++accepted;
     }

@@ -1,5 +1,7 @@
 #include "roster/RosterDisplay.h"
 
+#include <array>
+
 #include "league/TextFields.h"
 #include "roster/RosterSession.h"
 
@@ -25,6 +27,41 @@ std::string injuryText(unsigned injury) {
 
 std::string jerseyText(std::uint8_t number) {
     return rightAligned(number, 2);
+}
+
+// The St column read out: "2+" is "condition 2 plus", "1-" "condition 1 minus".
+std::string conditionWords(unsigned code) {
+    const std::string shown = conditionText(code);
+    const char sign = shown[1];
+    return "condition " + shown.substr(0, 1) +
+           (sign == '+'   ? " plus"
+            : sign == '-' ? " minus"
+                          : "");
+}
+
+std::string positionWords(std::optional<Position> position) {
+    constexpr std::array<std::string_view, 5> kWords = {"centre", "left wing", "right wing",
+                                                        "defenceman", "goalie"};
+    return position ? std::string(kWords[index(*position)]) : "no position";
+}
+
+std::string injuryWords(unsigned injury) {
+    return injury == 0 ? "fit" : "injured (injury " + std::to_string(injury) + ")";
+}
+
+// The number and the name as a screen reader says them: no padding, nothing after a NUL.
+std::string numberAndName(const RosterSlot& slot) {
+    return std::to_string(slot.jerseyNumber) + " " + trimmed(textBeforeNul(slot.playerName));
+}
+
+std::string ratingWords(const RosterSlot& slot) {
+    constexpr std::array<std::string_view, league::kRatingCount> kNames = {
+        "Ag", "Qk", "Pw", "Fa", "In", "Pn", "Sk", "Pa", "PC", "Ck", "Sh"};
+    std::string words;
+    for (std::size_t r = 0; r < slot.ratings.size(); ++r) {
+        words += std::string(kNames[r]) + " " + std::to_string(slot.ratings[r]) + ", ";
+    }
+    return words + "total " + std::to_string(slot.ratingTotal());
 }
 
 }  // namespace
@@ -53,13 +90,33 @@ std::string formatRosterRow(const RosterSlot& slot, TotalColumn total) {
     return row + rightAligned(slot.ratingTotal(), 4);
 }
 
+RowMeaning rowMeaning(const RosterSlot& slot) {
+    if (!slot.occupied()) {
+        return emptySlotMeaning();
+    }
+    const std::string hand = slot.hand() == 'R' ? "right-handed" : "left-handed";
+    return {numberAndName(slot) + ", " + positionWords(slot.position) + ", " + hand + ", " +
+                conditionWords(slot.condition()) + ", " + injuryWords(slot.injury()),
+            ratingWords(slot), slot.injury() > 0};
+}
+
+RowMeaning emptySlotMeaning() {
+    return {"empty slot", "", false};
+}
+
+RowMeaning dressedMeaning(const RosterSlot& slot) {
+    return {numberAndName(slot) + ", dressed", "", false};
+}
+
 void showRoster(RosterSession& session, int team, Organisation organisation) {
     RosterView& view = session.roster.view;
     const RosterRecord& record = session.roster.record(team, organisation);
     view.rows.clear();
+    view.meanings.clear();
     int count = 0;
     for (std::size_t i = 0; i < league::kRosterSlots; ++i) {
         view.rows.push_back(formatRosterRow(record.slots[i]));
+        view.meanings.push_back(rowMeaning(record.slots[i]));
         count += record.slots[i].occupied() ? 1 : 0;
     }
     view.playerCount = std::to_string(count);

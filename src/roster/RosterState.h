@@ -69,10 +69,19 @@ struct MoveList {
     std::vector<Move> entries;
 };
 
+// What a list row means, told to a screen reader beside the row's text.
+struct RowMeaning {
+    std::string spoken;    // the row in words, or "empty slot"; bytes of the league files
+    std::string ratings;   // the ratings and their total in words; empty without a player
+    bool injured = false;  // drawn in the warning colour
+    bool operator==(const RowMeaning&) const = default;
+};
+
 // What the main window's "Roster" frame shows.
 struct RosterView {
-    std::vector<std::string> rows;  // rosterbox: 25 rows after a team is listed, row i = slot i
-    std::string playerCount;        // antal
+    std::vector<std::string> rows;     // rosterbox: 25 rows after a team is listed, row i = slot i
+    std::vector<RowMeaning> meanings;  // meanings[i] is what rows[i] shows
+    std::string playerCount;           // antal
     std::string coach;
     std::string coachRating;
     Organisation shownOrganisation = Pro;  // the chosen option button

@@ -15,17 +15,27 @@ struct KindRules {
     Organisation source;
     Organisation target;
     const char* fullMessage;
+    const char* makeRoom;  // how the manager can make room in the full target roster
+    const char* arrival;   // where the status says the player went
 };
 
 KindRules rulesOf(TransferKind kind) {
     if (kind == TransferKind::SendDown) {
-        return {Pro, Farm, "There is already 25 players in the farm"};
+        return {Pro, Farm, "There is already 25 players in the farm",
+                "Bring a farm player up to the pro first (\"Farm\", then \"To pro\").",
+                "to the farm"};
     }
-    return {Farm, Pro, "There is already 25 players in the pro"};
+    return {Farm, Pro, "There is already 25 players in the pro",
+            "Send a pro player down to the farm first (\"Pro\", then \"To farm\").",
+            "to the pro team"};
 }
 
 const char* organisationName(Organisation organisation) {
     return organisation == Pro ? "pro" : "farm";
+}
+
+const std::string& teamName(const RosterSession& session, int team) {
+    return session.directory.entries[static_cast<std::size_t>(team)].teamName;
 }
 
 std::size_t occupiedCount(const RosterRecord& roster) {
@@ -50,27 +60,38 @@ int targetSlot(const RosterRecord& roster) {
     return -1;
 }
 
-std::string storeFailureMessage(const StoreResult& result) {
+// A failed store told as a message, with the detail beneath it when the message is one of the
+// league's own short texts.
+void tellStoreFailure(const RosterSession& session, UserPrompt& prompt, const StoreResult& result) {
     using Outcome = StoreResult::Outcome;
     switch (result.outcome) {
         case Outcome::MissingFile:
-            return "Path error for VKS2League-files";
+            prompt.detailedMessage("Path error for VKS2League-files",
+                                   result.detail + " in " +
+                                       leagueFolderPath(session.leagueFolder).string() +
+                                       ". Nothing was moved. Put the league file back into that "
+                                       "folder, then repeat the move.");
+            return;
         case Outcome::Stale:
-            return "The league files have changed since the team was chosen: " + result.detail +
-                   ". Nothing was moved. Choose the team again, then repeat the move.";
+            prompt.message(
+                "The league files have changed since the team was chosen: " + result.detail +
+                ". Nothing was moved. Choose the team again, then repeat the move.");
+            return;
         case Outcome::RolledBack:
-            return "Nothing was moved: " + result.detail +
-                   ". The bytes already written were put back, so both league files are as "
-                   "they were.";
+            prompt.message("Nothing was moved: " + result.detail +
+                           ". The bytes already written were put back, so both league files are "
+                           "as they were.");
+            return;
         case Outcome::Damaged:
-            return "The move failed: " + result.detail +
-                   ". Choose the team again to see what the league files now hold before "
-                   "making more moves.";
+            prompt.message("The move failed: " + result.detail +
+                           ". Choose the team again to see what the league files now hold before "
+                           "making more moves.");
+            return;
         case Outcome::Refused:
         case Outcome::Done:
             break;
     }
-    return "Nothing was moved: " + result.detail + ".";
+    prompt.message("Nothing was moved: " + result.detail + ".");
 }
 
 // The refusals that come before the files are looked at: a roster that could not be read, a
@@ -86,7 +107,10 @@ bool mayMove(RosterSession& session, UserPrompt& prompt, const KindRules& rules,
         }
     }
     if (occupiedCount(session.roster.record(team, rules.target)) >= league::kRosterSlots) {
-        prompt.message(rules.fullMessage);
+        prompt.detailedMessage(rules.fullMessage, std::string("The ") +
+                                                      organisationName(rules.target) +
+                                                      " roster of " + teamName(session, team) +
+                                                      " is full. " + rules.makeRoom);
         return false;
     }
     if (session.roster.moves.entries.size() >= MoveList::kCapacity) {
@@ -136,15 +160,15 @@ std::optional<std::uint8_t> checkJerseyNumber(const RosterSession& session, User
 namespace {
 
 // Moves the player of `sourceSlot` between the team's pro and farm rosters, in memory and in
-// both league files, records the move and lists the source roster again. Every refusal and
-// failure is told to the manager and changes nothing.
-void transferPlayer(RosterSession& session, UserPrompt& prompt, TransferKind kind, int team,
+// both league files, records the move and lists the source roster again. Returns whether he
+// moved; every refusal and failure is told to the manager and changes nothing.
+bool transferPlayer(RosterSession& session, UserPrompt& prompt, TransferKind kind, int team,
                     int sourceSlot) {
     const KindRules rules = rulesOf(kind);
     // A move left unfinished is undone first: a new move would replace its journal.
     if (refusedAsReader(session.lock, prompt) || !undoUnfinishedMove(session, prompt) ||
         !mayMove(session, prompt, rules, team)) {
-        return;
+        return false;
     }
     const RosterRecord& target = session.roster.record(team, rules.target);
     const RosterSlot& player =
@@ -159,22 +183,23 @@ void transferPlayer(RosterSession& session, UserPrompt& prompt, TransferKind kin
     // The files are checked before the manager is asked for a number, so that he does not
     // pick one for a move that cannot be made.
     if (const StoreResult checked = checkRosterSlots(session, team, stores); !checked) {
-        prompt.message(storeFailureMessage(checked));
-        return;
+        tellStoreFailure(session, prompt, checked);
+        return false;
     }
     const auto number =
         checkJerseyNumber(session, prompt, team, rules.source, rules.target, sourceSlot);
     if (!number) {
-        return;
+        return false;
     }
     const std::uint8_t oldNumber = player.jerseyNumber;
     stores[0].contents.jerseyNumber = *number;
     if (const StoreResult stored = storeRosterSlots(session, team, stores); !stored) {
-        prompt.message(storeFailureMessage(stored));
-        return;
+        tellStoreFailure(session, prompt, stored);
+        return false;
     }
     session.roster.moves.entries.push_back({kind, oldNumber, *number});
     showRoster(session, team, rules.source);
+    return true;
 }
 
 // The sentence beneath "Are you sure?": who moves and where, or which player would when none
@@ -202,7 +227,13 @@ void confirmAndMove(RosterSession& session, UserPrompt& prompt, TransferKind kin
     if (!prompt.confirm(moveQuestion(kind, marked)) || marked == nullptr || !marked->occupied()) {
         return;
     }
-    transferPlayer(session, prompt, kind, team, markedRow);
+    const std::string name = textBeforeNul(marked->playerName);
+    if (!transferPlayer(session, prompt, kind, team, markedRow)) {
+        tellStatus(session.status, "No player moved");
+        return;
+    }
+    tellStatus(session.status, name + " moved " + rulesOf(kind).arrival + " as #" +
+                                   std::to_string(session.roster.moves.entries.back().newNumber));
 }
 
 }  // namespace

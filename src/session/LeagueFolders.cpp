@@ -36,15 +36,6 @@ bool leagueFolderOpens(FileSystem& fs, UserPrompt& prompt, const std::filesystem
     return loadTeamDirectory(probe, prompt);
 }
 
-std::filesystem::path leagueFolderPath(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::filesystem::path path = std::filesystem::absolute(folder, error).lexically_normal();
-    if (error) {
-        path = folder.lexically_normal();
-    }
-    return path.has_filename() || path == path.root_path() ? path : path.parent_path();
-}
-
 std::string shownFolder(const std::filesystem::path& folder, const std::filesystem::path& home) {
     const std::filesystem::path relative = folder.lexically_relative(home);
     if (home.empty() || relative.empty() || *relative.begin() == "..") {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "league/LeagueFiles.h"
+
 namespace mur {
 
 class FileSystem;
@@ -30,9 +32,6 @@ bool holdsLeague(FileSystem& fs, const std::filesystem::path& folder);
 // Whether the league in `folder` can be opened; when it cannot, the manager is told why, as at
 // start-up, with the folder named beneath the message.
 bool leagueFolderOpens(FileSystem& fs, UserPrompt& prompt, const std::filesystem::path& folder);
-
-// `folder` as the recent leagues keep it: absolute, without "." or ".." and a trailing "/".
-std::filesystem::path leagueFolderPath(const std::filesystem::path& folder);
 
 // A folder as the manager reads it: the home folder written as "~".
 std::string shownFolder(const std::filesystem::path& folder, const std::filesystem::path& home);

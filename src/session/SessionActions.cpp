@@ -1,6 +1,7 @@
 #include "session/SessionActions.h"
 
 #include "league/TeamDirectory.h"
+#include "league/UserPrompt.h"
 #include "lines/GameHistory.h"
 #include "lines/LockerRoom.h"
 #include "roster/RosterDisplay.h"
@@ -47,6 +48,16 @@ void chooseTeam(Session& session, UserPrompt& prompt, int row) {
     loadRoster(session, prompt, row, Pro);
     loadRoster(session, prompt, row, Farm);
     showRoster(session, row, session.roster.view.shownOrganisation);
+}
+
+bool mayEditLines(const Session& session, UserPrompt& prompt) {
+    if (session.directory.isTeam(session.chosenTeam)) {
+        return true;
+    }
+    prompt.detailedMessage("Please choose a club",
+                           "Choose a team in \"Team name\" first, then press \"Edit Lines\" "
+                           "again.");
+    return false;
 }
 
 }  // namespace mur

@@ -26,4 +26,8 @@ bool openAnotherLeague(Session& session, UserPrompt& prompt, const std::filesyst
 // that is no team does nothing.
 void chooseTeam(Session& session, UserPrompt& prompt, int row);
 
+// "Edit Lines": whether the Lines window may open. Without a chosen team the manager is told to
+// choose one first.
+bool mayEditLines(const Session& session, UserPrompt& prompt);
+
 }  // namespace mur

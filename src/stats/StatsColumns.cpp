@@ -11,41 +11,45 @@ namespace {
 
 using enum StatsColumn;
 
-// A column's label in the headings and, for a column that shows one of the slot's values, the
-// number of that value.
+// A column's label in the headings, what it means as far as the statistics file tells, and,
+// for a column that shows one of the slot's values, the number of that value.
 struct ColumnInfo {
     StatsColumn column;
     std::string_view heading;
+    std::string_view meaning;
     std::size_t value = stat::kCount;  // none
 };
 
-// In the order of StatsColumn.
+// The file gives these columns a name and nothing more.
+constexpr std::string_view kNamedOnly = "a count the simulator keeps under this name";
+
+// In the order of StatsColumn. Pctg means one thing for skaters and another for goalies.
 constexpr std::array<ColumnInfo, 25> kColumnInfo = {{
-    {Ps, "Ps"},
-    {Number, "#"},
-    {Player, "Player"},
-    {GP, "GP", stat::GP},
-    {Pctg, "Pctg"},
-    {G, "G", stat::G},
-    {A, "A", stat::A},
-    {PTS, "PTS", stat::PTS},
-    {PlusMinus, "+/-", stat::PlusMinus},
-    {PIM, "PIM", stat::PIM},
-    {PP, "PP", stat::PP},
-    {SH, "SH", stat::SH},
-    {GW, "GW", stat::GW},
-    {GT, "GT", stat::GT},
-    {FG, "FG", stat::FG},
-    {S, "S", stat::S},
-    {MIN, "MIN", stat::MIN},
-    {GAA, "G.A.A"},
-    {W, "W", stat::W},
-    {L, "L", stat::L},
-    {T, "T", stat::T},
-    {EN, "EN", stat::EN},
-    {SO, "SO", stat::SO},
-    {GA, "GA", stat::GA},
-    {SA, "SA", stat::SA},
+    {Ps, "Ps", "position"},
+    {Number, "#", "jersey"},
+    {Player, "Player", "the player's name"},
+    {GP, "GP", "games played", stat::GP},
+    {Pctg, "Pctg", ""},
+    {G, "G", "goals", stat::G},
+    {A, "A", "assists", stat::A},
+    {PTS, "PTS", "points: goals plus assists", stat::PTS},
+    {PlusMinus, "+/-", "plus/minus", stat::PlusMinus},
+    {PIM, "PIM", "penalty minutes", stat::PIM},
+    {PP, "PP", kNamedOnly, stat::PP},
+    {SH, "SH", kNamedOnly, stat::SH},
+    {GW, "GW", kNamedOnly, stat::GW},
+    {GT, "GT", kNamedOnly, stat::GT},
+    {FG, "FG", kNamedOnly, stat::FG},
+    {S, "S", "shots", stat::S},
+    {MIN, "MIN", "minutes played", stat::MIN},
+    {GAA, "G.A.A", "goals-against average: goals against per 60 minutes played"},
+    {W, "W", "wins", stat::W},
+    {L, "L", "losses", stat::L},
+    {T, "T", "ties", stat::T},
+    {EN, "EN", "empty-net goals against", stat::EN},
+    {SO, "SO", "shutouts", stat::SO},
+    {GA, "GA", "goals against, empty-net goals not counted", stat::GA},
+    {SA, "SA", "shots against", stat::SA},
 }};
 
 constexpr bool inEnumOrder() {
@@ -116,6 +120,27 @@ std::span<const StatsColumn> sectionColumns(StatsSection section) {
 
 std::string_view columnHeading(StatsColumn column) {
     return info(column).heading;
+}
+
+std::string_view columnMeaning(StatsSection section, StatsColumn column) {
+    if (column != Pctg) {
+        return info(column).meaning;
+    }
+    return section == StatsSection::Skaters
+               ? "shooting percentage: goals per 100 shots"
+               : "save percentage: the share of shots against that were not goals against";
+}
+
+std::string sectionColumnsExplained(StatsSection section) {
+    std::string lines;
+    for (const StatsColumn column : sectionColumns(section)) {
+        if (!lines.empty()) {
+            lines += '\n';
+        }
+        lines +=
+            std::string(columnHeading(column)) + ": " + std::string(columnMeaning(section, column));
+    }
+    return lines;
 }
 
 std::optional<StatsColumn> columnAtCharacter(StatsSection section, std::size_t at) {

@@ -17,6 +17,12 @@ std::span<const StatsColumn> sectionColumns(StatsSection section);
 // The column's label in the heading lines ("PTS", "+/-", "G.A.A").
 std::string_view columnHeading(StatsColumn column);
 
+// What a column of a section means, in words, as far as the statistics file tells.
+std::string_view columnMeaning(StatsSection section, StatsColumn column);
+
+// The section's columns in the order of its heading, one line each: "GP: games played".
+std::string sectionColumnsExplained(StatsSection section);
+
 // The column under character `at` of the section's heading line: every column reaches from the
 // end of the column before it to the last letter of its own label, the player's name to the
 // end of the name field. Nothing left of the first column or right of the last.

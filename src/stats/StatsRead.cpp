@@ -125,7 +125,10 @@ void readStatistics(const LeagueSession& league, StatsState& stats, UserPrompt& 
     const auto& path = league.leagueFilePaths[Statistics];
     const auto size = league.fs.size(path);
     if (!size) {
-        prompt.message("Please put league files in same dir");
+        prompt.detailedMessage("Please put league files in same dir",
+                               "The statistics file " + path.filename().string() + " is not in " +
+                                   leagueFolderPath(league.leagueFolder).string() +
+                                   ". Put it there beside the other league files.");
         return;
     }
     const std::uint8_t leagueSlot =

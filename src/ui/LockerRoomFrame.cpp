@@ -14,7 +14,6 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "roster/RosterDisplay.h"
 #include "ui/LeagueText.h"
 #include "ui/Widgets.h"
 
@@ -63,8 +62,7 @@ LockerRoomFrame::LockerRoomFrame(LockerRoomWindow window, const QString& headerL
     extra_ = new QVBoxLayout;
     controls->addLayout(extra_);
 
-    auto* header = makeLabel(headerLabelName, fromLeagueText(std::string(kRosterHeader)), this);
-    header->setFont(listFont());
+    auto* header = makeRosterHeader(headerLabelName, this);
     gamebox_ = makeList(QStringLiteral("gamebox"), tr("Dressed players"), 82, 20, this);
 
     auto* layout = new QVBoxLayout(this);
@@ -80,7 +78,7 @@ void LockerRoomFrame::render(const LockerRoomView& view) {
     const LockerRoomMark& mark = view.mark(window_);
     const QSignalBlocker listBlocker(gamebox_);
     const QSignalBlocker positionBlocker(position_);
-    setRows(gamebox_, fromLeagueTexts(view.rows), mark.row);
+    setRows(gamebox_, fromLeagueTexts(view.rows), view.meanings, mark.row);
     position_->setCurrentIndex(mark.position);
     showCount(dressedantal_, view.dressed);
     for (std::size_t i = 0; i < positions_.size(); ++i) {
@@ -99,15 +97,22 @@ namespace mur::ui {
 
 void LockerRoomFrame::showPlaced(const std::vector<std::string>& places) {
     const QColor normal = gamebox_->palette().color(QPalette::Text);
+    const QColor injured = warningColour(gamebox_->palette());
     const QColor placed = gamebox_->palette().color(QPalette::Disabled, QPalette::Text);
     for (int row = 0; row < gamebox_->count(); ++row) {
         const auto r = static_cast<std::size_t>(row);
         const QString where = r < places.size() ? fromLeagueText(places[r]) : QString();
         QListWidgetItem* item = gamebox_->item(row);
-        item->setForeground(where.isEmpty() ? normal : placed);
+        const QString ratings = item->data(kRatingsRole).toString();
+        if (where.isEmpty()) {
+            item->setForeground(item->data(kInjuredRole).toBool() ? injured : normal);
+            item->setData(Qt::AccessibleDescriptionRole, ratings);
+        } else {
+            item->setForeground(placed);
+            item->setData(Qt::AccessibleDescriptionRole,
+                          tr("Placed: %1").arg(where) + QStringLiteral("; ") + ratings);
+        }
         item->setToolTip(where);
-        item->setData(Qt::AccessibleDescriptionRole,
-                      where.isEmpty() ? QString() : tr("Placed: %1").arg(where));
     }
 }
 

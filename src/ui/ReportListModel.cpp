@@ -1,12 +1,17 @@
 #include "ui/ReportListModel.h"
 
+#include "stats/StatsColumns.h"
 #include "ui/LeagueText.h"
 
 namespace mur::ui {
 
-void ReportListModel::setRows(const std::vector<std::string>& rows, QSize rowSize) {
+void ReportListModel::setRows(const std::vector<std::string>& rows,
+                              const std::vector<ReportLine>& lines, const QString& headingNote,
+                              QSize rowSize) {
     beginResetModel();
     rows_ = &rows;
+    lines_ = &lines;
+    headingNote_ = headingNote;
     rowSize_ = rowSize;
     endResetModel();
 }
@@ -28,9 +33,24 @@ QVariant ReportListModel::data(const QModelIndex& index, int role) const {
             return fromLeagueText((*rows_)[static_cast<std::size_t>(index.row())]);
         case Qt::SizeHintRole:
             return rowSize_;
+        case Qt::ToolTipRole: {
+            const QString explained = headingExplained(index.row());
+            return explained.isEmpty() ? QVariant() : explained + u'\n' + headingNote_;
+        }
+        case Qt::AccessibleDescriptionRole:
+            return headingExplained(index.row());
         default:
             return {};
     }
+}
+
+QString ReportListModel::headingExplained(int row) const {
+    const auto r = static_cast<std::size_t>(row);
+    if (lines_ == nullptr || r >= lines_->size() ||
+        (*lines_)[r].kind != ReportLine::Kind::Heading) {
+        return {};
+    }
+    return QString::fromStdString(sectionColumnsExplained((*lines_)[r].section));
 }
 
 }  // namespace mur::ui

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "stats/StatsState.h"
+
 namespace mur::ui {
 
 // A list's rows straight from the core's report: a row's text is made only when the view asks
@@ -15,15 +17,22 @@ class ReportListModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    // Shows `rows`, which must outlive the model or the next call; `rowSize` is the size of
-    // every row.
-    void setRows(const std::vector<std::string>& rows, QSize rowSize);
+    // Shows `rows`, which must outlive the model or the next call; `lines` tells what each row
+    // is, and a heading row explains its columns in its tooltip and accessible description,
+    // followed by `headingNote`. `rowSize` is the size of every row.
+    void setRows(const std::vector<std::string>& rows, const std::vector<ReportLine>& lines,
+                 const QString& headingNote, QSize rowSize);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
+    // The explanation of a heading row's columns; empty for any other row.
+    QString headingExplained(int row) const;
+
     const std::vector<std::string>* rows_ = nullptr;
+    const std::vector<ReportLine>* lines_ = nullptr;
+    QString headingNote_;
     QSize rowSize_;
 };
 

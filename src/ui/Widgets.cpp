@@ -4,13 +4,18 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QWindow>
+#include <algorithm>
 
 #include "lines/GameState.h"
+#include "roster/RosterDisplay.h"
 #include "ui/LeagueText.h"
 
 namespace mur::ui {
@@ -42,10 +47,23 @@ QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent) {
     return label;
 }
 
+QLabel* makeRosterHeader(const QString& name, QWidget* parent) {
+    QLabel* header = makeLabel(name, fromLeagueText(std::string(kRosterHeader)), parent);
+    header->setFont(listFont());
+    const QString explained = fromLeagueText(std::string(kRosterColumnsExplained));
+    header->setToolTip(explained);
+    header->setAccessibleDescription(explained);
+    return header;
+}
+
+// The name a count box has when its count is in range.
+constexpr const char* kPlainNameProperty = "plainAccessibleName";
+
 QLineEdit* makeCountBox(const QString& name, const QString& accessibleName, QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setAccessibleName(accessibleName);
+    box->setProperty(kPlainNameProperty, accessibleName);
     box->setReadOnly(true);
     box->setAlignment(Qt::AlignCenter);
     box->setFocusPolicy(Qt::NoFocus);
@@ -87,13 +105,41 @@ void setRows(QListWidget* list, const QStringList& rows, int marked) {
     if (marked >= 0 && marked < list->count()) {
         list->setCurrentRow(marked);
     } else {
+        // The current row stays where it was, so that the arrow keys go on from there.
         list->clearSelection();
-        list->setCurrentRow(-1);
     }
+}
+
+void setRows(QListWidget* list, const QStringList& rows, const std::vector<RowMeaning>& meanings,
+             int marked) {
+    setRows(list, rows, marked);
+    const QColor normal = list->palette().color(QPalette::Text);
+    const QColor warning = warningColour(list->palette());
+    static const RowMeaning unknown;
+    for (int row = 0; row < list->count(); ++row) {
+        const auto r = static_cast<std::size_t>(row);
+        const RowMeaning& meaning = r < meanings.size() ? meanings[r] : unknown;
+        const QString ratings = fromLeagueText(meaning.ratings);
+        QListWidgetItem* item = list->item(row);
+        item->setData(Qt::AccessibleTextRole, fromLeagueText(meaning.spoken));
+        item->setData(Qt::AccessibleDescriptionRole, ratings);
+        item->setData(kRatingsRole, ratings);
+        item->setData(kInjuredRole, meaning.injured);
+        item->setForeground(meaning.injured ? warning : normal);
+    }
+}
+
+QColor warningColour(const QPalette& palette) {
+    const bool dark = palette.color(QPalette::Base).lightness() < 128;
+    return dark ? QColor(0xff, 0x8a, 0x65) : QColor(0xb3, 0x26, 0x1e);
 }
 
 void showCount(QLineEdit* box, const CountText& count) {
     box->setText(QString::fromStdString(count.text));
+    const QString plainName = box->property(kPlainNameProperty).toString();
+    box->setAccessibleName(count.warning.empty() ? plainName
+                                                 : plainName + QStringLiteral(", ") +
+                                                       QString::fromStdString(count.warning));
     QPalette palette = box->palette();
     palette.setColor(QPalette::Text, count.red ? QColor(Qt::red)
                                                : QApplication::palette(box).color(QPalette::Text));
@@ -105,6 +151,90 @@ void centreOnScreen(QWidget* window) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         window->move(screen->availableGeometry().center() - window->rect().center());
     }
+}
+
+namespace {
+
+// A list shrinks to this many rows and columns when its window is too small for all of them.
+constexpr int kShrunkRows = 4;
+constexpr int kShrunkColumns = 40;
+
+// The frame the window system puts around a window: known once the window has been shown,
+// and until then the title bar and borders the style draws for a window of its own.
+QMargins frameMargins(const QWidget* window) {
+    if (const QWindow* handle = window->windowHandle();
+        handle != nullptr && !handle->frameMargins().isNull()) {
+        return handle->frameMargins();
+    }
+    const int border = window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const int title = window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return {border, title + border, border, border};
+}
+
+void letListsShrink(QWidget* window) {
+    for (QAbstractItemView* list : window->findChildren<QAbstractItemView*>()) {
+        if (list->window() != window) {
+            continue;  // a list of a window that this one owns
+        }
+        const QFontMetrics metrics(list->font());
+        const int frame = 2 * list->frameWidth() + 4;
+        list->setMinimumSize(
+            std::min(list->minimumWidth(),
+                     metrics.horizontalAdvance(QString(kShrunkColumns, u'0')) + frame),
+            std::min(list->minimumHeight(), metrics.height() * kShrunkRows + frame));
+        // A row wider than its list can then be scrolled to its end.
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        // The layouts between the list and the window keep the list's old minimum until they
+        // are told; the window's own minimum follows once its layout is laid out again.
+        for (QWidget* inside = list; inside != nullptr; inside = inside->parentWidget()) {
+            inside->updateGeometry();
+            if (QLayout* layout = inside->layout()) {
+                layout->invalidate();
+                layout->activate();
+            }
+            if (inside == window) {
+                break;
+            }
+        }
+    }
+}
+
+// Moves and sizes a window so that its frame is `frame` cut down to `available`; returns that.
+QRect placeFrameIn(QWidget* window, QRect frame, const QRect& available) {
+    const QMargins margins = frameMargins(window);
+    frame.setSize(frame.size().boundedTo(available.size()));
+    frame.moveLeft(
+        std::clamp(frame.left(), available.left(), available.right() - frame.width() + 1));
+    frame.moveTop(
+        std::clamp(frame.top(), available.top(), available.bottom() - frame.height() + 1));
+    window->resize(frame.marginsRemoved(margins).size().expandedTo(window->minimumSize()));
+    window->move(frame.topLeft());
+    return frame;
+}
+
+}  // namespace
+
+void fitOnScreen(QWidget* window) {
+    const QSize wanted = window->sizeHint();
+    letListsShrink(window);
+    const QScreen* screen = window->screen();
+    if (screen == nullptr) {
+        window->resize(wanted);
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    QRect frame(QPoint(), wanted.grownBy(frameMargins(window)));
+    frame.moveCenter(available.center());
+    placeFrameIn(window, frame, available);
+}
+
+QRect placeFrameOnScreen(QWidget* window, const QRect& frame) {
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (screen == nullptr || frame.isEmpty()) {
+        return {};
+    }
+    letListsShrink(window);
+    return placeFrameIn(window, frame, screen->availableGeometry());
 }
 
 }  // namespace mur::ui

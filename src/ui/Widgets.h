@@ -1,19 +1,24 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class QAbstractItemView;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPalette;
 class QPushButton;
+class QRect;
 class QWidget;
 
 namespace mur {
 struct CountText;
-}
+struct RowMeaning;
+}  // namespace mur
 
 namespace mur::ui {
 
@@ -24,6 +29,8 @@ QFont windowFont();
 
 QPushButton* makeButton(const QString& name, const QString& text, QWidget* parent);
 QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent);
+// The header line above the roster and locker room lists, its columns explained in its tooltip.
+QLabel* makeRosterHeader(const QString& name, QWidget* parent);
 // A read-only, centred box for a number.
 QLineEdit* makeCountBox(const QString& name, const QString& accessibleName, QWidget* parent);
 // Gives a list its name, the fixed-pitch font and at least the room for `columns` characters
@@ -37,10 +44,36 @@ QListWidget* makeList(const QString& name, const QString& accessibleName, int co
 
 // Puts `rows` into a list and marks row `marked` (-1: none), as the core holds the mark.
 void setRows(QListWidget* list, const QStringList& rows, int marked);
+// The same for rows of players: each row also says what it means to a screen reader (its
+// accessible text, with the ratings as its description), and an injured player's row is drawn in
+// the warning colour. `meanings[i]` belongs to `rows[i]`.
+void setRows(QListWidget* list, const QStringList& rows, const std::vector<RowMeaning>& meanings,
+             int marked);
 
+// What a player row keeps beside its text: its ratings in words, and whether he is injured.
+inline constexpr int kRatingsRole = Qt::UserRole + 1;
+inline constexpr int kInjuredRole = Qt::UserRole + 2;
+
+// A text colour that stands out as a warning and stays readable on the palette's base, light or
+// dark.
+QColor warningColour(const QPalette& palette);
+
+// Shows a count, red when out of range; the reason for the red joins the box's accessible name.
 void showCount(QLineEdit* box, const CountText& count);
 
 // Gives a window its fixed size and puts it in the middle of the primary screen.
 void centreOnScreen(QWidget* window);
+
+// Gives a resizable window its first size, the one its layout asks for with every list at its
+// full height, but no larger than the available geometry of the screen it opens on; lets its
+// lists shrink from then on, so that every control stays reachable on a small screen; and
+// puts it in the middle of that screen.
+void fitOnScreen(QWidget* window);
+
+// Puts a window whose frame, title bar included, covered `frame` (in pixels) back there,
+// shrunk and moved as far as needed to lie wholly on the screen that holds the frame's
+// centre. Returns the frame it aims at; an empty one, and nothing changes, when no screen
+// holds it. A window not yet shown has no frame, so its size allows for a guessed one.
+QRect placeFrameOnScreen(QWidget* window, const QRect& frame);
 
 }  // namespace mur::ui

@@ -13,7 +13,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -31,7 +30,8 @@ namespace mur::ui {
 namespace {
 
 const QStringList kBoxLetters = {"C", "L", "R", "D", "D"};
-const QStringList kBoxWords = {"C", "L", "R", "upper D", "lower D"};
+const QStringList kBoxWords = {"centre", "left wing", "right wing", "first defence",
+                               "second defence"};
 
 QString situationCaption(int situation) {
     return QString::fromLatin1(kSituationCaptions[static_cast<std::size_t>(situation)]);
@@ -71,10 +71,7 @@ frmLines::frmLines(Session& session, UserPrompt& prompt, std::function<void()> r
     layout->addWidget(buildSituations());
     layout->addWidget(buildLines());
     layout->addWidget(buildCheck());
-    setFixedSize(sizeHint());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    fitOnScreen(this);
 
     connect(locker_, &LockerRoomFrame::rowMarked, this, &frmLines::gamebox_click);
     connect(locker_, &LockerRoomFrame::positionChosen, this, &frmLines::position_click);
@@ -86,6 +83,8 @@ frmLines::frmLines(Session& session, UserPrompt& prompt, std::function<void()> r
 
 QWidget* frmLines::buildSituations() {
     auto* row = new QWidget(this);
+    row->setObjectName(QStringLiteral("situations"));
+    row->setAccessibleName(tr("Game situation"));
     auto* layout = new QHBoxLayout(row);
     auto* group = new QButtonGroup(row);
     for (int s = 0; s < kSituations; ++s) {
@@ -206,7 +205,7 @@ void frmLines::render() {
     renderBoxes();
     renderCheck();
     renderWorkbench();
-    linestatus_->setText(fromLeagueText(game.lineFileStatus));
+    linestatus_->setText(fromLeagueText(session_.status.line()));
 }
 
 void frmLines::renderBoxes() {

@@ -14,9 +14,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 #include "league/UserPrompt.h"
 #include "lines/LineEditor.h"
@@ -36,7 +40,8 @@ namespace mur::ui {
 
 frmMain::frmMain(Session& session, UserPrompt& prompt, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+                              Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                              Qt::WindowCloseButtonHint),
       session_(session),
       prompt_(&prompt) {
     setObjectName(QStringLiteral("frmMain"));
@@ -47,9 +52,9 @@ frmMain::frmMain(Session& session, UserPrompt& prompt, QWidget* parent)
     auto* central = new QWidget(this);
     locker_ = new LockerRoomFrame(LockerRoomWindow::Main, QStringLiteral("Label3"),
                                   QStringLiteral("Label4"), central);
-    auto* scratch = makeButton(QStringLiteral("scratch"), tr("Scratch"), locker_);
-    scratch->setToolTip(tr("Take the marked player out of the locker room"));
-    locker_->extraArea()->addWidget(scratch);
+    scratch_ = makeButton(QStringLiteral("scratch"), tr("S&cratch"), locker_);
+    scratch_->setToolTip(tr("Take the marked player out of the locker room (Delete)"));
+    locker_->extraArea()->addWidget(scratch_);
 
     auto* frames = new QHBoxLayout;
     frames->addWidget(buildRosterFrame());
@@ -58,8 +63,13 @@ frmMain::frmMain(Session& session, UserPrompt& prompt, QWidget* parent)
     layout->addWidget(buildTopRow());
     layout->addLayout(frames);
     setCentralWidget(central);
+    orderTabStops();
 
-    connect(scratch, &QPushButton::clicked, this, &frmMain::scratch_click);
+    connect(scratch_, &QPushButton::clicked, this, &frmMain::scratch_click);
+    auto* scratchKey = new QShortcut(QKeySequence::Delete, locker_->gamebox(), nullptr, nullptr,
+                                     Qt::WidgetShortcut);
+    connect(scratchKey, &QShortcut::activated, this, &frmMain::gamebox_deletePressed);
+    locker_->gamebox()->installEventFilter(this);
     connect(locker_, &LockerRoomFrame::rowMarked, this, &frmMain::gamebox_click);
     connect(locker_, &LockerRoomFrame::positionChosen, this, &frmMain::position_click);
 
@@ -94,14 +104,15 @@ void frmMain::buildMenu() {
 
 QWidget* frmMain::buildTopRow() {
     auto* row = new QWidget(this);
-    auto* lineedit = makeButton(QStringLiteral("lineedit"), tr("Edit Lines"), row);
-    auto* stats = makeButton(QStringLiteral("stats"), tr("Statistics"), row);
-    auto* loadlines = makeButton(QStringLiteral("loadlines"), tr("Load Disk"), row);
-    auto* vks2 = makeButton(QStringLiteral("VKS2Load"), tr("Load VKS2"), row);
+    auto* lineedit = makeButton(QStringLiteral("lineedit"), tr("&Edit Lines"), row);
+    auto* stats = makeButton(QStringLiteral("stats"), tr("&Statistics"), row);
+    auto* loadlines = makeButton(QStringLiteral("loadlines"), tr("Load &Disk"), row);
+    auto* vks2 = makeButton(QStringLiteral("VKS2Load"), tr("Load &VKS2"), row);
     loadlines->setToolTip(tr("Load the team's line file"));
     vks2->setToolTip(tr("Take over the simulator's lines"));
+    commands_ = {lineedit, stats, loadlines, vks2};
 
-    auto* frame4 = new QGroupBox(tr("Team name"), row);
+    auto* frame4 = new QGroupBox(tr("&Team name"), row);
     frame4->setObjectName(QStringLiteral("Frame4"));
     klubbvalbox_ = new TeamPicker(frame4);
     klubbvalbox_->setObjectName(QStringLiteral("klubbvalbox"));
@@ -150,17 +161,19 @@ QWidget* frmMain::buildRosterFrame() {
     }
     coachLabel->setBuddy(coach_);
 
-    org_[index(Pro)] = new QRadioButton(tr("Pro"), frame);
-    org_[index(Farm)] = new QRadioButton(tr("Farm"), frame);
+    org_[index(Pro)] = new QRadioButton(tr("Pr&o"), frame);
+    org_[index(Farm)] = new QRadioButton(tr("F&arm"), frame);
     org_[index(Pro)]->setChecked(true);
-    tofarm_ = makeButton(QStringLiteral("tofarm"), tr("To farm"), frame);
-    topro_ = makeButton(QStringLiteral("topro"), tr("To pro"), frame);
+    tofarm_ = makeButton(QStringLiteral("tofarm"), tr("To &farm"), frame);
+    topro_ = makeButton(QStringLiteral("topro"), tr("To &pro"), frame);
     tofarm_->setToolTip(tr("Send down marked pro team player to the farm"));
     topro_->setToolTip(tr("Bring up marked farm team player to the pro"));
     auto* playersLabel = makeLabel(QStringLiteral("Team"), tr("Players:"), frame);
     antal_ = makeCountBox(QStringLiteral("antal"), tr("Players on the roster"), frame);
-    auto* dress = makeButton(QStringLiteral("dress"), tr("Dress"), frame);
-    dress->setToolTip(tr("Put the marked pro player into the locker room"));
+    dress_ = makeButton(QStringLiteral("dress"), tr("D&ress"), frame);
+    dress_->setToolTip(
+        tr("Put the marked pro player into the locker room (Enter or a "
+           "double-click on his row)"));
 
     auto* coachRow = new QHBoxLayout;
     coachRow->addWidget(coachLabel);
@@ -183,15 +196,14 @@ QWidget* frmMain::buildRosterFrame() {
     actionRow->addWidget(tofarm_);
     actionRow->addWidget(topro_);
     actionRow->addStretch();
-    actionRow->addWidget(dress);
+    actionRow->addWidget(dress_);
     auto* controls = new QVBoxLayout;
     controls->addLayout(coachRow);
     controls->addLayout(actionRow);
 
-    auto* header =
-        makeLabel(QStringLiteral("Label1"), fromLeagueText(std::string(kRosterHeader)), frame);
-    header->setFont(listFont());
+    auto* header = makeRosterHeader(QStringLiteral("Label1"), frame);
     rosterbox_ = makeList(QStringLiteral("rosterbox"), tr("Roster"), 82, 25, frame);
+    rosterbox_->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(frame);
     layout->addLayout(controls);
@@ -200,10 +212,33 @@ QWidget* frmMain::buildRosterFrame() {
 
     connect(tofarm_, &QPushButton::clicked, this, &frmMain::tofarm_click);
     connect(topro_, &QPushButton::clicked, this, &frmMain::topro_click);
-    connect(dress, &QPushButton::clicked, this, &frmMain::dress_click);
+    connect(dress_, &QPushButton::clicked, this, &frmMain::dress_click);
     connect(rosterbox_, &QListWidget::itemSelectionChanged, this,
             &frmMain::rosterbox_selectionChanged);
+    connect(rosterbox_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { rosterbox_activated(rosterbox_->row(item)); });
     return frame;
+}
+
+// Tab follows the reading order: the team, the roster frame from its list to "Dress", the
+// locker room, then the command row.
+void frmMain::orderTabStops() {
+    const std::array<QWidget*, 9> stops = {
+        klubbvalbox_, rosterbox_,         org_[index(Pro)],    tofarm_, topro_,
+        dress_,       locker_->gamebox(), locker_->position(), scratch_};
+    QWidget* previous = nullptr;
+    for (QWidget* stop : stops) {
+        if (previous != nullptr) {
+            setTabOrder(previous, stop);
+        }
+        previous = stop;
+    }
+    setTabOrder(org_[index(Pro)], org_[index(Farm)]);
+    setTabOrder(org_[index(Farm)], tofarm_);
+    for (QPushButton* command : commands_) {
+        setTabOrder(previous, command);
+        previous = command;
+    }
 }
 
 bool frmMain::load() {
@@ -211,7 +246,10 @@ bool frmMain::load() {
         return false;
     }
     showLeague();
-    centreOnScreen(this);
+    if (!restoreWindowPlacement()) {
+        fitOnScreen(this);
+    }
+    klubbvalbox_->setFocus();
     return true;
 }
 
@@ -294,7 +332,7 @@ QString frmMain::titleText() const {
 
 void frmMain::refresh() {
     render();
-    statusBar()->showMessage(fromLeagueText(session_.game.lineFileStatus));
+    statusBar()->showMessage(fromLeagueText(session_.status.line()));
     if (lines_ != nullptr) {
         lines_->render();
     }
@@ -305,7 +343,7 @@ void frmMain::render() {
     setWindowTitle(titleText());
     {
         const QSignalBlocker blocker(rosterbox_);
-        setRows(rosterbox_, fromLeagueTexts(view.rows), view.markedRow);
+        setRows(rosterbox_, fromLeagueTexts(view.rows), view.meanings, view.markedRow);
     }
     antal_->setText(QString::fromStdString(view.playerCount));
     coach_->setText(fromLeagueText(view.coach));
@@ -322,6 +360,18 @@ void frmMain::rosterbox_selectionChanged() {
     markRosterRow(session_, selected.isEmpty() ? -1 : rosterbox_->row(selected.front()));
 }
 
+// A list reached by the keyboard marks its current row, so that "Dress" and "Scratch" act on
+// the row the manager sees.
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    auto* list = qobject_cast<QListWidget*>(watched);
+    if (list != nullptr && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason &&
+        list->selectedItems().isEmpty() && list->count() > 0) {
+        list->setCurrentRow(std::max(list->currentRow(), 0));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void frmMain::klubbvalbox_click(int row) {
     chooseTeam(session_, *prompt_, row);
     refresh();
@@ -333,8 +383,7 @@ void frmMain::org_click(Organisation organisation) {
 }
 
 void frmMain::lineedit_click() {
-    if (session_.chosenTeam < 0) {
-        prompt_->message("Please choose a club");
+    if (!mayEditLines(session_, *prompt_)) {
         return;
     }
     if (lines_ == nullptr) {
@@ -375,19 +424,57 @@ void frmMain::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+namespace {
+
+const std::array<QString, 4> kPlacementKeys = {
+    QStringLiteral("MainLeft"), QStringLiteral("MainTop"), QStringLiteral("MainWidth"),
+    QStringLiteral("MainHeight")};
+
+}  // namespace
+
 void frmMain::saveWindowPlacement() const {
     // The placement is kept in twips, 1440 to the inch.
     const double twipsPerPixel = 1440.0 / logicalDpiX();
-    const auto twips = [twipsPerPixel](int pixels) {
-        return QString::number(qRound(pixels * twipsPerPixel));
-    };
     const QRect frame = frameGeometry();
+    const std::array<int, 4> pixels = {frame.left(), frame.top(), frame.width(), frame.height()};
     QSettings settings(QStringLiteral("MUR-GM"), QStringLiteral("MUR-GM"));
     settings.beginGroup(QStringLiteral("Settings"));
-    settings.setValue(QStringLiteral("MainLeft"), twips(frame.left()));
-    settings.setValue(QStringLiteral("MainTop"), twips(frame.top()));
-    settings.setValue(QStringLiteral("MainWidth"), twips(frame.width()));
-    settings.setValue(QStringLiteral("MainHeight"), twips(frame.height()));
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        settings.setValue(kPlacementKeys[i], QString::number(qRound(pixels[i] * twipsPerPixel)));
+    }
+}
+
+bool frmMain::restoreWindowPlacement() {
+    QSettings settings(QStringLiteral("MUR-GM"), QStringLiteral("MUR-GM"));
+    settings.beginGroup(QStringLiteral("Settings"));
+    const double pixelsPerTwip = logicalDpiX() / 1440.0;
+    std::array<int, 4> pixels{};
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        bool isNumber = false;
+        const int twips = settings.value(kPlacementKeys[i]).toString().toInt(&isNumber);
+        if (!isNumber) {
+            return false;
+        }
+        pixels[i] = qRound(twips * pixelsPerTwip);
+    }
+    restoredFrame_ =
+        placeFrameOnScreen(this, QRect(pixels[0], pixels[1], pixels[2], pixels[3])).size();
+    return !restoredFrame_.isEmpty();
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (restoredFrame_.isEmpty()) {
+        return;
+    }
+    // The size read back allowed for a guessed frame; once the window system has put the real
+    // one around the window, the whole frame is made as large as it was when it was closed.
+    QTimer::singleShot(0, this, [this, wanted = std::exchange(restoredFrame_, QSize())] {
+        const QSize frame = frameGeometry().size();
+        if (frame != size()) {
+            resize(size() + wanted - frame);
+        }
+    });
 }
 
 }  // namespace mur::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSize>
 #include <array>
 
 #include "session/LeagueFolders.h"
@@ -47,16 +48,22 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenu();
     QWidget* buildTopRow();
     QWidget* buildRosterFrame();
+    void orderTabStops();
     void render();
     void showLeague();
     void fillRecentLeagues();
     QString titleText() const;
     void saveWindowPlacement() const;
+    // Puts the window where it was closed last time, when that place is on a screen; false
+    // when there is no such place.
+    bool restoreWindowPlacement();
 
     void klubbvalbox_click(int row);
     void org_click(Organisation organisation);
@@ -70,6 +77,8 @@ private:
     void position_click(int code);
     void gamebox_click(int row);
     void rosterbox_selectionChanged();
+    void rosterbox_activated(int row);
+    void gamebox_deletePressed();
     void tofarm_click();
     void topro_click();
     void loadlines_click();
@@ -86,10 +95,14 @@ private:
     std::array<QRadioButton*, 2> org_{};
     QPushButton* tofarm_ = nullptr;
     QPushButton* topro_ = nullptr;
+    QPushButton* dress_ = nullptr;
+    QPushButton* scratch_ = nullptr;
+    std::array<QPushButton*, 4> commands_{};  // Edit Lines, Statistics, Load Disk, Load VKS2
     frmStatistics* statistics_ = nullptr;
     frmLines* lines_ = nullptr;
     QMenu* mnRecent_ = nullptr;
     FolderChooser chooseFolder_;
+    QSize restoredFrame_;  // the frame size read back, until the real frame is known
 };
 
 }  // namespace mur::ui

@@ -53,8 +53,7 @@ QGroupBox* framed(const QString& caption, QWidget* inside, QWidget* parent) {
 }  // namespace
 
 frmStatistics::frmStatistics(Session& session, UserPrompt& prompt, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       chooseExportFile(askForExportFile),
       session_(session),
       prompt_(prompt) {
@@ -95,8 +94,7 @@ frmStatistics::frmStatistics(Session& session, UserPrompt& prompt, QWidget* owne
     }
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(slistbox_);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(slistbox_, 1);
 
     connect(exit, &QPushButton::clicked, this, &QDialog::hide);
     connect(sklubbbox_, &QComboBox::activated, this, &frmStatistics::sklubbbox_click);
@@ -115,7 +113,7 @@ void frmStatistics::fillTeamPicker(const QStringList& names) {
 
 void frmStatistics::showEvent(QShowEvent* event) {
     if (!placed_) {
-        centreOnScreen(this);
+        fitOnScreen(this);
         placed_ = true;
     }
     QDialog::showEvent(event);
@@ -202,7 +200,7 @@ void frmStatistics::render() {
     const QSize rowSize(metrics.horizontalAdvance(QString(static_cast<qsizetype>(widest), u'0')) +
                             2 * textMargin(slistbox_),
                         metrics.height());
-    report_->setRows(rows, rowSize);
+    report_->setRows(rows, session_.stats.lines, slistbox_->toolTip(), rowSize);
     sortby_->setCurrentIndex(static_cast<int>(session_.stats.sortChoice));
     exportcsv_->setEnabled(session_.directory.isTeam(session_.stats.chosenTeam));
     showSelection();

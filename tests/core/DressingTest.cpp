@@ -44,15 +44,36 @@ TEST(DressPlayer, runsItsChecksInOrder) {
         bool farmShown;
         int markedRow;
         Messages messages;
+        Messages details;  // beneath each message
     };
     const std::vector<Case> cases = {
-        {"farm shown", 0, true, 0, {"You can only dress players from the pro!"}},
-        {"nothing marked", 0, false, -1, {}},
-        {"injury before the limit", 20, false, 21, {"Ivan Injured is injured"}},
-        {"the limit before a blank slot", 20, false, 23, {"You have already 20 players dressed"}},
-        {"blank slot", 0, false, 23, {}},
-        {"a dressed player's blank row", 3, false, 1, {"The player is already on the roster"}},
-        {"number 0", 0, false, 22, {"Zack Zero wears number 0, which cannot be dressed"}},
+        {"farm shown",
+         0,
+         true,
+         0,
+         {"You can only dress players from the pro!"},
+         {"Choose \"Pro\" in the \"Roster\" frame, then mark the player and press \"Dress\"."}},
+        {"nothing marked", 0, false, -1, {}, {}},
+        {"injury before the limit",
+         20,
+         false,
+         21,
+         {"Ivan Injured is injured"},
+         {"An injured player cannot be dressed. Dress another player."}},
+        {"the limit before a blank slot",
+         20,
+         false,
+         23,
+         {"You have already 20 players dressed"},
+         {"Mark a player in the \"Locker room\" and press \"Scratch\" to make room."}},
+        {"blank slot", 0, false, 23, {}, {}},
+        {"a dressed player's blank row",
+         3,
+         false,
+         1,
+         {"The player is already on the roster"},
+         {"Number 12 is in the \"Locker room\" already."}},
+        {"number 0", 0, false, 22, {"Zack Zero wears number 0, which cannot be dressed"}, {""}},
     };
     for (const Case& c : cases) {
         LakesideGame game;
@@ -62,10 +83,12 @@ TEST(DressPlayer, runsItsChecksInOrder) {
         game.dressRange(0, c.dressedFirst - 1);
         const std::vector<int> before = entryNumbers(game.session.game);
         game.prompt.messages.clear();
+        game.prompt.details.clear();
 
         dressPlayer(game.session, game.prompt, c.markedRow);
 
         EXPECT_EQ(game.prompt.messages, c.messages) << c.what;
+        EXPECT_EQ(game.prompt.details, c.details) << c.what;
         EXPECT_EQ(entryNumbers(game.session.game), before) << c.what;
     }
 }
@@ -129,7 +152,7 @@ TEST(ScratchPlayer, freesTheEntryForTheNextPlayerAndShowsHisRosterRowAgain) {
     EXPECT_EQ(rosterRows[4], rowBefore);
     EXPECT_EQ(state.lockerRoom.rows.size(), 12u);
     EXPECT_EQ(state.lockerRoom.rows[3], " ");
-    EXPECT_EQ(state.lockerRoom.dressed, (CountText{"11", true}));
+    EXPECT_EQ(state.lockerRoom.dressed, (CountText{"11", true, "too few"}));
     EXPECT_EQ(state.roster.entries[3].number, 0);
 
     game.dress({12});
@@ -167,7 +190,7 @@ TEST(ScratchPlayer, freesAPlayerWhoLeftTheRosterShownWithoutTouchingTheList) {
 
     EXPECT_EQ(game.session.roster.view.rows, farmRows);
     EXPECT_EQ(game.session.game.roster.entries[0].number, 0);
-    EXPECT_EQ(game.session.game.lockerRoom.dressed, (CountText{"1", true}));
+    EXPECT_EQ(game.session.game.lockerRoom.dressed, (CountText{"1", true, "too few"}));
 }
 
 TEST(ScratchPlayer, leavesTheRowOfAnotherPlayerWearingHisNumber) {
@@ -237,6 +260,15 @@ TEST(SetGamePosition, keepsGoaliesInGoalAndSkatersOutOfIt) {
             << c.what;
 
         EXPECT_EQ(game.prompt.messages, c.messages) << c.what;
+        for (std::size_t i = 0; i < c.messages.size(); ++i) {
+            // What to do instead goes beneath the refusal.
+            EXPECT_EQ(game.prompt.details.at(i),
+                      c.messages[i] == "You can not use a goalie as a skater!"
+                          ? "A goalie of the roster plays only in goal: his position stays G."
+                          : "Only a goalie of the roster plays in goal: choose C, L, R or D for "
+                            "a skater.")
+                << c.what;
+        }
         EXPECT_EQ(lockerRoomSelection(game.session, c.row), c.gamePosition) << c.what;
         if (c.row != 0 || c.refused) {
             EXPECT_EQ(game.session.game.lockerRoom.positions, countersBefore) << c.what;
@@ -248,8 +280,8 @@ TEST(SetGamePosition, movesACentreToTheDefenceCounter) {
     LakesideGame game;
     game.dress({0, 9});
     ASSERT_FALSE(setGamePosition(game.session, game.prompt, 0, Position::D));
-    EXPECT_EQ(game.session.game.lockerRoom.positions[0], (CountText{"0", true}));
-    EXPECT_EQ(game.session.game.lockerRoom.positions[3], (CountText{"2", true}));
+    EXPECT_EQ(game.session.game.lockerRoom.positions[0], (CountText{"0", true, "too few"}));
+    EXPECT_EQ(game.session.game.lockerRoom.positions[3], (CountText{"2", true, "too few"}));
 }
 
 }  // namespace

@@ -89,6 +89,8 @@ TEST(HostileEnvironment, aTransferTellsWhatStopsItAndLeavesTheFilesAsTheyWere) {
         const char* what;
         std::function<void(TransferScene&)> makeHostile;  // after the team was chosen
         std::string message;                              // empty: the move is made
+        // Beneath the message; "<folder>" stands for the league folder.
+        std::string detail = {};
     };
     const auto farmWithOtherSlot = [](TransferScene& s) {
         build::LeagueFileBuilder other = s.league->farm;
@@ -99,7 +101,9 @@ TEST(HostileEnvironment, aTransferTellsWhatStopsItAndLeavesTheFilesAsTheyWere) {
     std::vector<std::unique_ptr<ReadOnly>> readOnly;
     const std::vector<Case> cases = {
         {"missing pro file", [](TransferScene& s) { fs::remove(s.league->folder / "mur1.mur"); },
-         "Path error for VKS2League-files"},
+         "Path error for VKS2League-files",
+         "mur1.mur is missing in <folder>. Nothing was moved. Put the league file back into "
+         "that folder, then repeat the move."},
         {"read-only farm file",
          [&readOnly](TransferScene& s) {
              readOnly.push_back(std::make_unique<ReadOnly>(s.league->folder / "mur2.mur"));
@@ -164,6 +168,11 @@ TEST(HostileEnvironment, aTransferTellsWhatStopsItAndLeavesTheFilesAsTheyWere) {
             EXPECT_EQ(scene.session->roster.moves.entries.size(), 1u);
         } else {
             EXPECT_EQ(scene.prompt.messages, std::vector<std::string>{c.message});
+            std::string detail = c.detail;
+            if (const auto at = detail.find("<folder>"); at != std::string::npos) {
+                detail.replace(at, 8, scene.league->folder.path().string());
+            }
+            EXPECT_EQ(scene.prompt.details, std::vector<std::string>{detail});
             EXPECT_EQ(folderContents(scene.league->folder), before);
             EXPECT_EQ(scene.rostersInMemory(), rosters);
             EXPECT_TRUE(scene.session->roster.moves.entries.empty());

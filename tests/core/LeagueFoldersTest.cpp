@@ -64,6 +64,7 @@ TEST(RecentLeagues, keepAFolderOnceHoweverItWasWritten) {
     }
     EXPECT_EQ(leagueFolderPath("/"), "/");
     EXPECT_TRUE(leagueFolderPath(".").is_absolute());
+    EXPECT_EQ(leagueFolderPath("league"), std::filesystem::current_path() / "league");
 }
 
 // Answers the folder question from a queue and records where each question started.

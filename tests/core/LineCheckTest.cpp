@@ -180,7 +180,7 @@ TEST(MakeLineFile, putsTheFirstFailingPlaceBeneathTheMessage) {
     EXPECT_EQ(game.prompt.messages,
               std::vector<std::string>{"Error in lines. Did not write to file"});
     EXPECT_EQ(game.prompt.details, std::vector<std::string>{"5 on 4, Line 2, R is empty"});
-    EXPECT_TRUE(game.session.game.lineFileStatus.starts_with("No line file written at "));
+    EXPECT_EQ(game.session.status.text, "No line file written: 5 on 4, Line 2, R is empty");
     EXPECT_FALSE(std::filesystem::exists(game.league.folder / "Lakeside.lns"));
 }
 
@@ -188,11 +188,8 @@ TEST(MakeLineFile, tellsWhichFileItWroteWhereAndWhenWithoutAMessage) {
     SetLakesideGame game;
     writeTeamLineFile(game.session, game.prompt);
     EXPECT_TRUE(game.prompt.messages.empty());
-    const std::string& status = game.session.game.lineFileStatus;
-    const std::string start =
-        "Lakeside.lns written to " + game.league.folder.path().string() + " at ";
-    ASSERT_TRUE(status.starts_with(start)) << status;
-    EXPECT_EQ(status.size(), start.size() + 8) << status;  // HH:MM:SS
+    EXPECT_EQ(game.session.status.text,
+              "Wrote Lakeside.lns in " + game.league.folder.path().string());
     EXPECT_TRUE(std::filesystem::exists(game.league.folder / "Lakeside.lns"));
 }
 

@@ -25,6 +25,8 @@ TEST(LineWriteClick, writesTheLinesOfACompleteSheetSilently) {
     writeTeamLineFile(game.session, game.prompt);
 
     EXPECT_TRUE(game.prompt.messages.empty());
+    EXPECT_EQ(game.session.status.text,
+              "Wrote Lakeside.lns in " + game.league.folder.path().string());
     const Bytes written = game.league.folder.read("Lakeside.lns");
     EXPECT_EQ(std::string(written.begin(), written.end()),
               lineFileText("Lakeside", game.session.game.roster, game.session.game.sheet,
@@ -38,6 +40,7 @@ TEST(LineWriteClick, refusesAnIncompleteSheetAndWritesNothing) {
     writeTeamLineFile(game.session, game.prompt);
     EXPECT_EQ(game.prompt.messages,
               std::vector<std::string>{"Error in lines. Did not write to file"});
+    EXPECT_EQ(game.session.status.text, "No line file written: 5 on 4, Line 1, upper D is empty");
     EXPECT_FALSE(std::filesystem::exists(game.lineFile()));
 }
 
@@ -114,6 +117,7 @@ TEST(LoadlinesClick, readsBackWhatWasWritten) {
     loadTeamLineFile(game.session, game.prompt);
 
     EXPECT_TRUE(game.prompt.messages.empty());
+    EXPECT_EQ(game.session.status.text, "Loaded 20 players and the lines of Lakeside.lns");
     EXPECT_EQ(game.dressed(), dressed);
     EXPECT_EQ(game.session.game.sheet.entries, sheet.entries);
     EXPECT_EQ(game.session.game.roster.dressedCount, 20);
@@ -159,6 +163,11 @@ TEST(LoadlinesClick, reportsAPlayerWhoLeftTheProRoster) {
 
     EXPECT_EQ(game.prompt.messages,
               std::vector<std::string>{"Error in roster. Number 11 does not exist!"});
+    EXPECT_EQ(game.prompt.details,
+              std::vector<std::string>{"No player of the pro roster of Lakeside wears number "
+                                       "11, so he is left out of the locker room. Dress "
+                                       "another player in his place."});
+    EXPECT_EQ(game.session.status.text, "Loaded 19 players and the lines of Lakeside.lns");
     EXPECT_EQ(game.session.game.lockerRoom.rows[0], " ");
     EXPECT_EQ(game.session.game.roster.dressedCount, 19);
     EXPECT_EQ(game.session.game.sheet.entries[0], 11) << "the lines keep what the file says";
@@ -168,12 +177,18 @@ TEST(LoadlinesClick, emptiesTheGameWhenTheFileIsMissingOrBroken) {
     struct Case {
         std::optional<std::string> file;
         std::string message;
+        std::string detail;  // "<file>" stands for the line file's path
+        std::string status;
     };
     const std::vector<Case> cases = {
-        {std::nullopt, "The are no line-file available"},
+        {std::nullopt, "The are no line-file available",
+         "There is no line file <file>. Write it with \"Make line file\" in the Lines window "
+         "(\"Edit Lines\"), or put it into that folder.",
+         "Nothing loaded: there is no Lakeside.lns"},
         {std::string("Lakeside\r\nbegin lines\r\n11 x\r\n"),
          "The line file cannot be read: it ends after line 3, before its starting goalie line. "
-         "Nothing was loaded."},
+         "Nothing was loaded.",
+         "", "Nothing loaded from Lakeside.lns"},
     };
     for (const Case& c : cases) {
         CompleteGame game;
@@ -182,6 +197,12 @@ TEST(LoadlinesClick, emptiesTheGameWhenTheFileIsMissingOrBroken) {
         }
         loadTeamLineFile(game.session, game.prompt);
         EXPECT_EQ(game.prompt.messages, std::vector<std::string>{c.message});
+        std::string detail = c.detail;
+        if (const auto at = detail.find("<file>"); at != std::string::npos) {
+            detail.replace(at, 6, game.lineFile().string());
+        }
+        EXPECT_EQ(game.prompt.details, std::vector<std::string>{detail});
+        EXPECT_EQ(game.session.status.text, c.status);
         EXPECT_TRUE(game.dressed().empty());
         EXPECT_EQ(game.session.game.sheet.entries[0], 0);
         EXPECT_EQ(game.session.roster.view.rows.size(), 25u) << "the pro roster is listed";
@@ -232,6 +253,7 @@ TEST(Vks2LoadClick, takesOverTheRecordOfTheTeamsLeagueSlot) {
     takeOverSimulatorLines(game.session, game.prompt);
 
     EXPECT_TRUE(game.prompt.messages.empty());
+    EXPECT_EQ(game.session.status.text, "Took over the simulator's lines of Lakeside");
     const GameRoster& roster = game.session.game.roster;
     EXPECT_EQ(roster.dressedCount, 20);
     EXPECT_EQ(roster.entries[10].number, 42);
@@ -248,7 +270,7 @@ TEST(Vks2LoadClick, showsEighteenPlayersInRed) {
                              build::SimulatorLinesBuilder(3).record(2, lakesideRecord(18)).bytes());
     takeOverSimulatorLines(game.session, game.prompt);
     EXPECT_EQ(game.session.game.lockerRoom.rows.size(), 18u);
-    EXPECT_EQ(game.session.game.lockerRoom.dressed, (CountText{"18", true}));
+    EXPECT_EQ(game.session.game.lockerRoom.dressed, (CountText{"18", true, "too few"}));
 }
 
 TEST(Vks2LoadClick, importsNothingFromAMissingShortOrBrokenFile) {
@@ -257,9 +279,12 @@ TEST(Vks2LoadClick, importsNothingFromAMissingShortOrBrokenFile) {
     struct Case {
         std::optional<Bytes> file;
         std::string message;
+        std::string detail = {};  // "<folder>" stands for the league folder
     };
     const std::vector<Case> cases = {
-        {std::nullopt, "Path error for VKS2-files"},
+        {std::nullopt, "Path error for VKS2-files",
+         "The simulator lines file mur4.mur is not in <folder>. Put it there beside the other "
+         "league files, then press \"Load VKS2\" again."},
         {Bytes(394, 0),  // Lakeside's record needs 264 + 131 bytes
          "mur4.mur is too short: 394 bytes, 395 are needed. The simulator's lines of this team "
          "could not be loaded."},
@@ -274,9 +299,15 @@ TEST(Vks2LoadClick, importsNothingFromAMissingShortOrBrokenFile) {
         }
         takeOverSimulatorLines(game.session, game.prompt);
         EXPECT_EQ(game.prompt.messages, std::vector<std::string>{c.message});
+        std::string detail = c.detail;
+        if (const auto at = detail.find("<folder>"); at != std::string::npos) {
+            detail.replace(at, 8, game.league.folder.path().string());
+        }
+        EXPECT_EQ(game.prompt.details, std::vector<std::string>{detail});
+        EXPECT_EQ(game.session.status.text, "Nothing taken over from the simulator");
         EXPECT_TRUE(game.dressed().empty());
         EXPECT_TRUE(game.session.game.lockerRoom.rows.empty());
-        EXPECT_EQ(game.session.game.lockerRoom.dressed, (CountText{"0", true}));
+        EXPECT_EQ(game.session.game.lockerRoom.dressed, (CountText{"0", true, "too few"}));
         EXPECT_EQ(game.session.game.sheet.entries[19], 0) << "even missing places are cleared";
     }
 }

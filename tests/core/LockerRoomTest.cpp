@@ -15,7 +15,7 @@ namespace {
 
 using test::LakesideGame;
 
-const CountText kRedZero{"0", true};
+const CountText kRedZero{"0", true, "too few"};
 
 std::array<std::string, 5> counterTexts(const LockerRoomView& view) {
     std::array<std::string, 5> texts;
@@ -60,7 +60,7 @@ TEST(RebuildLockerRoom, showsTheRosterRowWithThreeBlanksBeforeTheTotalAndBlanksI
     const GameEntry& goalie = game.session.game.roster.entries[1];
     EXPECT_EQ(goalie.rosterPosition, Position::G);
     EXPECT_EQ(goalie.gamePosition, Position::G);
-    EXPECT_EQ(view.dressed, (CountText{"2", true}));
+    EXPECT_EQ(view.dressed, (CountText{"2", true, "too few"}));
 }
 
 TEST(RebuildLockerRoom, keepsTheRowsOfScratchedHolesAndFillsTheLowestFirst) {
@@ -74,7 +74,7 @@ TEST(RebuildLockerRoom, keepsTheRowsOfScratchedHolesAndFillsTheLowestFirst) {
     ASSERT_EQ(view.rows.size(), 4u);
     EXPECT_EQ(view.rows[1].substr(0, 13), "22 Leif Two  ");
     EXPECT_EQ(view.rows[2], " ");
-    EXPECT_EQ(view.dressed, (CountText{"3", true}));
+    EXPECT_EQ(view.dressed, (CountText{"3", true, "too few"}));
 }
 
 TEST(RebuildLockerRoom, dropsMissingAndInjuredPlayersWithAMessageEachInEntryOrder) {
@@ -83,17 +83,24 @@ TEST(RebuildLockerRoom, dropsMissingAndInjuredPlayersWithAMessageEachInEntryOrde
     game.proSlot(1).playerName[0] = '\0';  // number 12 sent down to the farm
     game.proSlot(3).injStByte = 2;         // Leif One hurt since he was dressed
     game.prompt.messages.clear();
+    game.prompt.details.clear();
 
     rebuildLockerRoom(game.session, game.prompt, LakesideGame::kTeam, Pro);
 
     EXPECT_EQ(game.prompt.messages,
               (std::vector<std::string>{"Error in roster. Number 12 does not exist!",
                                         "Leif One is injured"}));
+    EXPECT_EQ(game.prompt.details,
+              (std::vector<std::string>{
+                  "No player of the pro roster of Lakeside wears number 12, so he is left out of "
+                  "the locker room. Dress another player in his place.",
+                  "An injured player cannot be dressed, so he is left out of the locker room. "
+                  "Dress another player in his place."}));
     const GameState& state = game.session.game;
     EXPECT_EQ(state.lockerRoom.rows.size(), 4u);
     EXPECT_EQ(state.lockerRoom.rows[1], " ");
     EXPECT_EQ(state.lockerRoom.rows[3], " ");
-    EXPECT_EQ(state.lockerRoom.dressed, (CountText{"2", true}));
+    EXPECT_EQ(state.lockerRoom.dressed, (CountText{"2", true, "too few"}));
     // Only the number goes: the dropped entry keeps the rest of what it held.
     const GameEntry& dropped = state.roster.entries[1];
     EXPECT_EQ(dropped.number, 0);
@@ -104,12 +111,12 @@ TEST(RebuildLockerRoom, dropsMissingAndInjuredPlayersWithAMessageEachInEntryOrde
 TEST(RebuildLockerRoom, showsTwentyInTheNormalColourAndNineteenInRed) {
     LakesideGame nineteen;
     nineteen.dressRange(0, 18);
-    EXPECT_EQ(nineteen.session.game.lockerRoom.dressed, (CountText{"19", true}));
+    EXPECT_EQ(nineteen.session.game.lockerRoom.dressed, (CountText{"19", true, "too few"}));
 
     LakesideGame twenty;
     twenty.dressRange(0, 19);
     const LockerRoomView& view = twenty.session.game.lockerRoom;
-    EXPECT_EQ(view.dressed, (CountText{"20", false}));
+    EXPECT_EQ(view.dressed, (CountText{"20", false, ""}));
     EXPECT_EQ(counterTexts(view), (std::array<std::string, 5>{"4", "4", "3", "7", "2"}));
     EXPECT_EQ(redCounters(view), (std::array<bool, 5>{}));
     EXPECT_TRUE(twenty.prompt.messages.empty());
@@ -123,13 +130,56 @@ TEST(CountPositions, marksEachCounterOutOfRangeInRed) {
     EXPECT_EQ(redCounters(view), (std::array<bool, 5>{}));
 
     game.dress({20});  // a third goalie
-    EXPECT_EQ(view.positions[4], (CountText{"3", true}));
+    EXPECT_EQ(view.positions[4], (CountText{"3", true, "too many"}));
 
     scratchPlayer(game.session, 0);   // a centre
     scratchPlayer(game.session, 9);   // a defenceman
     scratchPlayer(game.session, 15);  // a goalie
     EXPECT_EQ(counterTexts(view), (std::array<std::string, 5>{"2", "3", "3", "5", "2"}));
     EXPECT_EQ(redCounters(view), (std::array<bool, 5>{true, false, false, true, false}));
+}
+
+TEST(CountPositions, saysWhyACounterIsRed) {
+    struct Case {
+        Position position;
+        unsigned count;
+        std::string_view warning;
+    };
+    using enum Position;
+    const std::vector<Case> cases = {
+        {C, 0, "too few"}, {C, 2, "too few"},  {C, 3, ""},          {L, 2, "too few"},
+        {L, 9, ""},        {R, 2, "too few"},  {R, 4, ""},          {D, 5, "too few"},
+        {D, 6, ""},        {D, 12, ""},        {G, 0, "too few"},   {G, 1, "too few"},
+        {G, 2, ""},        {G, 3, "too many"}, {G, 20, "too many"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(positionCountWarning(c.position, c.count), c.warning)
+            << positionLetter(c.position) << c.count;
+        EXPECT_EQ(positionCountOutOfRange(c.position, c.count), !c.warning.empty());
+    }
+}
+
+TEST(RebuildLockerRoom, saysWhatEveryRowOfBothListsMeans) {
+    LakesideGame game;
+    game.dress({0, 2, 16});
+    scratchPlayer(game.session, 1);
+
+    const LockerRoomView& view = game.session.game.lockerRoom;
+    ASSERT_EQ(view.meanings.size(), view.rows.size());
+    EXPECT_EQ(view.meanings[0], rowMeaning(game.proSlot(0)));
+    EXPECT_EQ(view.meanings[1], emptySlotMeaning()) << "a scratched player's row";
+    EXPECT_EQ(view.meanings[2], rowMeaning(game.proSlot(16)));
+    const std::vector<RowMeaning>& roster = game.session.roster.view.meanings;
+    ASSERT_EQ(roster.size(), game.session.roster.view.rows.size());
+    EXPECT_EQ(roster[0], dressedMeaning(game.proSlot(0)));
+    EXPECT_EQ(roster[0].spoken, "11 Carl One, dressed");
+    EXPECT_EQ(roster[2], rowMeaning(game.proSlot(2))) << "the scratched player is back";
+    EXPECT_EQ(roster[16], dressedMeaning(game.proSlot(16)));
+
+    game.proSlot(0).playerName[0] = '\0';  // sent down since he was dressed
+    rebuildLockerRoom(game.session, game.prompt, LakesideGame::kTeam, Pro);
+    EXPECT_EQ(view.meanings[0], emptySlotMeaning()) << "a player the rebuild dropped";
+    EXPECT_EQ(view.meanings.size(), view.rows.size());
 }
 
 TEST(ClearGame, emptiesEveryDisplayAndMarksTheMissingPlaces) {

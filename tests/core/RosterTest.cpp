@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "league/TextFields.h"
+#include "lines/LockerRoom.h"
 #include "roster/RosterDisplay.h"
 #include "roster/RosterLoad.h"
 #include "session/Session.h"
@@ -145,6 +148,138 @@ TEST(PadPlayerName, cutsAtTheFirstNulAndPadsTo21) {
               "Abel" + std::string(17, ' '));
     EXPECT_EQ(padPlayerName("TwentyOneCharactersXY"), "TwentyOneCharactersXY");
     EXPECT_EQ(padPlayerName(std::string(21, '\0')), std::string(21, ' '));
+}
+
+// A slot as a load leaves it: the name NUL-padded to 21 bytes, the position decoded from the
+// code.
+RosterSlot loadedSlot(std::string_view name, std::uint8_t number, std::uint8_t code,
+                      std::uint8_t injSt, bool conditionHidden = false) {
+    RosterSlot slot;
+    slot.playerName = std::string(name) + std::string(21 - name.size(), '\0');
+    slot.jerseyNumber = number;
+    slot.positionHand = code;
+    slot.position = positionOfCode(code % 16);
+    slot.injStByte = injSt;
+    slot.conditionHidden = conditionHidden;
+    return slot;
+}
+
+TEST(RowMeaning, saysNumberNamePositionHandConditionAndInjuryInWords) {
+    struct Case {
+        RosterSlot slot;
+        std::string spoken;
+        bool injured;
+    };
+    const std::vector<Case> cases = {
+        {loadedSlot("Carl One", 11, 0, 0), "11 Carl One, centre, right-handed, condition 0, fit",
+         false},
+        {loadedSlot("Folke \xC5ssj\xF6", 23, 17, 0x76),
+         "23 Folke \xC5ssj\xF6, left wing, left-handed, condition 1 minus, injured (injury 6)",
+         true},
+        {loadedSlot("Rita Right", 7, 2, 0x20),
+         "7 Rita Right, right wing, right-handed, "
+         "condition 2 plus, fit",
+         false},
+        {loadedSlot("Dee Fence", 4, 19, 0x80),
+         "4 Dee Fence, defenceman, left-handed, "
+         "condition 0 minus, fit",
+         false},
+        {loadedSlot("Gary Goal", 30, 4, 0x51),
+         "30 Gary Goal, goalie, right-handed, "
+         "condition 5 plus, injured (injury 1)",
+         true},
+        {loadedSlot("Lefty Goal", 31, 20, 0x10),
+         "31 Lefty Goal, goalie, left-handed, "
+         "condition 1 plus, fit",
+         false},
+        {loadedSlot("Odd Code", 5, 9, 0x60),
+         "5 Odd Code, no position, right-handed, "
+         "condition 2 minus, fit",
+         false},
+        {loadedSlot("Worst Byte", 99, 12, 0xFF),
+         "99 Worst Byte, no position, left-handed, "
+         "condition 7 minus, injured (injury 15)",
+         true},
+        // The league's start-up flag shows every condition as 0; the injury still counts.
+        {loadedSlot("Flag Set", 8, 1, 0x73, true),
+         "8 Flag Set, left wing, right-handed, "
+         "condition 0, injured (injury 3)",
+         true},
+        // Bytes after the first NUL and the padding of a full field are not read out.
+        {loadedSlot(std::string_view("Cut\0Hidden", 10), 12, 3, 0),
+         "12 Cut, defenceman, right-handed, condition 0, fit", false},
+        {loadedSlot("TwentyOne Characters ", 13, 3, 0),
+         "13 TwentyOne Characters, defenceman, right-handed, condition 0, fit", false},
+    };
+    for (const Case& c : cases) {
+        const RowMeaning meaning = rowMeaning(c.slot);
+        EXPECT_EQ(meaning.spoken, c.spoken);
+        EXPECT_EQ(meaning.injured, c.injured) << c.spoken;
+        EXPECT_EQ(meaning.spoken.find("injured") != std::string::npos, c.injured) << c.spoken;
+    }
+}
+
+TEST(RowMeaning, readsTheRatingsAndTotalApart) {
+    RosterSlot slot = loadedSlot("Abel", 7, 19, 0x20);
+    slot.ratings = {5, 4, 3, 2, 1, 6, 7, 8, 9, 0, 1};
+    EXPECT_EQ(rowMeaning(slot).ratings,
+              "Ag 5, Qk 4, Pw 3, Fa 2, In 1, Pn 6, Sk 7, Pa 8, PC 9, Ck 0, Sh 1, total 46");
+}
+
+TEST(RowMeaning, callsASlotWithoutAPlayerAnEmptySlot) {
+    for (const std::string_view name : {std::string_view("\0Gone", 5), std::string_view(" Space"),
+                                        std::string_view("\x1F"
+                                                         "Control")}) {
+        const RowMeaning meaning = rowMeaning(loadedSlot(name, 9, 0, 0x76));
+        EXPECT_EQ(meaning, emptySlotMeaning());
+    }
+    EXPECT_EQ(emptySlotMeaning(), (RowMeaning{"empty slot", "", false}));
+}
+
+TEST(RosterColumnsExplained, explainsEveryColumnOfTheHeaderInItsOrder) {
+    // The header's labels, and the labels that begin the explanation's lines.
+    std::vector<std::string> labels;
+    std::istringstream header{std::string(kRosterHeader)};
+    for (std::string label; header >> label;) {
+        labels.push_back(label);
+    }
+    std::vector<std::string> explained;
+    std::istringstream lines{std::string(kRosterColumnsExplained)};
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream before{line.substr(0, line.find(':'))};
+        for (std::string label; before >> label;) {
+            explained.push_back(label);
+        }
+        EXPECT_NE(line.find(':'), std::string::npos) << line;
+        EXPECT_GT(line.size(), line.find(':') + 2) << line;
+    }
+    EXPECT_EQ(explained, labels);
+}
+
+TEST(ShowRoster, saysWhatEachRowMeansAndWhichPlayersAreInjured) {
+    build::PlayerBytes hurt = test::skater("Hurt Player", 6, 1);
+    hurt.injSt = 0x74;
+    build::LeagueFileBuilder pro;
+    pro.team(0, "Northfield").player(0, 0, test::skater("First Slot", 4)).player(0, 2, hurt);
+    test::TempFolder folder;
+    folder.write("mur1.mur", pro.bytes());
+    folder.write("mur2.mur", build::LeagueFileBuilder().team(0, "Northfield").bytes());
+    Session session(folder.path());
+    RecordingPrompt prompt;
+    loadTeamDirectory(session, prompt);
+    chooseTeam(session, prompt, 0);
+
+    const RosterView& view = session.roster.view;
+    ASSERT_EQ(view.meanings.size(), view.rows.size());
+    const RosterRecord& record = session.roster.record(0, Pro);
+    for (std::size_t i = 0; i < view.rows.size(); ++i) {
+        EXPECT_EQ(view.meanings[i], rowMeaning(record.slots[i])) << i;
+        EXPECT_EQ(view.meanings[i].injured, i == 2) << i;
+    }
+    EXPECT_EQ(view.meanings[1], emptySlotMeaning());
+
+    clearGame(session);
+    EXPECT_TRUE(view.meanings.empty());
 }
 
 TEST(ShowRoster, listsEveryPlayerSlotInItsOwnRow) {

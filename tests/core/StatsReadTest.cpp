@@ -305,6 +305,9 @@ TEST(ReadStatistics, replacesTheRecordButKeepsItWhenTheFileIsMissing) {
     EXPECT_EQ(f.playerNames(kLakeside), (std::vector<std::string>{"Baker"}));
     EXPECT_EQ(f.prompt.messages,
               (std::vector<std::string>(2, "Please put league files in same dir")));
+    EXPECT_EQ(f.prompt.details.back(), "The statistics file mur3.mur is not in " +
+                                           f.league.folder.path().string() +
+                                           ". Put it there beside the other league files.");
     EXPECT_FALSE(std::filesystem::exists(f.league.folder / "mur3.mur"));
 }
 

@@ -139,6 +139,7 @@ TEST_F(TransferTest, sendDownChangesOnlyTheTwoSlotsOfEachFile) {
     EXPECT_EQ(session->roster.view.rows.at(4), " ");
     EXPECT_EQ(session->roster.view.playerCount, "4");
     EXPECT_EQ(slotText(slot(Farm, 24)), goalieValues);
+    EXPECT_EQ(session->status.text, "Gus Goal moved to the farm as #1");
 
     expectMemoryMatchesFiles();
     EXPECT_EQ(formatRosterRow(slot(Farm, 24)), goalieRow);
@@ -256,8 +257,10 @@ TEST_F(TransferTest, jerseyNumbersClashOnlyWithPlayersOfTheTargetRoster) {
         }
         if (c.newNumber.empty()) {
             EXPECT_EQ(snapshot(), before);
+            EXPECT_EQ(session->status.text, "No player moved");
             continue;
         }
+        EXPECT_EQ(session->status.text, "Fred Farm moved to the pro team as #" + c.newNumber);
         EXPECT_EQ(snapshot().moves,
                   std::vector<std::string>{"BU " + std::to_string(c.number) + " " + c.newNumber});
         EXPECT_EQ(std::to_string(slot(Pro, 24).jerseyNumber), c.newNumber);
@@ -275,19 +278,31 @@ TEST_F(TransferTest, refusedMovesChangeNothing) {
         bool fullFarm;
         bool fullList;
         std::vector<std::string> messages;
+        std::vector<std::string> details;
+        std::string status;  // empty: the status line is left as it was
     };
     const std::vector<Case> cases = {
-        {"No", false, 0, false, false, {}},
-        {"no marked row", true, -1, false, false, {}},
-        {"a marked row without a player", true, 7, false, false, {}},
-        {"a full farm", true, 0, true, false, {"There is already 25 players in the farm"}},
+        {"No", false, 0, false, false, {}, {}, ""},
+        {"no marked row", true, -1, false, false, {}, {}, ""},
+        {"a marked row without a player", true, 7, false, false, {}, {}, ""},
+        {"a full farm",
+         true,
+         0,
+         true,
+         false,
+         {"There is already 25 players in the farm"},
+         {"The farm roster of Northfield is full. Bring a farm player up to the pro first "
+          "(\"Farm\", then \"To pro\")."},
+         "No player moved"},
         {"a 21st move",
          true,
          0,
          false,
          true,
          {"The list of moves is full: 20 moves have been made since start-up. Nothing was "
-          "moved. Write the line file to keep them, then restart MUR-GM to make more moves."}},
+          "moved. Write the line file to keep them, then restart MUR-GM to make more moves."},
+         {""},
+         "No player moved"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -307,6 +322,8 @@ TEST_F(TransferTest, refusedMovesChangeNothing) {
 
         EXPECT_EQ(prompt.confirmations, 1);  // the question always comes first
         EXPECT_EQ(prompt.messages, c.messages);
+        EXPECT_EQ(prompt.details, c.details);
+        EXPECT_EQ(session->status.text, c.status);
         EXPECT_EQ(snapshot(), before);
     }
 }
@@ -320,6 +337,9 @@ TEST_F(TransferTest, aRefusedMoveLeavesTheNextOneItsPlaceInTheList) {
 
     click(TransferKind::BringUp, 0);
     ASSERT_EQ(prompt.messages, std::vector<std::string>{"There is already 25 players in the pro"});
+    EXPECT_EQ(prompt.details,
+              std::vector<std::string>{"The pro roster of Northfield is full. Send a pro player "
+                                       "down to the farm first (\"Pro\", then \"To farm\")."});
     showOrganisation(*session, Pro);
     click(TransferKind::SendDown, 3);
     showOrganisation(*session, Farm);

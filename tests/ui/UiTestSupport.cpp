@@ -5,8 +5,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <utility>
@@ -85,6 +87,17 @@ void MessageCatcher::answer() {
         texts_.append(box->text());
         box->button(QMessageBox::Ok)->click();
     }
+}
+
+QString statusWithoutTime(const ui::frmMain& window) {
+    static const QRegularExpression timeFirst(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d  (.*)$"));
+    const QString status = window.statusBar()->currentMessage();
+    const QRegularExpressionMatch match = timeFirst.match(status);
+    if (!match.hasMatch()) {
+        qWarning("the status \"%s\" does not begin with the time", qPrintable(status));
+        return status;
+    }
+    return match.captured(1);
 }
 
 QStringList rows(const QListWidget* list) {

@@ -41,6 +41,10 @@ private:
     QStringList texts_;
 };
 
+// What the status bar of the main window says, without the time before it; a status that does
+// not begin with a time fails the test.
+QString statusWithoutTime(const ui::frmMain& window);
+
 // The rows of a list.
 QStringList rows(const QListWidget* list);
 

@@ -146,11 +146,12 @@ private Q_SLOTS:
             QVERIFY(tabTo(lines, lineWrite));
             QTest::keyClick(lineWrite, Qt::Key_Space);
             const QString status = test::child<QLabel>(lines, "linestatus")->text();
-            QVERIFY2(status.startsWith("Lakeside.lns written to "), qPrintable(status));
+            QVERIFY2(status.contains("  Wrote Lakeside.lns in /"), qPrintable(status));
         });
         QVERIFY(byKeyboard.main.prompt.messages.empty());
-        QVERIFY(byKeyboard.main.window.statusBar()->currentMessage().startsWith(
-            "Lakeside.lns written to "));
+        QCOMPARE(test::statusWithoutTime(byKeyboard.main.window),
+                 "Wrote Lakeside.lns in " +
+                     QString::fromStdString(byKeyboard.league.folder.path().string()));
 
         DressedLakeside byMouse;
         QVERIFY(byMouse.open());

@@ -4,8 +4,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -141,6 +143,127 @@ private Q_SLOTS:
         QCOMPARE(main.session.game.roster.dressedCount, 0);
     }
 
+    // The typical run by keyboard alone: the picker has the focus, Enter chooses, Tab reaches
+    // the roster, whose current row Enter dresses, and Delete in the locker room scratches.
+    void theTypicalRunWorksByKeyboardAlone() {
+        test::SmallLeague league;
+        league.fillLakeside();
+        league.writeFiles();
+        test::MainWindow main(league.folder.path());
+        QVERIFY(main.open());
+        main.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main.window));
+        auto* picker = main.child<QComboBox>("klubbvalbox");
+        QCOMPARE(QApplication::focusWidget(), picker);
+
+        QTest::keyClick(picker, Qt::Key_Down);
+        QTest::keyClick(picker, Qt::Key_Return);
+        QCOMPARE(main.session.chosenTeam, 0);
+        QTest::keyClick(picker, Qt::Key_Down);
+        QTest::keyClick(picker, Qt::Key_Return);
+        QCOMPARE(main.session.chosenTeam, 1);
+
+        auto* rosterbox = main.child<QListWidget>("rosterbox");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), rosterbox);
+        QCOMPARE(main.session.roster.view.markedRow, 0);  // reached by Tab, its row is marked
+        QTest::keyClick(rosterbox, Qt::Key_Return);
+        QCOMPARE(main.session.game.roster.dressedCount, 1);
+        QTest::keyClick(rosterbox, Qt::Key_Down);
+        QTest::keyClick(rosterbox, Qt::Key_Enter);
+        QCOMPARE(main.session.game.roster.dressedCount, 2);
+        rosterbox->scrollToItem(rosterbox->item(2));
+        const QPoint third = rosterbox->visualItemRect(rosterbox->item(2)).center();
+        QTest::mouseClick(rosterbox->viewport(), Qt::LeftButton, {}, third);
+        QTest::mouseDClick(rosterbox->viewport(), Qt::LeftButton, {}, third);
+        QCOMPARE(main.session.game.roster.dressedCount, 3);
+        QVERIFY(main.prompt.messages.empty());
+
+        auto* gamebox = main.child<QListWidget>("gamebox");
+        gamebox->setFocus(Qt::TabFocusReason);
+        QCOMPARE(main.session.game.lockerRoom.mark(LockerRoomWindow::Main).row, 0);
+        QTest::keyClick(gamebox, Qt::Key_Down);
+        QTest::keyClick(gamebox, Qt::Key_Delete);
+        QCOMPARE(main.session.game.roster.dressedCount, 2);
+        QCOMPARE(main.session.game.roster.entries[1].number, 0);  // the second player went
+        QCOMPARE(main.session.game.roster.entries[2].number, 13);
+    }
+
+    // Tab follows the reading order; a disabled button is skipped.
+    void tabFollowsTheReadingOrder() {
+        test::SmallLeague league;
+        league.writeFiles();
+        test::MainWindow main(league.folder.path());
+        QVERIFY(main.open());
+        main.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main.window));
+        main.chooseTeam(0);
+        main.child<QComboBox>("klubbvalbox")->setFocus();
+        QStringList order;
+        for (int i = 0; i < 12; ++i) {
+            order << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(order, (QStringList{"klubbvalbox", "rosterbox", "org_0", "tofarm", "dress",
+                                     "gamebox", "position", "scratch", "lineedit", "stats",
+                                     "loadlines", "VKS2Load"}));
+        QCOMPARE(QApplication::focusWidget()->objectName(), "klubbvalbox");
+    }
+
+    // Every button has a letter of its own to press with Alt; the captions stay.
+    void everyButtonHasAMnemonicOfItsOwn() {
+        test::SmallLeague league;
+        league.writeFiles();
+        test::MainWindow main(league.folder.path());
+        QVERIFY(main.open());
+        QStringList captions;
+        QSet<QChar> letters;
+        for (QAbstractButton* button : main.window.findChildren<QAbstractButton*>()) {
+            if (button->window() != &main.window || button->objectName().startsWith("qt_")) {
+                continue;
+            }
+            const QString text = button->text();
+            const auto amp = text.indexOf(u'&');
+            QVERIFY2(amp >= 0 && amp + 1 < text.size(), qPrintable(button->objectName()));
+            QVERIFY2(!letters.contains(text[amp + 1].toLower()), qPrintable(text));
+            letters.insert(text[amp + 1].toLower());
+            captions << QString(text).remove(u'&');
+        }
+        captions.sort();
+        QCOMPARE(captions, (QStringList{"Dress", "Edit Lines", "Farm", "Load Disk", "Load VKS2",
+                                        "Pro", "Scratch", "Statistics", "To farm", "To pro"}));
+    }
+
+    // The status bar tells what a move and each load did, after the time.
+    void theStatusBarTellsEachResult() {
+        test::SmallLeague league;
+        league.writeFiles();
+        test::MainWindow main(league.folder.path());
+        QVERIFY(main.open());
+        main.chooseTeam(0);
+        QCOMPARE(main.window.statusBar()->currentMessage(), QString());
+
+        test::clickRow(main.child<QListWidget>("rosterbox"), 0);
+        main.prompt.answers = {true};
+        main.child<QPushButton>("tofarm")->click();
+        QCOMPARE(test::statusWithoutTime(main.window), "Alan Centre moved to the farm as #9");
+
+        main.child<QRadioButton>("org_1")->click();
+        test::clickRow(main.child<QListWidget>("rosterbox"), 24);
+        main.prompt.answers = {true};
+        main.child<QPushButton>("topro")->click();
+        QCOMPARE(test::statusWithoutTime(main.window), "Alan Centre moved to the pro team as #9");
+
+        main.child<QRadioButton>("org_0")->click();
+        main.child<QPushButton>("loadlines")->click();
+        QCOMPARE(test::statusWithoutTime(main.window),
+                 "Nothing loaded: there is no Northfield.lns");
+        main.child<QPushButton>("VKS2Load")->click();
+        QCOMPARE(test::statusWithoutTime(main.window), "Nothing taken over from the simulator");
+        QCOMPARE(main.prompt.messages, (std::vector<std::string>{"The are no line-file available",
+                                                                 "Path error for VKS2-files"}));
+    }
+
     void editLinesWithoutATeamAsksForOne() {
         test::SmallLeague league;
         league.writeFiles();
@@ -149,6 +272,8 @@ private Q_SLOTS:
         QVERIFY(main.open());
         test::child<QPushButton>(&window, "lineedit")->click();
         QCOMPARE(main.prompt.messages, std::vector<std::string>{"Please choose a club"});
+        QCOMPARE(main.prompt.details.front(),
+                 "Choose a team in \"Team name\" first, then press \"Edit Lines\" again.");
         QVERIFY(window.linesWindow() == nullptr);
     }
 

@@ -280,6 +280,8 @@ private Q_SLOTS:
         });
         main.child<QPushButton>("topro")->click();
         QCOMPARE(asked, (QStringList{"frmAsk", "Jersey# occupied!", name, "0", "1"}));
+        QCOMPARE(test::statusWithoutTime(main.window),
+                 QStringLiteral("%1 moved to the pro team as #%2").arg(name).arg(newNumber));
 
         main.child<QRadioButton>("org_0")->click();
         const std::vector<Dressed> dressed = dressTwenty(main);
@@ -298,6 +300,13 @@ private Q_SLOTS:
         });
         main.child<QPushButton>("lineedit")->click();
         QCOMPARE(messages.take(), QStringList());
+        QCOMPARE(test::statusWithoutTime(main.window),
+                 QStringLiteral("Wrote %1.lns in %2").arg(team, folder.path().c_str()));
+
+        main.child<QPushButton>("loadlines")->click();  // the game is kept: no question
+        QCOMPARE(messages.take(), QStringList());
+        QCOMPARE(test::statusWithoutTime(main.window),
+                 QStringLiteral("Loaded 20 players and the lines of %1.lns").arg(team));
 
         // From outside: a fresh start shows him in the pro roster with his new number.
         test::MainWindow again(folder.path(), test::MainWindow::Answers::Dialogs);

@@ -1,0 +1,237 @@
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+#include <set>
+
+#include "UiTestSupport.h"
+#include "leaguebuild/StatsFileBuilder.h"
+#include "lines/LineEditor.h"
+#include "roster/RosterDisplay.h"
+#include "stats/StatsColumns.h"
+#include "support/LeagueFixture.h"
+#include "support/StatsFixture.h"
+#include "ui/LeagueText.h"
+#include "ui/Widgets.h"
+#include "ui/frmLines.h"
+#include "ui/frmMain.h"
+#include "ui/frmStatistics.h"
+
+using namespace mur;
+
+namespace {
+
+// What a screen reader is told of a widget, or of its child `child`, through Qt's
+// accessibility interfaces.
+QString spoken(QObject* object, QAccessible::Text text, int child = -1) {
+    QAccessibleInterface* widget = QAccessible::queryAccessibleInterface(object);
+    if (widget == nullptr) {
+        return QStringLiteral("<no accessible interface>");
+    }
+    if (child < 0) {
+        return widget->text(text);
+    }
+    QAccessibleInterface* item = widget->child(child);
+    return item == nullptr ? QStringLiteral("<no child %1>").arg(child) : item->text(text);
+}
+
+QString rowName(QListWidget* list, int row) {
+    return spoken(list, QAccessible::Name, row);
+}
+
+QString rowDescription(QListWidget* list, int row) {
+    return spoken(list, QAccessible::Description, row);
+}
+
+const QString kFiveRatings =
+    "Ag 5, Qk 5, Pw 5, Fa 5, In 5, Pn 5, Sk 5, Pa 5, PC 5, Ck 5, Sh 5, "
+    "total 55";
+
+// Lakeside chosen in a main window over the small league with its full pro roster.
+struct Lakeside {
+    Lakeside() {
+        league.fillLakeside();
+        league.writeFiles();
+    }
+    test::SmallLeague league;
+};
+
+void dressRows(test::MainWindow& main, int first, int last) {
+    for (int row = first; row <= last; ++row) {
+        test::clickRow(main.child<QListWidget>("rosterbox"), row);
+        main.child<QPushButton>("dress")->click();
+    }
+}
+
+}  // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void rosterRowsSayWhatTheyMeanAndInjuredOnesStandOut() {
+        Lakeside lakeside;
+        test::MainWindow main(lakeside.league.folder.path());
+        QVERIFY(main.open());
+        main.chooseTeam(1);
+        auto* rosterbox = main.child<QListWidget>("rosterbox");
+
+        QCOMPARE(rowName(rosterbox, 0), "11 Carl One, centre, right-handed, condition 0, fit");
+        QCOMPARE(rowDescription(rosterbox, 0), kFiveRatings);
+        QCOMPARE(rowName(rosterbox, 4), "22 Leif Two, left wing, left-handed, condition 0, fit");
+        QCOMPARE(rowName(rosterbox, 15).section(", ", 1, 1), "goalie");
+        QCOMPARE(rowName(rosterbox, 21),
+                 "50 Ivan Injured, centre, right-handed, condition 0, injured (injury 3)");
+        QCOMPARE(rowName(rosterbox, 23), "empty slot");
+        QCOMPARE(rowDescription(rosterbox, 23), QString());
+
+        // The row texts stay as they are; only the injured player's row has the warning colour.
+        QVERIFY(test::rows(rosterbox)[21].startsWith("50 Ivan Injured"));
+        const QColor warning = ui::warningColour(rosterbox->palette());
+        QVERIFY(warning != rosterbox->palette().color(QPalette::Text));
+        for (int row = 0; row < rosterbox->count(); ++row) {
+            const bool injured = rosterbox->item(row)->foreground().color() == warning;
+            QCOMPARE(injured, row == 21);
+        }
+
+        // A dressed player's blank row says who is dressed; a scratch brings his row back.
+        dressRows(main, 0, 0);
+        QCOMPARE(test::rows(rosterbox)[0], " ");
+        QCOMPARE(rowName(rosterbox, 0), "11 Carl One, dressed");
+        auto* gamebox = main.child<QListWidget>("gamebox");
+        QCOMPARE(rowName(gamebox, 0), "11 Carl One, centre, right-handed, condition 0, fit");
+        QCOMPARE(rowDescription(gamebox, 0), kFiveRatings);
+        test::clickRow(gamebox, 0);
+        main.child<QPushButton>("scratch")->click();
+        QCOMPARE(rowName(gamebox, 0), "empty slot");
+        QCOMPARE(rowName(rosterbox, 0), "11 Carl One, centre, right-handed, condition 0, fit");
+    }
+
+    void theWarningColourIsReadableOnLightAndDarkLists() {
+        for (const QColor& base : {QColor(Qt::white), QColor(0x1e, 0x1e, 0x1e)}) {
+            QPalette palette;
+            palette.setColor(QPalette::Base, base);
+            const QColor warning = ui::warningColour(palette);
+            // Far enough from the background in lightness to read, and not grey.
+            QVERIFY2(std::abs(warning.lightness() - base.lightness()) > 90,
+                     qPrintable(warning.name() + " on " + base.name()));
+            QVERIFY(warning.hslSaturation() > 128);
+        }
+    }
+
+    void redCountersSayWhyAndThePickerKeepsItsName() {
+        Lakeside lakeside;
+        test::MainWindow main(lakeside.league.folder.path());
+        QVERIFY(main.open());
+        auto* picker = main.child<QComboBox>("klubbvalbox");
+        QCOMPARE(spoken(picker, QAccessible::Name), "Team");
+        main.chooseTeam(1);
+        QCOMPARE(spoken(picker, QAccessible::Name), "Team");
+        QCOMPARE(spoken(picker, QAccessible::Value), "Lakeside");
+
+        dressRows(main, 0, 0);
+        QCOMPARE(spoken(main.child<QLineEdit>("positions_0"), QAccessible::Name),
+                 "Centres dressed, too few");
+        QCOMPARE(spoken(main.child<QLineEdit>("dressedantal"), QAccessible::Name),
+                 "Players dressed, too few");
+
+        dressRows(main, 1, 16);  // every position in range, 17 dressed
+        const QStringList plain = {"Centres dressed", "Left wings dressed", "Right wings dressed",
+                                   "Defencemen dressed", "Goalies dressed"};
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(spoken(main.child<QLineEdit>(QStringLiteral("positions_%1").arg(i)),
+                            QAccessible::Name),
+                     plain[i]);
+        }
+        QCOMPARE(spoken(main.child<QLineEdit>("dressedantal"), QAccessible::Name),
+                 "Players dressed, too few");
+
+        dressRows(main, 20, 20);  // a third goalie
+        dressRows(main, 17, 18);  // twenty dressed
+        QCOMPARE(spoken(main.child<QLineEdit>("positions_4"), QAccessible::Name),
+                 "Goalies dressed, too many");
+        QCOMPARE(spoken(main.child<QLineEdit>("dressedantal"), QAccessible::Name),
+                 "Players dressed");
+    }
+
+    void headersExplainEveryColumn() {
+        Lakeside lakeside;
+        build::StatsFileBuilder stats;
+        stats.skater("Carl One", 2, 11, 0, test::kCentreSeason)
+            .goalie("Gary First", 2, 1, 4, test::kGoalieSeason)
+            .endRecord();
+        lakeside.league.folder.write("mur3.mur", stats.bytes());
+        test::MainWindow main(lakeside.league.folder.path());
+        QVERIFY(main.open());
+
+        const QString explained = ui::fromLeagueText(std::string(kRosterColumnsExplained));
+        QVERIFY(
+            explained.contains("Inj: injury (blank when fit; an injured player cannot be "
+                               "dressed)"));
+        for (const char* header : {"Label1", "Label3"}) {
+            QCOMPARE(main.child<QLabel>(header)->toolTip(), explained);
+        }
+
+        ui::frmStatistics* statistics = main.window.statisticsWindow();
+        test::choose(test::child<QComboBox>(statistics, "sklubbbox"), 1);
+        const QAbstractItemModel* report = test::child<QListView>(statistics, "slistbox")->model();
+        const auto tip = [report](int row) {
+            return report->index(row, 0).data(Qt::ToolTipRole).toString();
+        };
+        QVERIFY(report->index(1, 0).data().toString().startsWith("Ps  # Player"));
+        QVERIFY(tip(1).startsWith(
+            QString::fromStdString(sectionColumnsExplained(StatsSection::Skaters))));
+        QVERIFY(tip(1).contains("PTS: points: goals plus assists"));
+        QVERIFY(tip(5).startsWith(
+            QString::fromStdString(sectionColumnsExplained(StatsSection::Goalies))));
+        QVERIFY(tip(5).contains("SO: shutouts"));
+        for (const int row : {0, 2, 3, 4, 6}) {
+            QCOMPARE(tip(row), QString());
+        }
+        QCOMPARE(report->index(1, 0).data(Qt::AccessibleDescriptionRole).toString(),
+                 QString::fromStdString(sectionColumnsExplained(StatsSection::Skaters)));
+    }
+
+    void theLinesWindowNamesEveryPlaceApart() {
+        Lakeside lakeside;
+        test::MainWindow main(lakeside.league.folder.path());
+        QVERIFY(main.open());
+        main.chooseTeam(1);
+        dressRows(main, 0, 0);
+        ui::frmLines lines(
+            main.session, main.prompt, [] {}, &main.window);
+
+        QCOMPARE(spoken(test::child<QWidget>(&lines, "situations"), QAccessible::Name),
+                 "Game situation");
+        QCOMPARE(spoken(test::child<QLineEdit>(&lines, "roster_3"), QAccessible::Name),
+                 "Line 1, first defence");
+        QCOMPARE(spoken(test::child<QLineEdit>(&lines, "roster_4"), QAccessible::Name),
+                 "Line 1, second defence");
+        QCOMPARE(spoken(test::child<QLineEdit>(&lines, "roster_14"), QAccessible::Name),
+                 "Line 3, second defence");
+        std::set<QString> names = {"Game situation"};
+        for (int box = 0; box < 15; ++box) {
+            names.insert(
+                spoken(test::child<QLineEdit>(&lines, QStringLiteral("roster_%1").arg(box)),
+                       QAccessible::Name));
+        }
+        names.insert(spoken(test::child<QLineEdit>(&lines, "goalie"), QAccessible::Name));
+        QCOMPARE(names.size(), std::size_t{17});
+
+        // The Lines window's locker room speaks too, and says where a placed player plays.
+        chooseSituation(main.session, 0);
+        placeInLine(main.session, 0, 0);
+        lines.render();
+        auto* gamebox = test::child<QListWidget>(&lines, "gamebox");
+        QCOMPARE(rowName(gamebox, 0), "11 Carl One, centre, right-handed, condition 0, fit");
+        QVERIFY2(rowDescription(gamebox, 0).startsWith("Placed: "),
+                 qPrintable(rowDescription(gamebox, 0)));
+        QVERIFY(rowDescription(gamebox, 0).endsWith(kFiveRatings));
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"

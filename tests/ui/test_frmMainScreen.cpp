@@ -1,0 +1,168 @@
+// The windows on a small screen: 1280×720, or 2560×1440 at a scale factor of 2, which leaves the
+// same room. The screen is made by the offscreen platform from a description this test writes
+// before the application starts; MUR_TEST_SCREEN names it ("2560x1440"), 1280×720 by default.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QtTest>
+
+#include "UiTestSupport.h"
+#include "support/LeagueFixture.h"
+#include "ui/frmLines.h"
+#include "ui/frmStatistics.h"
+
+using namespace mur;
+
+namespace {
+
+// The controls of `window` that lie outside the room it shows, or outside the screen's
+// available geometry: a control is reachable when it lies wholly within both.
+QStringList controlsOffScreen(QWidget* window) {
+    QStringList off;
+    const QRect available = window->screen()->availableGeometry();
+    if (!available.contains(window->frameGeometry())) {
+        off.append(QStringLiteral("%1 frame %2,%3 %4x%5")
+                       .arg(window->objectName())
+                       .arg(window->frameGeometry().x())
+                       .arg(window->frameGeometry().y())
+                       .arg(window->frameGeometry().width())
+                       .arg(window->frameGeometry().height()));
+    }
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        const bool isControl = qobject_cast<QAbstractButton*>(control) != nullptr ||
+                               qobject_cast<QComboBox*>(control) != nullptr ||
+                               qobject_cast<QAbstractItemView*>(control) != nullptr ||
+                               qobject_cast<QLineEdit*>(control) != nullptr;
+        if (!isControl || !control->isVisible() || control->window() != window) {
+            continue;
+        }
+        const QRect inWindow(control->mapTo(window, QPoint(0, 0)), control->size());
+        if (!window->rect().contains(inWindow) || control->width() < 4 || control->height() < 4) {
+            off.append(control->objectName());
+        }
+    }
+    return off;
+}
+
+// A list shows at least this many rows, however small the screen.
+void expectRowsVisible(QAbstractItemView* list, int rows) {
+    const int rowHeight = QFontMetrics(list->font()).height();
+    QVERIFY2(list->viewport()->height() >= rows * rowHeight, qPrintable(list->objectName()));
+}
+
+}  // namespace
+
+class TestFrmMainScreen : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { QSettings(QStringLiteral("MUR-GM"), QStringLiteral("MUR-GM")).clear(); }
+
+    void theScreenIsTheSmallOneAsked() {
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(available.size(), QSize(1280, 720));
+    }
+
+    // The main window, and the Lines and statistics windows it opens.
+    void everyWindowFitsWithEveryControlOnScreen() {
+        test::SmallLeague league;
+        league.fillLakeside();
+        league.writeFiles();
+        test::MainWindow main(league.folder.path());
+        QVERIFY(main.open());
+        main.chooseTeam(1);
+        QStringList off = controlsOffScreen(&main.window);
+        QVERIFY2(off.isEmpty(), qPrintable(off.join(", ")));
+        expectRowsVisible(main.child<QListWidget>("rosterbox"), 4);
+        expectRowsVisible(main.child<QListWidget>("gamebox"), 4);
+
+        off = QStringList{QStringLiteral("not shown")};
+        test::onNextModal([&off](QWidget* modal) {
+            off = controlsOffScreen(modal);
+            modal->close();
+        });
+        main.child<QPushButton>("lineedit")->click();
+        QVERIFY2(off.isEmpty(), qPrintable(off.join(", ")));
+
+        off = QStringList{QStringLiteral("not shown")};
+        test::onNextModal([&off](QWidget* modal) {
+            off = controlsOffScreen(modal);
+            modal->close();
+        });
+        main.child<QPushButton>("stats")->click();
+        QVERIFY2(off.isEmpty(), qPrintable(off.join(", ")));
+    }
+
+    // The main window opens where it was closed, when that place is still on the screen, and
+    // in the middle of the screen when it is not.
+    void theMainWindowReopensWhereItWasClosed() {
+        test::SmallLeague league;
+        league.writeFiles();
+        QRect closedAt;
+        {
+            test::MainWindow main(league.folder.path());
+            QVERIFY(main.open());
+            main.window.resize(1240, 500);
+            main.window.move(20, 60);
+            QTest::qWait(20);
+            closedAt = main.window.frameGeometry();
+            main.window.close();
+        }
+        {
+            test::MainWindow main(league.folder.path());
+            QVERIFY(main.open());
+            QTest::qWait(20);
+            QCOMPARE(main.window.frameGeometry(), closedAt);
+        }
+        QSettings settings(QStringLiteral("MUR-GM"), QStringLiteral("MUR-GM"));
+        settings.setValue("Settings/MainLeft", QString::number(5000 * 15));
+        settings.sync();
+        test::MainWindow main(league.folder.path());
+        QVERIFY(main.open());
+        const QPoint middle = main.window.screen()->availableGeometry().center();
+        // Before the window is shown its frame is guessed, so the middle is met to a few pixels.
+        QVERIFY((main.window.frameGeometry().center() - middle).manhattanLength() < 32);
+        QVERIFY(main.window.screen()->availableGeometry().contains(main.window.frameGeometry()));
+    }
+
+    // A window made larger gives its lists the room.
+    void theListsGrowWithTheMainWindow() {
+        test::SmallLeague league;
+        league.writeFiles();
+        test::MainWindow main(league.folder.path());
+        QVERIFY(main.open());
+        auto* rosterbox = main.child<QListWidget>("rosterbox");
+        auto* gamebox = main.child<QListWidget>("gamebox");
+        main.window.resize(main.window.width(), main.window.height() / 2);
+        QTest::qWait(20);
+        const QSize rosterBefore = rosterbox->size();
+        const QSize gameBefore = gamebox->size();
+        main.window.resize(main.window.width(), main.window.height() + 120);
+        QTest::qWait(20);
+        QCOMPARE(rosterbox->height(), rosterBefore.height() + 120);
+        QCOMPARE(gamebox->height(), gameBefore.height() + 120);
+    }
+};
+
+int main(int argc, char** argv) {
+    const QByteArray asked = qgetenv("MUR_TEST_SCREEN");
+    const QList<QByteArray> size = (asked.isEmpty() ? QByteArray("1280x720") : asked).split('x');
+    const test::TempFolder folder;
+    folder.write("screen.json",
+                 "{\"screens\": [{\"name\": \"Test\", \"x\": 0, \"y\": 0, "
+                 "\"width\": " +
+                     size.value(0).toStdString() + ", \"height\": " + size.value(1).toStdString() +
+                     ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}");
+    qputenv("QT_QPA_PLATFORM",
+            QByteArray("offscreen:configfile=") + (folder / "screen.json").string().c_str());
+    QApplication app(argc, argv);
+    TestFrmMainScreen test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_frmMainScreen.moc"

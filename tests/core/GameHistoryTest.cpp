@@ -106,11 +106,13 @@ TEST(UndoGameChange, putsBackTheGameByteForByteAfterEachKindOfChange) {
         EXPECT_EQ(undoText(game.session), "Undo " + c.name);
 
         ASSERT_TRUE(undoGameChange(game.session)) << c.name;
+        EXPECT_EQ(game.session.status.text, "Undid " + c.name);
         EXPECT_EQ(lookOf(game.session), before) << c.name;
         EXPECT_EQ(lookOf(game.session).lineFile, before.lineFile) << c.name;
         EXPECT_EQ(redoText(game.session), "Redo " + c.name);
 
         ASSERT_TRUE(redoGameChange(game.session)) << c.name;
+        EXPECT_EQ(game.session.status.text, "Redid " + c.name);
         EXPECT_EQ(lookOf(game.session), after) << c.name;
         EXPECT_EQ(undoText(game.session), "Undo " + c.name);
     }

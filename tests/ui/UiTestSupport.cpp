@@ -18,14 +18,18 @@
 namespace mur::test {
 namespace {
 
-// Window tests keep the settings that closing the main window writes in a folder of their own,
-// never in the user's.
+// Each window test process keeps the settings the windows write (placement, recent leagues) in
+// a folder of its own: never in the user's, nor where test processes running beside it write.
+// The program names its settings by organisation and application, which means the native
+// format, so both formats are sent to the folder.
 void keepSettingsInATemporaryFolder() {
     static const TempFolder folder;
     QStandardPaths::setTestModeEnabled(true);
     QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                       QString::fromStdString(folder.path().string()));
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope,
+                           QString::fromStdString(folder.path().string()));
+    }
 }
 Q_COREAPP_STARTUP_FUNCTION(keepSettingsInATemporaryFolder)
 

@@ -23,8 +23,8 @@
 
 namespace {
 
+// Each window is pictured at the size it first opens with, as the manager sees it.
 void save(QWidget* window, const QDir& folder, const QString& name) {
-    window->adjustSize();
     QApplication::processEvents();
     const QString path = folder.filePath(name + QStringLiteral(".png"));
     // Indexed colours keep the pictures small enough for the repository.

@@ -8,6 +8,7 @@
 
 #include "lines/LineFill.h"
 #include "session/Session.h"
+#include "ui/UndoEntries.h"
 
 class QAction;
 class QComboBox;
@@ -98,8 +99,7 @@ private:
     QLabel* linestatus_ = nullptr;
     QLabel* changesstatus_ = nullptr;
     QComboBox* linescope_ = nullptr;
-    QAction* undo_ = nullptr;
-    QAction* redo_ = nullptr;
+    UndoEntries undo_;
 
     QString typed_;  // the digits typed into typedBox_ so far
     int typedBox_ = -1;

@@ -38,11 +38,6 @@ QString situationCaption(int situation) {
     return QString::fromLatin1(kSituationCaptions[static_cast<std::size_t>(situation)]);
 }
 
-// A menu entry shows '&' as the mark of its shortcut letter; a player's name means it as is.
-QString menuText(const std::string& text) {
-    return fromLeagueText(text).replace(u'&', QStringLiteral("&&"));
-}
-
 QString differenceText(const GameDifference& difference) {
     return fromLeagueText(difference.subject) + QStringLiteral(": ") +
            fromLeagueText(difference.before) + QStringLiteral(" \u2192 ") +
@@ -65,12 +60,9 @@ QMenuBar* frmLines::buildMenu() {
     auto* bar = new QMenuBar(this);
     QMenu* edit = bar->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("editmenu"));
-    undo_ = edit->addAction(tr("Undo"), this, &frmLines::undo_click);
-    undo_->setObjectName(QStringLiteral("undo"));
-    undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    redo_ = edit->addAction(tr("Redo"), this, &frmLines::redo_click);
-    redo_->setObjectName(QStringLiteral("redo"));
-    redo_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    undo_ = addUndoEntries(edit, QStringLiteral("undo"), QStringLiteral("redo"));
+    connect(undo_.undo, &QAction::triggered, this, &frmLines::undo_click);
+    connect(undo_.redo, &QAction::triggered, this, &frmLines::redo_click);
     edit->addSeparator();
     edit->addAction(tr("Fill lines"), this, &frmLines::linefill_click);
     edit->addAction(tr("Rebuild lines"), this, &frmLines::linerebuild_click);
@@ -114,10 +106,7 @@ QWidget* frmLines::buildWorkbench() {
 }
 
 void frmLines::renderWorkbench() {
-    undo_->setText(menuText(undoText(session_)));
-    undo_->setEnabled(canUndo(session_));
-    redo_->setText(menuText(redoText(session_)));
-    redo_->setEnabled(canRedo(session_));
+    showUndoEntries(undo_, session_);
     changesstatus_->setText(fromLeagueText(changesStatus(changesSinceLineFile(session_))));
 }
 

@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "league/UserPrompt.h"
+#include "lines/GameHistory.h"
 #include "lines/LineEditor.h"
 #include "lines/LockerRoom.h"
 #include "roster/RosterDisplay.h"
@@ -90,6 +91,10 @@ void frmMain::buildMenu() {
     QAction* exit = league->addAction(tr("E&xit"));
     exit->setObjectName(QStringLiteral("mnExit"));
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // Alt+E belongs to the Edit Lines button.
+    QMenu* edit = menuBar()->addMenu(tr("Ed&it"));
+    edit->setObjectName(QStringLiteral("mnEdit"));
+    undo_ = addUndoEntries(edit, QStringLiteral("mnUndo"), QStringLiteral("mnRedo"));
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnHelp"));
     QAction* about = help->addAction(tr("&About"));
@@ -99,6 +104,8 @@ void frmMain::buildMenu() {
     connect(mnRecent_, &QMenu::aboutToShow, this, &frmMain::fillRecentLeagues);
     connect(exit, &QAction::triggered, this, &QWidget::close);
     connect(about, &QAction::triggered, this, &frmMain::mnAbout_click);
+    connect(undo_.undo, &QAction::triggered, this, &frmMain::mnUndo_click);
+    connect(undo_.redo, &QAction::triggered, this, &frmMain::mnRedo_click);
     fillRecentLeagues();
 }
 
@@ -279,6 +286,16 @@ void frmMain::openLeagueFolder(const std::filesystem::path& folder) {
     showLeague();
 }
 
+void frmMain::mnUndo_click() {
+    undoGameChange(session_);
+    refresh();
+}
+
+void frmMain::mnRedo_click() {
+    redoGameChange(session_);
+    refresh();
+}
+
 void frmMain::mnOpenLeague_click() {
     const std::vector<std::filesystem::path> recent = recentLeagues();
     const std::filesystem::path start =
@@ -341,6 +358,7 @@ void frmMain::refresh() {
 void frmMain::render() {
     const RosterView& view = session_.roster.view;
     setWindowTitle(titleText());
+    showUndoEntries(undo_, session_);
     {
         const QSignalBlocker blocker(rosterbox_);
         setRows(rosterbox_, fromLeagueTexts(view.rows), view.meanings, view.markedRow);

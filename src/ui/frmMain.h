@@ -6,6 +6,7 @@
 
 #include "session/LeagueFolders.h"
 #include "session/Session.h"
+#include "ui/UndoEntries.h"
 
 class QComboBox;
 class QLineEdit;
@@ -71,6 +72,8 @@ private:
     void stats_click();
     void mnAbout_click();
     void mnOpenLeague_click();
+    void mnUndo_click();
+    void mnRedo_click();
     void mnRecent_click(const std::filesystem::path& folder);
     void dress_click();
     void scratch_click();
@@ -101,6 +104,7 @@ private:
     frmStatistics* statistics_ = nullptr;
     frmLines* lines_ = nullptr;
     QMenu* mnRecent_ = nullptr;
+    UndoEntries undo_;
     FolderChooser chooseFolder_;
     QSize restoredFrame_;  // the frame size read back, until the real frame is known
 };

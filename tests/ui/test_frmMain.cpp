@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -321,6 +322,30 @@ private Q_SLOTS:
                                           "put League files in same dir as "
                                           "program"});
         QVERIFY(!std::filesystem::exists(empty / "mur1.mur"));
+    }
+
+    // A dress in the main window is undone and made again from its own Edit menu.
+    void theEditMenuUndoesAndRedoesADress() {
+        test::SmallLeague league;
+        league.writeFiles();
+        test::MainWindow main(league.folder.path());
+        QVERIFY(main.open());
+        main.chooseTeam(0);
+        auto* undo = main.child<QAction>("mnUndo");
+        auto* redo = main.child<QAction>("mnRedo");
+        QVERIFY(!undo->isEnabled());
+        const QStringList before = test::rows(main.child<QListWidget>("rosterbox"));
+
+        clickRowAndDress(main, 0);
+        QCOMPARE(main.session.game.roster.dressedCount, 1);
+        QVERIFY2(undo->text().startsWith("Undo Dress "), qPrintable(undo->text()));
+        undo->trigger();
+        QCOMPARE(main.session.game.roster.dressedCount, 0);
+        QCOMPARE(test::rows(main.child<QListWidget>("rosterbox")), before);
+        QVERIFY(redo->isEnabled());
+        redo->trigger();
+        QCOMPARE(main.session.game.roster.dressedCount, 1);
+        QVERIFY(!redo->isEnabled());
     }
 };
 

@@ -1,0 +1,35 @@
+#include "ui/UndoEntries.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "lines/GameHistory.h"
+#include "ui/LeagueText.h"
+
+namespace mur::ui {
+namespace {
+
+// A menu entry shows '&' as the mark of its shortcut letter; a player's name means it as is.
+QString menuText(const std::string& text) {
+    return fromLeagueText(text).replace(u'&', QStringLiteral("&&"));
+}
+
+}  // namespace
+
+UndoEntries addUndoEntries(QMenu* edit, const QString& undoName, const QString& redoName) {
+    UndoEntries entries{edit->addAction(QObject::tr("Undo")), edit->addAction(QObject::tr("Redo"))};
+    entries.undo->setObjectName(undoName);
+    entries.undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    entries.redo->setObjectName(redoName);
+    entries.redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    return entries;
+}
+
+void showUndoEntries(const UndoEntries& entries, const GameSession& session) {
+    entries.undo->setText(menuText(undoText(session)));
+    entries.undo->setEnabled(canUndo(session));
+    entries.redo->setText(menuText(redoText(session)));
+    entries.redo->setEnabled(canRedo(session));
+}
+
+}  // namespace mur::ui

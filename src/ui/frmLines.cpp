@@ -174,8 +174,9 @@ QWidget* frmLines::buildLines() {
 
 QWidget* frmLines::buildCheck() {
     auto* area = new QWidget(this);
-    auto* heading =
-        makeLabel(QStringLiteral("LabelCheck"), tr("What \"Make line file\" would refuse:"), area);
+    auto* heading = makeLabel(
+        QStringLiteral("LabelCheck"),
+        tr("What \"Make line file\" would refuse, then warnings that do not stop it:"), area);
     linecheck_ = makeList(QStringLiteral("linecheck"), tr("Line check"), 82, 6, area);
     linecheck_->setAccessibleDescription(
         tr("What Make line file would refuse, then warnings. Enter goes to the place named."));

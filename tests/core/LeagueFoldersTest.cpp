@@ -11,12 +11,14 @@
 #include "session/SessionActions.h"
 #include "support/GameFixture.h"
 #include "support/LeagueFixture.h"
+#include "support/QueuedChooser.h"
 #include "support/RecordingPrompt.h"
 #include "support/TempFolder.h"
 
 namespace mur {
 namespace {
 
+using test::QueuedChooser;
 using test::RecordingPrompt;
 using test::TempFolder;
 using Paths = std::vector<std::filesystem::path>;
@@ -66,20 +68,6 @@ TEST(RecentLeagues, keepAFolderOnceHoweverItWasWritten) {
     EXPECT_TRUE(leagueFolderPath(".").is_absolute());
     EXPECT_EQ(leagueFolderPath("league"), std::filesystem::current_path() / "league");
 }
-
-// Answers the folder question from a queue and records where each question started.
-struct QueuedChooser {
-    std::deque<std::optional<std::filesystem::path>> answers;
-    Paths starts;
-    FolderChooser chooser() {
-        return [this](const std::filesystem::path& start) {
-            starts.push_back(start);
-            auto answer = answers.front();
-            answers.pop_front();
-            return answer;
-        };
-    }
-};
 
 TEST(LeagueToStartWith, opensTheRememberedLeagueWithoutAQuestion) {
     test::SmallLeague league;

@@ -10,6 +10,7 @@
 #include "UiTestSupport.h"
 #include "session/LeagueFolders.h"
 #include "support/LeagueFixture.h"
+#include "support/QueuedChooser.h"
 #include "ui/LeagueSettings.h"
 #include "ui/frmMain.h"
 
@@ -17,26 +18,14 @@ using namespace mur;
 
 namespace {
 
+using test::QueuedChooser;
+
 // A league written in a temporary folder of its own.
 std::unique_ptr<test::SmallLeague> writtenLeague() {
     auto league = std::make_unique<test::SmallLeague>();
     league->writeFiles();
     return league;
 }
-
-// Answers the folder question from a queue and records where each question started.
-struct QueuedChooser {
-    std::deque<std::optional<std::filesystem::path>> answers;
-    std::vector<std::filesystem::path> starts;
-    FolderChooser chooser() {
-        return [this](const std::filesystem::path& start) {
-            starts.push_back(start);
-            auto answer = answers.front();
-            answers.pop_front();
-            return answer;
-        };
-    }
-};
 
 QString shown(const std::filesystem::path& folder) {
     return QString::fromStdString(shownFolder(leagueFolderPath(folder), ui::homeFolder()));

@@ -91,8 +91,11 @@ Recovery undoUnfinishedMove(FileSystem& fs, const std::filesystem::path& journal
             return changedByAnother((*edits)[i], *edits);
         }
     }
+    // The move wrote the player into his new slot before it cleared the old one, so that he
+    // always stood in at least one file; the undo goes the other way round for the same reason:
+    // he is back in his old slot before his new one is cleared.
     std::vector<std::string> undone;
-    for (std::size_t i = 0; i < edits->size(); ++i) {
+    for (std::size_t i = edits->size(); i-- > 0;) {
         const SlotEdit& edit = (*edits)[i];
         const FoundSlot& slot = (*found)[i];
         if (slot.onDisk == edit.expected) {
@@ -105,7 +108,7 @@ Recovery undoUnfinishedMove(FileSystem& fs, const std::filesystem::path& journal
             !written) {
             return retryLater(written.error());
         }
-        undone.push_back(slotLabel(edit));
+        undone.insert(undone.begin(), slotLabel(edit));
     }
     if (!fs.remove(journal)) {
         return {Outcome::Undone, "A move that could not be finished was undone, but " + name +

@@ -22,7 +22,8 @@ struct Recovery {
 
 // Undoes a move whose journal was left behind, as a whole or not at all: when each of its
 // slots holds its old bytes, its new ones or a mix of both, every slot gets its old bytes back
-// and the journal is removed. When any slot holds other bytes, another program wrote it after
+// (the last slot the move wrote first, so that its player never stands in neither file) and
+// the journal is removed. When any slot holds other bytes, another program wrote it after
 // the move stopped: then no slot is written, the journal stays, and the message names the
 // slot and the player the move concerned.
 Recovery undoUnfinishedMove(FileSystem& fs, const std::filesystem::path& journal);

@@ -543,6 +543,82 @@ TEST_F(TransferTest, anUnfinishedMoveThatCannotBeUndoneRefusesMovesUntilItsJourn
     EXPECT_EQ(textOf(slot(Farm, 24)), "Alan Centre");
 }
 
+// Another program writes a slot of the league file: it signs a player into an empty slot, or
+// sets the condition of the player who stands there.
+void writeSlotAsAnotherProgram(const test::TempFolder& folder, const std::string& name,
+                               std::size_t slot) {
+    Bytes bytes = folder.read(name);
+    const std::size_t nameAt = league::playerNameOffset(slot);
+    if (bytes.at(nameAt) == 0) {
+        const std::string_view signedPlayer("Signed Man", 11);
+        std::copy(signedPlayer.begin(), signedPlayer.end(),
+                  bytes.begin() + static_cast<std::ptrdiff_t>(nameAt));
+    } else {
+        bytes.at(league::ratingOffset(slot, league::kRatingCount)) = 0xEE;
+    }
+    folder.write(name, bytes);
+}
+
+// How many slots of Northfield's two rosters hold the player.
+int timesInTheRosters(const Session& session, const std::string& player) {
+    int found = 0;
+    for (const Organisation organisation : {Pro, Farm}) {
+        for (const RosterSlot& slot : session.roster.record(kNorthfield, organisation).slots) {
+            found += textBeforeNul(slot.playerName) == player ? 1 : 0;
+        }
+    }
+    return found;
+}
+
+TEST_F(TransferTest, aRecoveryKilledAtAnyOperationNeverLeavesThePlayerInNeitherFile) {
+    // Ray Right's send-down from pro slot 3 to farm slot 25 is written whole, but the program
+    // was killed before it removed the journal. The recovery of it is killed in turn at
+    // operation k, k = 1, 2, ... until it ends; then another program writes one of the two
+    // slots, and a restart looks for Ray.
+    for (const Foreign foreign : {Foreign::None, Foreign::Target, Foreign::Source}) {
+        int crashPoints = 0;
+        for (int k = 1; k < 200; ++k) {
+            SCOPED_TRACE("foreign change " + std::to_string(static_cast<int>(foreign)) +
+                         ", recovery killed at operation " + std::to_string(k));
+            reset();
+            open();
+            const std::vector<SlotEdit> edits = {
+                {league->folder / "mur2.mur", 0, 24, slot(Farm, 24).onDisk, slot(Pro, 2).onDisk},
+                {league->folder / "mur1.mur", 0, 2, slot(Pro, 2).onDisk, slot(Farm, 24).onDisk}};
+            click(TransferKind::SendDown, 2);
+            league->folder.write("mur-gm.journal", moveJournalBytes(edits));
+            fs->skipDiskFlushes();
+            fs->failAt(k, FaultyFileSystem::Fault::Crash);
+
+            undoUnfinishedMove(*session, prompt);
+
+            if (!fs->faulted()) {
+                break;
+            }
+            ++crashPoints;
+            if (foreign != Foreign::None) {
+                const bool target = foreign == Foreign::Target;
+                writeSlotAsAnotherProgram(league->folder, target ? "mur2.mur" : "mur1.mur",
+                                          target ? 24 : 2);
+            }
+            FaultyFileSystem restartedFiles;
+            restartedFiles.skipDiskFlushes();
+            Session restarted(league->folder.path(), restartedFiles);
+            test::RecordingPrompt told;
+            ASSERT_TRUE(loadTeamDirectory(restarted, told));
+            chooseTeam(restarted, told, kNorthfield);
+
+            // Never nowhere; twice only while the journal stays and the manager was asked.
+            const bool kept = std::filesystem::exists(league->folder / "mur-gm.journal");
+            const int found = timesInTheRosters(restarted, "Ray Right");
+            EXPECT_GE(found, 1);
+            EXPECT_LE(found, kept ? 2 : 1);
+            EXPECT_EQ(told.questions.size(), kept ? 1u : 0u);
+        }
+        EXPECT_GT(crashPoints, 10);
+    }
+}
+
 TEST_F(TransferTest, aSingleFailingOperationLeavesTheFilesAsBeforeOrAsAfter) {
     EXPECT_EQ(runFaultLoop(FaultyFileSystem::Fault::Once), 0);
 }

@@ -105,7 +105,14 @@ std::optional<Options> parseOptions(const std::vector<std::string_view>& args) {
 bool refuseToOverwrite(const std::vector<std::filesystem::path>& paths) {
     bool refused = false;
     for (const std::filesystem::path& path : paths) {
-        if (std::filesystem::exists(path)) {
+        // A link counts as there, whether it leads anywhere or not.
+        std::error_code error;
+        const auto status = std::filesystem::symlink_status(path, error);
+        if (error && status.type() != std::filesystem::file_type::not_found) {
+            std::cerr << "mur-gm-demo: cannot look at " << path.string() << ": " << error.message()
+                      << "\n";
+            refused = true;
+        } else if (std::filesystem::exists(status)) {
             std::cerr << "mur-gm-demo: " << path.string() << " already exists\n";
             refused = true;
         }

@@ -17,19 +17,6 @@ std::string fileLabel(const std::filesystem::path& path) {
 
 class PosixFileSystem final : public FileSystem {
 public:
-    bool exists(const std::filesystem::path& path) override {
-        struct stat info {};
-        return ::stat(path.c_str(), &info) == 0;
-    }
-
-    std::optional<std::uint64_t> size(const std::filesystem::path& path) override {
-        struct stat info {};
-        if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-            return std::nullopt;
-        }
-        return static_cast<std::uint64_t>(info.st_size);
-    }
-
     std::optional<FileStatus> status(const std::filesystem::path& path) override {
         struct stat info {};
         if (::stat(path.c_str(), &info) != 0) {
@@ -142,6 +129,13 @@ public:
         return flushed;
     }
 
+    bool mayChangeFolder(const std::filesystem::path& folder) override {
+        if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+            return fail("cannot change the folder " + folder.string());
+        }
+        return true;
+    }
+
     std::string lastError() const override { return lastError_; }
 
 private:
@@ -181,7 +175,11 @@ std::string notRemoved(FileSystem& fs, const std::filesystem::path& path) {
 // A rename would replace even a read-only file, as long as its folder may be written; a file
 // the manager made read-only is kept as it is instead.
 Result<void> mayBeReplaced(FileSystem& fs, const std::filesystem::path& path) {
-    if (!fs.exists(path)) {
+    const auto found = lookAt(fs, path);
+    if (!found) {
+        return fail(found.error());
+    }
+    if (found->kind == FileStatus::Kind::Missing) {
         return {};
     }
     if (auto file = openFile(fs, path, FileSystem::Mode::ReadWrite); !file) {
@@ -231,6 +229,18 @@ Result<FileHandle> openFile(FileSystem& fs, const std::filesystem::path& path,
         return fail(fs.lastError());
     }
     return FileHandle(fs, handle);
+}
+
+Result<FileStatus> lookAt(FileSystem& fs, const std::filesystem::path& path) {
+    const auto status = fs.status(path);
+    if (!status) {
+        return fail(fs.lastError());
+    }
+    return *status;
+}
+
+bool isMissing(const Result<FileStatus>& found) {
+    return found && found->kind == FileStatus::Kind::Missing;
 }
 
 bool sameFile(const FileStatus& a, const FileStatus& b) {
@@ -326,7 +336,7 @@ Result<void> saveFileAtomically(FileSystem& fs, const std::filesystem::path& pat
                                 const Bytes& data) {
     std::filesystem::path temporary = path;
     temporary += ".tmp";
-    if (fs.exists(temporary) && !fs.remove(temporary)) {
+    if (!isMissing(lookAt(fs, temporary)) && !fs.remove(temporary)) {
         return fail(notRemoved(fs, temporary) + ", a leftover of an earlier save");
     }
     if (Result<void> replaceable = mayBeReplaced(fs, path); !replaceable) {

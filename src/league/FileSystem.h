@@ -37,9 +37,6 @@ public:
     };
 
     virtual ~FileSystem() = default;
-    virtual bool exists(const std::filesystem::path& path) = 0;
-    // Size of a regular file, nothing when there is no such file.
-    virtual std::optional<std::uint64_t> size(const std::filesystem::path& path) = 0;
     // What the name leads to (Missing when nothing); nothing when that cannot be found out.
     virtual std::optional<FileStatus> status(const std::filesystem::path& path) = 0;
     virtual std::optional<FileStatus> status(int handle) = 0;
@@ -56,6 +53,8 @@ public:
     virtual bool remove(const std::filesystem::path& path) = 0;
     // Pushes the folder entry of `file`, after a rename, to the disk itself.
     virtual bool flushFolder(const std::filesystem::path& file) = 0;
+    // Whether this user may make, rename and remove files in `folder`.
+    virtual bool mayChangeFolder(const std::filesystem::path& folder) = 0;
     virtual std::string lastError() const = 0;
 };
 
@@ -96,6 +95,14 @@ private:
 // Opens `path`; the failure holds the file system's sentence.
 Result<FileHandle> openFile(FileSystem& fs, const std::filesystem::path& path,
                             FileSystem::Mode mode);
+
+// What the name leads to, a missing file included (kind Missing); fails, in the system's own
+// words, when that cannot be found out (no permission, a loop of symbolic links, an I/O
+// error), which is not the same as a missing file.
+Result<FileStatus> lookAt(FileSystem& fs, const std::filesystem::path& path);
+
+// Whether `found` says for certain that nothing is there.
+bool isMissing(const Result<FileStatus>& found);
 
 // Whether both are the same regular file.
 bool sameFile(const FileStatus& a, const FileStatus& b);

@@ -4,31 +4,41 @@
 #include <memory>
 #include <string>
 
+#include "league/FileSystem.h"
 #include "league/UserPrompt.h"
 
 namespace mur {
 
 // Only one MUR-GM at a time writes a league: the one that holds an advisory lock (flock) on
-// the lock file in the league folder, for as long as it runs. A second one on the same league
-// reads it only, and its moves and line-file writes are refused with refusal(). The lock is
-// released when its holder ends, however it ends, or when the last copy of it goes.
+// the lock file in the league folder while it has the league open. Every other one only reads
+// it, and its moves and line-file writes are refused with refusal(): a second MUR-GM on the
+// league, one that cannot take the lock at all (the lock file is a link, a folder, cannot be
+// opened), and one whose user may not change the league folder. The lock file is made when it
+// is missing and removed again, while still locked, when its holder lets go of the league; it
+// is never written, truncated or followed when it is a link, and needs no content.
 class LeagueLock {
 public:
     // Holds nothing and refuses nothing, for a league that no program shares.
     LeagueLock() = default;
 
-    // Takes the lock of the league in `folder`, or notes which process holds it. A folder in
-    // which no lock file can be made (read-only) gets no lock: nothing can be written there.
-    static LeagueLock take(const std::filesystem::path& folder);
+    // Takes the lock of the league in `folder`, or notes why this program may only read it.
+    static LeagueLock take(FileSystem& fs, const std::filesystem::path& folder);
 
     // Why this program may not write the league; empty when it may.
     const std::string& refusal() const { return refusal_; }
+    // What the manager can do about the refusal.
+    const std::string& advice() const { return advice_; }
     // Whether this program holds the lock.
-    bool held() const { return handle_ != nullptr; }
+    bool held() const { return file_ != nullptr; }
 
 private:
-    std::shared_ptr<const int> handle_;  // the lock file, open while the lock is held
+    struct LockFile;  // the open, locked lock file, removed and closed when the last copy goes
+
+    static LeagueLock refused(std::string refusal, std::string advice);
+
+    std::shared_ptr<const LockFile> file_;
     std::string refusal_;
+    std::string advice_;
 };
 
 inline constexpr const char* kLeagueLockName = "mur-gm.lock";

@@ -55,15 +55,16 @@ bool loadTeamDirectory(LeagueSession& session, UserPrompt& prompt) {
     const auto& path = session.leagueFilePaths[ProLeague];
     const std::string where =
         "MUR-GM looked for the pro league file mur1.mur in " + session.leagueFolder.string() + ".";
-    const auto size = session.fs.size(path);
-    if (!size) {
+    const auto found = lookAt(session.fs, path);
+    if (isMissing(found)) {
         prompt.detailedMessage(
             "Path error for MUR-League files. Please put League files in same dir as program",
             where);
         return false;
     }
-    if (*size < league::kFileSize) {
-        prompt.detailedMessage(tooShortMessage(*size), where);
+    // What else stops the reading (a folder of that name, no permission) the reader says.
+    if (found && found->kind == FileStatus::Kind::Regular && found->size < league::kFileSize) {
+        prompt.detailedMessage(tooShortMessage(found->size), where);
         return false;
     }
     const auto file = readFileRange(session.fs, path, 0, league::kFileSize);

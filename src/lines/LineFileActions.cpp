@@ -74,7 +74,9 @@ TeamLineFile readTeamLineFile(GameSession& session, int team) {
                 fail(unusableTeamNameMessage(teamName) + " Nothing was loaded.")};
     }
     const auto path = session.leagueFolder / *fileName;
-    if (!session.fs.exists(path)) {
+    // A file that cannot be looked at is there, as far as anyone knows: its reader says why it
+    // cannot be read.
+    if (isMissing(lookAt(session.fs, path))) {
         return {TeamLineFile::State::Missing, *fileName, fail("No line file " + *fileName)};
     }
     const auto bytes = readWholeFile(session.fs, path, kLargestLineFile);
@@ -137,7 +139,7 @@ std::string readLineFile(GameSession& session, UserPrompt& prompt) {
 // the record was taken over.
 bool readSimulatorLines(GameSession& session, UserPrompt& prompt) {
     const auto& path = session.leagueFilePaths[SimulatorLines];
-    if (!session.fs.exists(path)) {
+    if (isMissing(lookAt(session.fs, path))) {
         prompt.detailedMessage(
             "Path error for VKS2-files",
             "The simulator lines file " + path.filename().string() + " is not in " +

@@ -145,7 +145,7 @@ StoreResult applySlotEdits(FileSystem& fs, std::span<const SlotEdit> edits,
     if (const auto saved = saveFileAtomically(fs, journal, moveJournalBytes(edits)); !saved) {
         // A journal whose folder could not be flushed stands there all the same; no slot was
         // written, so it must not make the recovery look at them.
-        if (fs.exists(journal)) {
+        if (!isMissing(lookAt(fs, journal))) {
             fs.remove(journal);
         }
         return failure(Outcome::Refused,

@@ -77,7 +77,7 @@ bool undoUnfinishedMove(RosterSession& session, UserPrompt& prompt) {
     // A journal found by a program that only reads the league belongs to the one that writes
     // it, whose move may be under way.
     if (!session.lock.refusal().empty()) {
-        return !session.fs.exists(journal);
+        return isMissing(lookAt(session.fs, journal));
     }
     const Recovery recovery = undoUnfinishedMove(session.fs, journal);
     if (!recovery.message.empty()) {
@@ -91,7 +91,7 @@ bool undoUnfinishedMove(RosterSession& session, UserPrompt& prompt) {
                            discarded.error() + ").");
         }
     }
-    return !session.fs.exists(journal);
+    return isMissing(lookAt(session.fs, journal));
 }
 
 }  // namespace mur

@@ -27,8 +27,8 @@ std::vector<std::filesystem::path> withoutRecentLeague(std::vector<std::filesyst
 }
 
 bool holdsLeague(FileSystem& fs, const std::filesystem::path& folder) {
-    const auto size = fs.size(leagueFilePathsIn(folder)[ProLeague]);
-    return size && *size >= league::kFileSize;
+    const auto found = lookAt(fs, leagueFilePathsIn(folder)[ProLeague]);
+    return found && found->kind == FileStatus::Kind::Regular && found->size >= league::kFileSize;
 }
 
 bool leagueFolderOpens(FileSystem& fs, UserPrompt& prompt, const std::filesystem::path& folder) {

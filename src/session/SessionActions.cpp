@@ -13,16 +13,19 @@
 namespace mur {
 
 bool openLeague(Session& session, UserPrompt& prompt) {
+    // A folder that holds no league is left as it was found: nothing, not even the lock, is
+    // made there. The team names lie outside every player slot, so a move undone below does
+    // not change the directory.
+    if (!loadTeamDirectory(session, prompt)) {
+        return false;
+    }
     // One writer at a time, and a move the last run left unfinished is undone before anything
     // is shown.
-    session.lock = LeagueLock::take(session.leagueFolder);
+    session.lock = LeagueLock::take(session.fs, session.leagueFolder);
     if (!refusedAsReader(session.lock, prompt)) {
         undoUnfinishedMove(session, prompt);
     }
     session.leagueFlag = readLeagueFlag(session);
-    if (!loadTeamDirectory(session, prompt)) {
-        return false;
-    }
     showOrganisation(session, Pro);
     return true;
 }

@@ -7,11 +7,11 @@ namespace mur {
 struct Session;
 class UserPrompt;
 
-// Opens the league of the session's folder: takes the league's lock (or tells the manager that
-// another MUR-GM writes it, and then only reads it), undoes a move the last run left unfinished,
-// reads the start-up flag, builds the team directory and shows "Pro" with no team chosen. False,
-// after telling the manager why, when the pro league file is missing or too short: the tool must
-// end.
+// Opens the league of the session's folder: builds the team directory, takes the league's lock
+// (or tells the manager why this program only reads the league), undoes a move the last run
+// left unfinished, reads the start-up flag and shows "Pro" with no team chosen. False, after
+// telling the manager why, when the pro league file is missing or too short: the tool must end,
+// and nothing has been made in the folder.
 bool openLeague(Session& session, UserPrompt& prompt);
 
 // Opens the league in `folder` in place of the open one, exactly as a start in that folder

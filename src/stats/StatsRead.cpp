@@ -123,8 +123,8 @@ void readStatistics(const LeagueSession& league, StatsState& stats, UserPrompt& 
         return;
     }
     const auto& path = league.leagueFilePaths[Statistics];
-    const auto size = league.fs.size(path);
-    if (!size) {
+    const auto found = lookAt(league.fs, path);
+    if (isMissing(found)) {
         prompt.detailedMessage("Please put league files in same dir",
                                "The statistics file " + path.filename().string() + " is not in " +
                                    leagueFolderPath(league.leagueFolder).string() +
@@ -133,7 +133,8 @@ void readStatistics(const LeagueSession& league, StatsState& stats, UserPrompt& 
     }
     const std::uint8_t leagueSlot =
         league.directory.entries[static_cast<std::size_t>(team)].leagueSlot;
-    const auto records = recordsOf(league.fs, path, *size, leagueSlot);
+    const auto records = found ? recordsOf(league.fs, path, found->size, leagueSlot)
+                               : Result<std::vector<RecordBytes>>(fail(found.error()));
     if (!records) {
         prompt.message(records.error() + ". Please put league files in same dir");
         return;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "league/TeamDirectory.h"
+#include "lines/GameChanges.h"
 #include "lines/LineFile.h"
 #include "lines/LineFileActions.h"
 #include "roster/MoveJournal.h"
@@ -24,6 +25,7 @@
 #include "roster/Transfer.h"
 #include "session/Session.h"
 #include "session/SessionActions.h"
+#include "stats/StatsRead.h"
 #include "support/FaultyFileSystem.h"
 #include "support/GameFixture.h"
 #include "support/LeagueFixture.h"
@@ -199,7 +201,16 @@ TEST(HostileEnvironment, readsRefuseWhatIsNoFileOrTooLargeSayingWhatItIs) {
             fs::resize_file(s.league->folder / name, std::uint64_t{1} << 32);  // sparse
         };
     };
+    // A name that leads round in a circle is there, but cannot be looked at.
+    const auto loopAt = [](const std::string& name) {
+        return [name](TransferScene& s) { fs::create_symlink(name, s.league->folder / name); };
+    };
+    const std::string loop = ": Too many levels of symbolic links";
     const auto loadLines = [](TransferScene& s) { loadTeamLineFile(*s.session, s.prompt); };
+    // Changes tells in its list what Load Disk tells in a message.
+    const auto showChanges = [](TransferScene& s) {
+        s.prompt.messages.push_back(changesSinceLineFile(*s.session).reason);
+    };
     const auto chooseNorthfield = [](TransferScene& s) { chooseTeam(*s.session, s.prompt, 0); };
     const std::string lines = "The line file Northfield.lns could not be read (Northfield.lns ";
     const std::string journal = "mur-gm.journal cannot be read (mur-gm.journal ";
@@ -216,6 +227,21 @@ TEST(HostileEnvironment, readsRefuseWhatIsNoFileOrTooLargeSayingWhatItIs) {
          lines + "is a folder, not a file). Nothing was loaded."},
         {"line file that is a pipe", pipeAt("Northfield.lns"), loadLines,
          lines + "is a pipe, not a file). Nothing was loaded."},
+        {"line file that cannot be looked at", loopAt("Northfield.lns"), loadLines,
+         "The line file Northfield.lns could not be read (cannot look at Northfield.lns" + loop +
+             "). Nothing was loaded."},
+        {"line file that cannot be looked at, in Changes", loopAt("Northfield.lns"), showChanges,
+         "The line file Northfield.lns could not be read (cannot look at Northfield.lns" + loop +
+             "). Nothing was loaded."},
+        {"simulator lines file that cannot be looked at", loopAt("mur4.mur"),
+         [](TransferScene& s) { takeOverSimulatorLines(*s.session, s.prompt); },
+         "cannot look at mur4.mur" + loop +
+             ". The simulator's lines of this team could not be loaded."},
+        {"statistics file that cannot be looked at", loopAt("mur3.mur"),
+         [](TransferScene& s) {
+             readStatistics(*s.session, s.session->stats, s.prompt, TransferScene::kTeam);
+         },
+         "cannot look at mur3.mur" + loop + ". Please put league files in same dir"},
         {"line file of 4 GB", hugeAt("Northfield.lns"), loadLines,
          lines + "is too large: 4294967296 bytes, at most 65536 are read). Nothing was loaded."},
         {"journal that is a folder", folderAt("mur-gm.journal"), chooseNorthfield,
@@ -296,9 +322,9 @@ TEST(HostileEnvironment, aSecondProgramOnTheLeagueOnlyReadsItAndLeavesTheJournal
     moveToFarm(second, told, 2);
     writeTeamLineFile(second, told);
 
-    const std::string reader = "Another MUR-GM (process " + std::to_string(::getpid()) +
-                               ") has this league open, so this one only reads it: moves and "
-                               "line files are not written.";
+    const std::string reader =
+        "Another MUR-GM has this league open, so this one only reads it: moves and line files "
+        "are not written.";
     EXPECT_FALSE(second.lock.held());
     ASSERT_FALSE(told.messages.empty());
     EXPECT_EQ(told.messages.front(), reader);

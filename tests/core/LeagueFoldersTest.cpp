@@ -151,7 +151,7 @@ TEST(OpenAnotherLeague, startsOverAsAStartInTheNewFolderWould) {
     EXPECT_EQ(game.session.game.roster.dressedCount, 0);
     EXPECT_EQ(game.session.roster.view.rows, fresh.roster.view.rows);
     EXPECT_TRUE(game.session.lock.held());
-    EXPECT_TRUE(LeagueLock::take(game.league.folder.path()).held())
+    EXPECT_TRUE(LeagueLock::take(realFileSystem(), game.league.folder.path()).held())
         << "the old league's lock was given back";
 }
 

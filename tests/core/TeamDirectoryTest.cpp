@@ -127,6 +127,19 @@ TEST(TeamDirectory, refusesAMissingOrShortProFileWithoutTouchingIt) {
     }
 }
 
+TEST(TeamDirectory, tellsAProFileThatCannotBeLookedAtApartFromAMissingOne) {
+    TempFolder folder;
+    std::filesystem::create_symlink("mur1.mur", folder / "mur1.mur");  // a loop
+    Session session(folder.path());
+    RecordingPrompt prompt;
+
+    EXPECT_FALSE(loadTeamDirectory(session, prompt));
+
+    EXPECT_EQ(prompt.messages, std::vector<std::string>{
+                                   "cannot look at mur1.mur: Too many levels of symbolic links. "
+                                   "Please put League files in same dir as program"});
+}
+
 TEST(LeagueFlag, isTheLastByteOfTheRecordAreaOrZero) {
     TempFolder folder;
     Session session(folder.path());

@@ -44,10 +44,6 @@ public:
     void cut(const std::filesystem::path& path, std::size_t length) { shown_.at(path) = length; }
     int readsPastTheEnd() const { return readsPastTheEnd_; }
 
-    bool exists(const std::filesystem::path& path) override { return inner_.exists(path); }
-    std::optional<std::uint64_t> size(const std::filesystem::path& path) override {
-        return inner_.exists(path) ? std::optional<std::uint64_t>(shown_.at(path)) : std::nullopt;
-    }
     std::optional<FileStatus> status(const std::filesystem::path& path) override {
         auto status = inner_.status(path);
         if (status && status->kind == FileStatus::Kind::Regular) {
@@ -77,6 +73,9 @@ public:
         return inner_.rename(from, to);
     }
     bool remove(const std::filesystem::path& path) override { return inner_.remove(path); }
+    bool mayChangeFolder(const std::filesystem::path& folder) override {
+        return inner_.mayChangeFolder(folder);
+    }
     bool flushFolder(const std::filesystem::path& file) override {
         return inner_.flushFolder(file);
     }

@@ -52,10 +52,6 @@ std::string FaultyFileSystem::nameOf(int handle) const {
     return it == names_.end() ? "?" : it->second;
 }
 
-bool FaultyFileSystem::exists(const std::filesystem::path& path) {
-    return !unreadableNames_.contains(path) && inner_.exists(path);
-}
-
 std::optional<FileStatus> FaultyFileSystem::status(const std::filesystem::path& path) {
     if (unreadableNames_.contains(path)) {
         lastFailed_ = true;
@@ -124,6 +120,16 @@ bool FaultyFileSystem::rename(const std::filesystem::path& from, const std::file
 
 bool FaultyFileSystem::remove(const std::filesystem::path& path) {
     return !injectFault("remove " + label(path)) && !inLockedFolder(path) && inner_.remove(path);
+}
+
+bool FaultyFileSystem::mayChangeFolder(const std::filesystem::path& folder) {
+    if (lockedFolders_.contains(folder)) {
+        lastFailed_ = true;
+        error_ = "cannot change the folder " + folder.string() + ": Permission denied";
+        return false;
+    }
+    lastFailed_ = false;
+    return inner_.mayChangeFolder(folder);
 }
 
 bool FaultyFileSystem::flushFolder(const std::filesystem::path& file) {

@@ -13,7 +13,7 @@ namespace mur::test {
 
 // The real file system with faults on demand: counts the operations that can fail (open, read,
 // write, flush, rename, remove, folder flush) and makes the k-th one fail, or every one from
-// the k-th on. Exists, size, status and close are passed through and not counted. Every
+// the k-th on. Status, close and the folder check are passed through and not counted. Every
 // operation, counted or not, is written to a log, so that a test can check their order.
 class FaultyFileSystem : public FileSystem {
 public:
@@ -56,10 +56,6 @@ public:
     // The operation that failed first since counting began, as in the log.
     std::string firstFailed;
 
-    bool exists(const std::filesystem::path& path) override;
-    std::optional<std::uint64_t> size(const std::filesystem::path& path) override {
-        return inner_.size(path);
-    }
     std::optional<FileStatus> status(const std::filesystem::path& path) override;
     std::optional<FileStatus> status(int handle) override { return inner_.status(handle); }
     int open(const std::filesystem::path& path, Mode mode) override;
@@ -70,6 +66,7 @@ public:
     bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     bool remove(const std::filesystem::path& path) override;
     bool flushFolder(const std::filesystem::path& file) override;
+    bool mayChangeFolder(const std::filesystem::path& folder) override;
     std::string lastError() const override;
 
 private:

@@ -31,11 +31,6 @@ std::optional<FileStatus> MemoryFileSystem::status(int handle) {
     return status(it->second);
 }
 
-std::optional<std::uint64_t> MemoryFileSystem::size(const std::filesystem::path& path) {
-    const Bytes* file = find(path);
-    return file == nullptr ? std::nullopt : std::optional<std::uint64_t>(file->size());
-}
-
 int MemoryFileSystem::open(const std::filesystem::path& path, Mode mode) {
     const bool present = files_.contains(path);
     if (mode == Mode::CreateNew ? present : !present) {

@@ -13,8 +13,6 @@ public:
     void put(const std::filesystem::path& path, Bytes data);
     const Bytes* find(const std::filesystem::path& path) const;
 
-    bool exists(const std::filesystem::path& path) override { return files_.contains(path); }
-    std::optional<std::uint64_t> size(const std::filesystem::path& path) override;
     std::optional<FileStatus> status(const std::filesystem::path& path) override;
     std::optional<FileStatus> status(int handle) override;
     int open(const std::filesystem::path& path, Mode mode) override;
@@ -28,6 +26,7 @@ public:
         return files_.erase(path) == 1;
     }
     bool flushFolder(const std::filesystem::path&) override { return true; }
+    bool mayChangeFolder(const std::filesystem::path&) override { return true; }
     std::string lastError() const override { return lastError_; }
 
 private:

@@ -1,0 +1,223 @@
+// Which MUR-GM writes a league: the one that holds the lock, and no other; a lock that cannot be
+// taken makes a reader, and the lock file is neither written into a file it does not own nor
+// left behind.
+#include "league/LeagueLock.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "roster/MoveJournal.h"
+#include "roster/Transfer.h"
+#include "session/Session.h"
+#include "session/SessionActions.h"
+#include "support/FaultyFileSystem.h"
+#include "support/LeagueFixture.h"
+#include "support/RecordingPrompt.h"
+
+namespace mur {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A MUR-GM started on the small league: opened, Northfield chosen.
+struct Program {
+    explicit Program(const test::SmallLeague& league, FileSystem& files = realFileSystem())
+        : session(league.folder.path(), files) {
+        opened = openLeague(session, prompt);
+        chooseTeam(session, prompt, 0);
+    }
+
+    // Presses To farm on Ray Right (pro slot 3), answers Yes; returns what it was told.
+    std::vector<std::string> tryToMove() {
+        prompt.messages.clear();
+        prompt.answers = {true};
+        moveToFarm(session, prompt, 2);
+        return prompt.messages;
+    }
+
+    Session session;
+    test::RecordingPrompt prompt;
+    bool opened = false;
+};
+
+TEST(LeagueLock, aStartInAFolderWithoutALeagueMakesNothingThere) {
+    test::TempFolder folder;
+    folder.write("notes.txt", std::string("not a league"));
+    Session session(folder.path());
+    test::RecordingPrompt prompt;
+
+    EXPECT_FALSE(openLeague(session, prompt));
+
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"notes.txt"});
+    EXPECT_FALSE(session.lock.held());
+}
+
+TEST(LeagueLock, aLockThatCannotBeTakenMakesEveryCopyAReaderThatLeavesTheJournalAlone) {
+    const auto lockAt = [](const test::SmallLeague& league) {
+        return league.folder / "mur-gm.lock";
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const test::SmallLeague&)> makeLock;
+        std::string why;
+    };
+    const std::vector<Case> cases = {
+        {"a symbolic link to nowhere",
+         [&](const test::SmallLeague& l) { fs::create_symlink("gone/mur-gm.lock", lockAt(l)); },
+         "it is a symbolic link"},
+        {"a symbolic link to a file",
+         [&](const test::SmallLeague& l) {
+             l.folder.write("elsewhere", std::string("x"));
+             fs::create_symlink("elsewhere", lockAt(l));
+         },
+         "it is a symbolic link"},
+        {"a folder", [&](const test::SmallLeague& l) { fs::create_directory(lockAt(l)); },
+         "it is a folder, not a file"},
+        {"a pipe",
+         [&](const test::SmallLeague& l) { ASSERT_EQ(::mkfifo(lockAt(l).c_str(), 0644), 0); },
+         "it is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::SmallLeague league;
+        league.writeFiles();
+        c.makeLock(league);
+        // A move of a MUR-GM that has gone without its lock being honoured: its journal stands.
+        const Bytes journal = moveJournalBytes(std::vector<SlotEdit>{});
+        league.folder.write("mur-gm.journal", journal);
+        const Bytes pro = league.folder.read("mur1.mur");
+        const Bytes farm = league.folder.read("mur2.mur");
+        const std::string refusal = "MUR-GM cannot lock this league (mur-gm.lock: " + c.why +
+                                    "), so it only reads it: moves and line files are not "
+                                    "written.";
+
+        Program first(league);
+        Program second(league);
+
+        for (Program* program : {&first, &second}) {
+            EXPECT_TRUE(program->opened);
+            EXPECT_FALSE(program->session.lock.held());
+            ASSERT_FALSE(program->prompt.messages.empty());
+            EXPECT_EQ(program->prompt.messages.front(), refusal);
+            EXPECT_EQ(program->prompt.details.front(),
+                      "If no other MUR-GM has this league open, remove mur-gm.lock from " +
+                          league.folder.path().string() + " and open the league again.");
+            EXPECT_EQ(program->tryToMove(), std::vector<std::string>{refusal});
+        }
+        EXPECT_EQ(league.folder.read("mur-gm.journal"), journal);
+        EXPECT_EQ(league.folder.read("mur1.mur"), pro);
+        EXPECT_EQ(league.folder.read("mur2.mur"), farm);
+    }
+}
+
+TEST(LeagueLock, aLockFileOfAnotherUserOrLinkedElsewhereLocksAndIsNeverWritten) {
+    struct Case {
+        const char* what;
+        std::function<void(const test::SmallLeague&)> makeLock;
+    };
+    const std::vector<Case> cases = {
+        {"left read-only by another user",
+         [](const test::SmallLeague& l) {
+             l.folder.write("mur-gm.lock", std::string("4242"));
+             if (::geteuid() == 0) {
+                 ASSERT_EQ(::chown((l.folder / "mur-gm.lock").c_str(), 65534, 65534), 0);
+             }
+             fs::permissions(l.folder / "mur-gm.lock", fs::perms::owner_read |
+                                                           fs::perms::group_read |
+                                                           fs::perms::others_read);
+         }},
+        {"a hard link to a file elsewhere",
+         [](const test::SmallLeague& l) {
+             l.folder.write("precious.txt", std::string("keep me"));
+             fs::create_hard_link(l.folder / "precious.txt", l.folder / "mur-gm.lock");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::SmallLeague league;
+        league.writeFiles();
+        c.makeLock(league);
+        const Bytes precious = fs::exists(league.folder / "precious.txt")
+                                   ? league.folder.read("precious.txt")
+                                   : Bytes{};
+        {
+            Program writer(league);
+            Program reader(league);
+
+            EXPECT_TRUE(writer.session.lock.held());
+            EXPECT_TRUE(writer.prompt.messages.empty());
+            EXPECT_FALSE(reader.session.lock.held());
+            ASSERT_FALSE(reader.prompt.messages.empty());
+            EXPECT_EQ(reader.prompt.messages.front(),
+                      "Another MUR-GM has this league open, so this one only reads it: moves and "
+                      "line files are not written.");
+            EXPECT_EQ(reader.prompt.details.front(),
+                      "Close the other MUR-GM, then open the league again to move players or "
+                      "write line files.");
+        }
+        if (!precious.empty()) {
+            EXPECT_EQ(league.folder.read("precious.txt"), precious);
+        }
+    }
+}
+
+TEST(LeagueLock, isRemovedWhenItsHolderLetsGoOfTheLeagueAndTakenAgainAfterwards) {
+    test::SmallLeague league;
+    league.writeFiles();
+    test::SmallLeague other;
+    other.writeFiles();
+    const std::vector<std::string> leagueFiles = namesIn(league.folder.path());
+    {
+        Program program(league);
+        ASSERT_TRUE(program.session.lock.held());
+        EXPECT_TRUE(fs::exists(league.folder / "mur-gm.lock"));
+
+        EXPECT_TRUE(openAnotherLeague(program.session, program.prompt, other.folder.path()));
+
+        EXPECT_EQ(namesIn(league.folder.path()), leagueFiles);
+        EXPECT_TRUE(program.session.lock.held());
+        // Another copy takes the first league at once and finds it free.
+        Program next(league);
+        EXPECT_TRUE(next.session.lock.held());
+        EXPECT_TRUE(next.prompt.messages.empty());
+    }
+    // The program ends: it leaves nothing behind in either folder.
+    EXPECT_EQ(namesIn(league.folder.path()), leagueFiles);
+    EXPECT_EQ(namesIn(other.folder.path()), leagueFiles);
+}
+
+TEST(LeagueLock, aFolderThatMayNotBeChangedIsSaidAtStartUpAndAtEveryWrite) {
+    test::SmallLeague league;
+    league.writeFiles();
+    test::FaultyFileSystem files;
+    files.lockFolder(league.folder.path());
+    const std::string refusal = "This league can only be read here: cannot change the folder " +
+                                league.folder.path().string() +
+                                ": Permission denied. Moves and line files are not written.";
+
+    Program program(league, files);
+
+    EXPECT_TRUE(program.opened);
+    EXPECT_EQ(program.prompt.messages, std::vector<std::string>{refusal});
+    EXPECT_EQ(program.tryToMove(), std::vector<std::string>{refusal});
+    EXPECT_EQ(namesIn(league.folder.path()), (std::vector<std::string>{"mur1.mur", "mur2.mur"}));
+}
+
+}  // namespace
+}  // namespace mur

@@ -68,6 +68,14 @@ bool keptByRebuild(const GameEntry& entry, const RosterRecord& record) {
     return found >= 0 && record.slots[static_cast<std::size_t>(found)].injury() == 0;
 }
 
+// Nobody dressed and nobody placed: what a failed "Load VKS2" leaves, whose sheet marks no
+// missing place either, holds no work, whichever file the game was last compared with.
+bool emptyGame(const GameContent& content) {
+    return content.players.empty() &&
+           std::all_of(content.sheet.entries.begin(), content.sheet.entries.end(),
+                       [](std::uint8_t value) { return value == 0 || value == kNoSlot; });
+}
+
 bool isRow(const GameState& game, int row) {
     return row >= 0 && static_cast<std::size_t>(row) < game.lockerRoom.rows.size();
 }
@@ -100,7 +108,8 @@ GameContent gameContent(const GameState& game) {
 }
 
 bool gameUnsaved(const GameState& game) {
-    return gameContent(game) != game.saved;
+    const GameContent content = gameContent(game);
+    return content != game.saved && !emptyGame(content);
 }
 
 bool mayReplaceGame(GameSession& session, UserPrompt& prompt) {

@@ -19,7 +19,8 @@ void clearGame(GameSession& session);
 // What a line file would keep of the game.
 GameContent gameContent(const GameState& game);
 
-// Whether the game holds work that is neither in the team's line file nor the empty game.
+// Whether the game holds work that is not in the team's line file. A game with nobody dressed
+// and nobody placed holds none.
 bool gameUnsaved(const GameState& game);
 
 // Before an action that replaces the game: true when nothing unsaved would be lost, or when the

@@ -21,6 +21,7 @@ public:
     }
     bool confirm(const std::string&) override { return true; }
     bool confirmDiscard(const std::string&) override { return true; }
+    bool confirmLeave(const std::string&, const std::string&) override { return true; }
     int pickJerseyNumber(const std::string& playerName,
                          const std::array<bool, 100>& taken) override;
 

@@ -16,6 +16,7 @@ public:
     void message(const std::string&) override {}
     bool confirm(const std::string&) override { return false; }
     bool confirmDiscard(const std::string&) override { return true; }
+    bool confirmLeave(const std::string&, const std::string&) override { return true; }
     int pickJerseyNumber(const std::string&, const std::array<bool, 100>& taken) override {
         for (int k = 0; k < 100; ++k) {
             if (!taken[static_cast<std::size_t>(k)]) {

@@ -21,6 +21,9 @@ public:
     // Before unsaved work is replaced: `question` with the buttons Discard and Cancel; true for
     // Discard.
     virtual bool confirmDiscard(const std::string& question) = 0;
+    // Before the open league is left with work the manager still has to hand in: `question`
+    // with `detail` beneath it and the buttons Leave anyway and Cancel; true for Leave anyway.
+    virtual bool confirmLeave(const std::string& question, const std::string& detail) = 0;
     // The "Jersey# occupied!" window: returns the picked number, one whose `taken` flag is
     // false, or -1 when the manager cancels.
     virtual int pickJerseyNumber(const std::string& playerName,

@@ -1,9 +1,12 @@
 #include "lines/GameHistory.h"
 
+#include <string_view>
+
 #include "league/ActionStatus.h"
 #include "league/TextFields.h"
 #include "lines/GameSession.h"
 #include "lines/LineEditor.h"
+#include "lines/LockerRoom.h"
 
 namespace mur {
 
@@ -17,24 +20,50 @@ bool sameGame(const GameState& a, const GameState& b) {
     return a.roster == b.roster && a.sheet == b.sheet;
 }
 
+// What a message of the rebuild adds to the status line: a sentence, so that the next one can
+// follow it.
+std::string asSentence(const std::string& text) {
+    return text.empty() || std::string_view(".!?").find(text.back()) != std::string_view::npos
+               ? text
+               : text + ".";
+}
+
+// A player sent to the farm since the snapshot was taken has left the pro roster, which no undo
+// brings back, so the game put back must not dress him: it is rebuilt against the roster as it
+// is now, quietly, since the manager is told in the status line. Returns what that says, the
+// messages of the rebuild as sentences; empty when everyone could stay.
+std::string leaveOutWhoIsGone(GameSession& session) {
+    const int team = session.chosenTeam;
+    if (!session.directory.isTeam(team) || rebuildKeepsEveryone(session, team, Pro)) {
+        return {};
+    }
+    std::string told;
+    for (const LeftOut& reason : rebuildLockerRoomQuietly(session, team, Pro)) {
+        told += " " + asSentence(reason.message);
+    }
+    return told;
+}
+
 // Puts a snapshot's game back. What the file on disk holds is a fact about the disk, which no
 // undo changes; the situation shown stays, redrawn from the sheet put back. The roster list
 // comes back with the game when it still lists what it listed then, and every list is unmarked
-// as after any rebuild.
-void restore(GameSession& session, const GameSnapshot& snapshot) {
+// as after any rebuild. Returns what the status line adds about players left out.
+std::string restore(GameSession& session, const GameSnapshot& snapshot) {
     GameState& game = session.game;
     const GameContent saved = std::move(game.saved);
     const int situation = game.lines.currentSituation;
     game = snapshot.game;
     game.saved = saved;
     game.lockerRoom.unmark();
-    chooseSituation(session, situation);
     RosterView& rosterView = session.roster.view;
     if (rosterView.shownOrganisation == snapshot.rosterView.shownOrganisation &&
         session.roster.moves.entries.size() == snapshot.moves) {
         rosterView.rows = snapshot.rosterView.rows;
         rosterView.markedRow = -1;
     }
+    const std::string leftOut = leaveOutWhoIsGone(session);
+    chooseSituation(session, situation);
+    return leftOut;
 }
 
 void remember(std::deque<GameStep>& steps, GameStep step) {
@@ -53,9 +82,9 @@ bool takeStep(GameSession& session, std::deque<GameStep>& from, std::deque<GameS
     }
     GameStep step = std::move(from.back());
     from.pop_back();
-    tellStatus(session.status, done + " " + step.name);
     remember(to, {step.name, snapshotOf(session)});
-    restore(session, step.snapshot);
+    const std::string leftOut = restore(session, step.snapshot);
+    tellStatus(session.status, done + " " + step.name + (leftOut.empty() ? "" : "." + leftOut));
     session.history.movesSeen = session.roster.moves.entries.size();
     return true;
 }

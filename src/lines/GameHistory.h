@@ -75,8 +75,10 @@ std::string redoText(const GameSession& session);
 
 // Puts the game back as it was before the last change (after the last undone one), roster,
 // lines, counters and both windows' lists, and tells the status line ("Undid Dress Ivan"); the
-// line file on disk and what the game is compared with stay as they are. Returns false when
-// there is nothing to undo (redo).
+// line file on disk and what the game is compared with stay as they are. A player whom the pro
+// roster no longer holds under his number (sent to the farm since) stays out, as a rebuild
+// leaves him out, and the status line adds the rebuild's message instead of a message box.
+// Returns false when there is nothing to undo (redo).
 bool undoGameChange(GameSession& session);
 bool redoGameChange(GameSession& session);
 

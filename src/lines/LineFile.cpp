@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "roster/Transfer.h"
+
 namespace mur {
 namespace {
 
@@ -105,9 +107,8 @@ std::string lineFileText(std::string_view teamName, const GameRoster& roster,
         text += "begin moves";
         text += kEol;
         for (const Move& move : moves.entries) {
-            text += move.kind == TransferKind::SendDown ? "SD " : "BU ";
-            appendValue(text, move.oldNumber);
-            appendValue(text, move.newNumber);
+            text += moveWords(move);
+            text += ' ';
             text += kEol;
         }
         text += kEol;

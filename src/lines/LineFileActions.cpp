@@ -35,6 +35,7 @@ bool writeLineFile(GameSession& session, UserPrompt& prompt, int team) {
         return false;
     }
     session.game.saved = gameContent(session.game);
+    session.roster.moves.reported = session.roster.moves.entries.size();
     return true;
 }
 

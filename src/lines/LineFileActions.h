@@ -16,8 +16,9 @@ class UserPrompt;
 void writeTeamLineFile(GameSession& session, UserPrompt& prompt);
 
 // Writes the line file of `team` from the game roster, the line sheet and the moves, replacing
-// any earlier one whole; a failure is told to the manager and leaves the earlier file as it
-// was. Returns whether the file was written.
+// any earlier one whole, after which every move made so far counts as reported; a failure is
+// told to the manager and leaves the earlier file as it was. Returns whether the file was
+// written.
 bool writeLineFile(GameSession& session, UserPrompt& prompt, int team);
 
 // A team's line file as "Load Disk" reads it: its game, or the sentence saying why there is

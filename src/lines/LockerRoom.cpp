@@ -1,5 +1,7 @@
 #include "lines/LockerRoom.h"
 
+#include <algorithm>
+
 #include "league/TextFields.h"
 #include "league/UserPrompt.h"
 #include "lines/GameSession.h"
@@ -31,30 +33,47 @@ int lastNumberedEntry(const GameRoster& roster) {
 
 // Checks a numbered entry against the roster, `rosterWords` in the messages ("the pro roster of
 // Northfield"), and fills it from its player's slot. Returns that slot, or -1 when the entry was
-// reported and emptied; only its number is reset then.
+// left out and emptied, with the reason added to `leftOut`; only its number is reset then.
 int acceptEntry(GameEntry& entry, const RosterRecord& record, const std::string& rosterWords,
-                UserPrompt& prompt) {
+                std::vector<LeftOut>& leftOut) {
     const int found = slotWearing(record, entry.number);
     if (found < 0) {
         const std::string number = std::to_string(entry.number);
-        prompt.detailedMessage("Error in roster. Number " + number + " does not exist!",
-                               "No player of " + rosterWords + " wears number " + number +
-                                   ", so he is left out of the locker room. Dress another "
-                                   "player in his place.");
+        leftOut.push_back({"Error in roster. Number " + number + " does not exist!",
+                           "No player of " + rosterWords + " wears number " + number +
+                               ", so he is left out of the locker room. Dress another player "
+                               "in his place."});
         entry.number = 0;
         return -1;
     }
     const RosterSlot& slot = record.slots[static_cast<std::size_t>(found)];
     if (slot.injury() > 0) {
-        prompt.detailedMessage(textBeforeNul(slot.playerName) + " is injured",
-                               "An injured player cannot be dressed, so he is left out of the "
-                               "locker room. Dress another player in his place.");
+        leftOut.push_back({textBeforeNul(slot.playerName) + " is injured",
+                           "An injured player cannot be dressed, so he is left out of the "
+                           "locker room. Dress another player in his place."});
         entry.number = 0;
         return -1;
     }
     entry.playerName = slot.playerName;
     entry.rosterPosition = slot.position;
     return found;
+}
+
+// Whether `entry` is free or dresses a healthy player of `record`, so that a rebuild keeps it.
+bool keptByRebuild(const GameEntry& entry, const RosterRecord& record) {
+    if (entry.number == 0) {
+        return true;
+    }
+    const int found = slotWearing(record, entry.number);
+    return found >= 0 && record.slots[static_cast<std::size_t>(found)].injury() == 0;
+}
+
+// Nobody dressed and nobody placed: what a failed "Load VKS2" leaves, whose sheet marks no
+// missing place either, holds no work, whichever file the game was last compared with.
+bool emptyGame(const GameContent& content) {
+    return content.players.empty() &&
+           std::all_of(content.sheet.entries.begin(), content.sheet.entries.end(),
+                       [](std::uint8_t value) { return value == 0 || value == kNoSlot; });
 }
 
 bool isRow(const GameState& game, int row) {
@@ -89,7 +108,8 @@ GameContent gameContent(const GameState& game) {
 }
 
 bool gameUnsaved(const GameState& game) {
-    return gameContent(game) != game.saved;
+    const GameContent content = gameContent(game);
+    return content != game.saved && !emptyGame(content);
 }
 
 bool mayReplaceGame(GameSession& session, UserPrompt& prompt) {
@@ -125,6 +145,13 @@ void showDressedCount(GameState& game) {
 
 void rebuildLockerRoom(GameSession& session, UserPrompt& prompt, int team,
                        Organisation organisation) {
+    for (const LeftOut& reason : rebuildLockerRoomQuietly(session, team, organisation)) {
+        prompt.detailedMessage(reason.message, reason.detail);
+    }
+}
+
+std::vector<LeftOut> rebuildLockerRoomQuietly(GameSession& session, int team,
+                                              Organisation organisation) {
     GameState& game = session.game;
     RosterView& rosterView = session.roster.view;
     const RosterRecord& record = session.roster.record(team, organisation);
@@ -137,11 +164,12 @@ void rebuildLockerRoom(GameSession& session, UserPrompt& prompt, int team,
     const std::string rosterWords =
         std::string("the ") + (organisation == Pro ? "pro" : "farm") + " roster of " +
         session.directory.entries[static_cast<std::size_t>(team)].teamName;
+    std::vector<LeftOut> leftOut;
     std::uint8_t accepted = 0;
     const int last = lastNumberedEntry(game.roster);
     for (int e = 0; e <= last; ++e) {
         GameEntry& entry = game.roster.entries[static_cast<std::size_t>(e)];
-        const int found = entry.number == 0 ? -1 : acceptEntry(entry, record, rosterWords, prompt);
+        const int found = entry.number == 0 ? -1 : acceptEntry(entry, record, rosterWords, leftOut);
         if (found < 0) {
             rows.emplace_back(" ");
             meanings.push_back(emptySlotMeaning());
@@ -160,6 +188,13 @@ void rebuildLockerRoom(GameSession& session, UserPrompt& prompt, int team,
     game.roster.dressedCount = accepted;
     showDressedCount(game);
     countPositions(session);
+    return leftOut;
+}
+
+bool rebuildKeepsEveryone(const GameSession& session, int team, Organisation organisation) {
+    const RosterRecord& record = session.roster.record(team, organisation);
+    return std::all_of(session.game.roster.entries.begin(), session.game.roster.entries.end(),
+                       [&record](const GameEntry& entry) { return keptByRebuild(entry, record); });
 }
 
 GameEntry* entryOfRow(GameState& game, int row) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "lines/GameState.h"
 
@@ -17,7 +19,8 @@ void clearGame(GameSession& session);
 // What a line file would keep of the game.
 GameContent gameContent(const GameState& game);
 
-// Whether the game holds work that is neither in the team's line file nor the empty game.
+// Whether the game holds work that is not in the team's line file. A game with nobody dressed
+// and nobody placed holds none.
 bool gameUnsaved(const GameState& game);
 
 // Before an action that replaces the game: true when nothing unsaved would be lost, or when the
@@ -38,6 +41,20 @@ void showDressedCount(GameState& game);
 // count and `countPositions`.
 void rebuildLockerRoom(GameSession& session, UserPrompt& prompt, int team,
                        Organisation organisation);
+
+// Why a rebuild left a dressed player out: the message it shows and the detail beneath it.
+struct LeftOut {
+    std::string message;  // "Error in roster. Number 9 does not exist!"
+    std::string detail;
+};
+
+// rebuildLockerRoom that shows nothing: returns what it left out, in entry order.
+std::vector<LeftOut> rebuildLockerRoomQuietly(GameSession& session, int team,
+                                              Organisation organisation);
+
+// Whether a rebuild against the roster of `team` in `organisation` would keep every dressed
+// player: each numbered entry's number is worn there by a healthy player.
+bool rebuildKeepsEveryone(const GameSession& session, int team, Organisation organisation);
 
 // The entry that row `row` of the locker room lists shows, or nullptr when the lists have no
 // such row (-1 for no selection).

@@ -67,6 +67,9 @@ struct Move {
 struct MoveList {
     static constexpr std::size_t kCapacity = 20;
     std::vector<Move> entries;
+    // The first `reported` entries were made before the last line file written in this run,
+    // which reports them; the ones after it are in no line file yet.
+    std::size_t reported = 0;
 };
 
 // What a list row means, told to a screen reader beside the row's text.

@@ -246,4 +246,9 @@ void moveToPro(RosterSession& session, UserPrompt& prompt, int markedRow) {
     confirmAndMove(session, prompt, TransferKind::BringUp, markedRow);
 }
 
+std::string moveWords(const Move& move) {
+    return std::string(move.kind == TransferKind::SendDown ? "SD " : "BU ") +
+           std::to_string(move.oldNumber) + " " + std::to_string(move.newNumber);
+}
+
 }  // namespace mur

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "roster/RosterState.h"
 
@@ -21,6 +22,10 @@ std::array<bool, 100> takenNumbers(const RosterRecord& roster);
 std::optional<std::uint8_t> checkJerseyNumber(const RosterSession& session, UserPrompt& prompt,
                                               int team, Organisation sourceOrganisation,
                                               Organisation targetOrganisation, int sourceSlot);
+
+// A move as the line file reports it: "SD 14 14" (sent down as 14, wears 14 on the farm),
+// "BU 33 21".
+std::string moveWords(const Move& move);
 
 // A click on "To farm" or "To pro" with `markedRow` of the roster list marked (-1 for none):
 // asks "Are you sure?" first, then sends the marked pro player down or brings the marked farm

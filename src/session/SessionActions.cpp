@@ -1,5 +1,9 @@
 #include "session/SessionActions.h"
 
+#include <algorithm>
+#include <span>
+#include <string>
+
 #include "league/TeamDirectory.h"
 #include "league/UserPrompt.h"
 #include "lines/GameHistory.h"
@@ -7,6 +11,7 @@
 #include "roster/RosterDisplay.h"
 #include "roster/RosterLoad.h"
 #include "roster/RosterStore.h"
+#include "roster/Transfer.h"
 #include "session/LeagueFolders.h"
 #include "session/Session.h"
 
@@ -30,14 +35,59 @@ bool openLeague(Session& session, UserPrompt& prompt) {
     return true;
 }
 
+namespace {
+
+// The moves that no line file written in this run reports yet.
+std::span<const Move> unreportedMoves(const MoveList& moves) {
+    return std::span(moves.entries).subspan(std::min(moves.reported, moves.entries.size()));
+}
+
+// "2 moves are not yet in a line file: SD 14 14, BU 33 21".
+std::string unreportedMovesQuestion(std::span<const Move> moves) {
+    std::string question = std::to_string(moves.size()) +
+                           (moves.size() == 1 ? " move is" : " moves are") +
+                           " not yet in a line file:";
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        question += (i == 0 ? " " : ", ") + moveWords(moves[i]);
+    }
+    return question;
+}
+
+bool mayLeaveMoves(Session& session, UserPrompt& prompt) {
+    const std::span<const Move> moves = unreportedMoves(session.roster.moves);
+    if (moves.empty()) {
+        return true;
+    }
+    return prompt.confirmLeave(
+        unreportedMovesQuestion(moves),
+        "They are written into the league files, but the line file you hand in must report "
+        "them, and MUR-GM forgets them once it leaves this league. Press Cancel, then \"Make "
+        "line file\" in the Lines window to write them into a line file.");
+}
+
+bool isOpenLeague(const Session& session, const std::filesystem::path& folder) {
+    return leagueFolderPath(folder) == leagueFolderPath(session.leagueFolder);
+}
+
+}  // namespace
+
 bool openAnotherLeague(Session& session, UserPrompt& prompt, const std::filesystem::path& folder) {
-    if (!leagueFolderOpens(session.fs, prompt, folder) || !mayReplaceGame(session, prompt)) {
+    const bool sameLeague = isOpenLeague(session, folder);
+    if (!leagueFolderOpens(session.fs, prompt, folder) ||
+        !(sameLeague ? mayReplaceGame(session, prompt) : mayLeaveLeague(session, prompt))) {
         return false;
     }
+    MoveList moves = sameLeague ? std::move(session.roster.moves) : MoveList{};
     // The old league's lock goes with the old session, before the new one takes its own.
     session = Session(folder, session.fs);
+    session.roster.moves = std::move(moves);
+    startGameHistory(session);
     openLeague(session, prompt);
     return true;
+}
+
+bool mayLeaveLeague(Session& session, UserPrompt& prompt) {
+    return mayLeaveMoves(session, prompt) && mayReplaceGame(session, prompt);
 }
 
 void chooseTeam(Session& session, UserPrompt& prompt, int row) {

@@ -16,9 +16,17 @@ bool openLeague(Session& session, UserPrompt& prompt);
 
 // Opens the league in `folder` in place of the open one, exactly as a start in that folder
 // would. When the folder holds no league the manager is told so, with the folder, and the open
-// league stays; it stays too when he keeps an unsaved game. True when the session was started
-// over.
+// league stays; it stays too when he keeps an unsaved game or moves not yet in a line file
+// (mayLeaveLeague). The folder of the open league itself opens again with the moves of this
+// run kept, since a line file written later must still report them. True when the session was
+// started over.
 bool openAnotherLeague(Session& session, UserPrompt& prompt, const std::filesystem::path& folder);
+
+// Before the open league is left (another league opened, the program closed): true when
+// nothing would be lost, or when the manager agrees to leave. Moves made after the last line
+// file written in this run are named first ("2 moves are not yet in a line file: SD 14 14,
+// BU 33 21", Leave anyway or Cancel), then an unsaved game is asked about (mayReplaceGame).
+bool mayLeaveLeague(Session& session, UserPrompt& prompt);
 
 // A team chosen in the main window's team picker (`row`, -1 for none): asks before it discards
 // an unsaved game, undoes a move left unfinished in the league files, clears the game, starts

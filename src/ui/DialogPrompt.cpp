@@ -1,6 +1,7 @@
 #include "ui/DialogPrompt.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "league/TextFields.h"
 #include "ui/LeagueText.h"
@@ -36,6 +37,18 @@ bool DialogPrompt::confirmDiscard(const std::string& question) {
                     "to keep them."));
     box.setDefaultButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Discard;
+}
+
+bool DialogPrompt::confirmLeave(const std::string& question, const std::string& detail) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("MUR-GM"), fromLeagueText(question),
+                    QMessageBox::Cancel, owner_);
+    box.setObjectName(QStringLiteral("leave"));
+    box.setInformativeText(fromLeagueText(detail));
+    QPushButton* leave = box.addButton(QObject::tr("&Leave anyway"), QMessageBox::DestructiveRole);
+    leave->setObjectName(QStringLiteral("leaveAnyway"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == leave;
 }
 
 int DialogPrompt::pickJerseyNumber(const std::string& playerName,

@@ -18,6 +18,7 @@ public:
     void detailedMessage(const std::string& text, const std::string& detail) override;
     bool confirm(const std::string& question) override;
     bool confirmDiscard(const std::string& question) override;
+    bool confirmLeave(const std::string& question, const std::string& detail) override;
     int pickJerseyNumber(const std::string& playerName,
                          const std::array<bool, 100>& taken) override;
 

@@ -25,7 +25,6 @@
 #include "league/UserPrompt.h"
 #include "lines/GameHistory.h"
 #include "lines/LineEditor.h"
-#include "lines/LockerRoom.h"
 #include "roster/RosterDisplay.h"
 #include "session/SessionActions.h"
 #include "ui/LeagueSettings.h"
@@ -425,7 +424,7 @@ void frmMain::mnAbout_click() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-    if (!mayReplaceGame(session_, *prompt_)) {
+    if (!mayLeaveLeague(session_, *prompt_)) {
         event->ignore();
         return;
     }

@@ -199,6 +199,55 @@ TEST(UndoGameChange, isNotOfferedRightAfterAMoveBetweenProAndFarm) {
     EXPECT_EQ(game.session.roster.moves.entries.size(), 1u) << "the move stays";
 }
 
+// A step taken before a dressed player was sent to the farm still holds him, though the pro
+// roster no longer has his number: putting it back leaves him out as a rebuild does, and says
+// so in the status line rather than in a message box.
+TEST(UndoGameChange, leavesOutAPlayerWhomTheProRosterNoLongerHolds) {
+    struct Step {
+        bool (*take)(GameSession&);
+        std::string status;
+        int dressed;
+    };
+    struct Case {
+        std::string name;
+        std::function<void(CompleteLakesideGame&)> afterTheMove;
+        std::vector<Step> steps;
+    };
+    const std::string gone = "Error in roster. Number 11 does not exist!";
+    const std::vector<Case> cases = {
+        {"scratched and dressed again",
+         [](CompleteLakesideGame& g) {
+             scratchPlayer(g.session, 5);
+             dressPlayer(g.session, g.prompt, 5);  // the rebuild tells that 11 is gone
+         },
+         {{&undoGameChange, "Undid Dress Leif Three. " + gone, 18},
+          {&undoGameChange, "Undid Scratch Leif Three. " + gone, 19},
+          {&redoGameChange, "Redid Scratch Leif Three", 18},
+          {&redoGameChange, "Redid Dress Leif Three", 19}}},
+        {"scratched",
+         [](CompleteLakesideGame& g) { scratchPlayer(g.session, 5); },
+         {{&undoGameChange, "Undid Scratch Leif Three. " + gone, 19},
+          {&redoGameChange, "Redid Scratch Leif Three. " + gone, 18}}},
+    };
+    for (const Case& c : cases) {
+        CompleteLakesideGame game;
+        game.prompt.answers = {true};
+        moveToFarm(game.session, game.prompt, 0);  // Carl One (11), dressed in entry 0
+        c.afterTheMove(game);
+        const std::size_t told = game.prompt.messages.size();
+        for (const Step& step : c.steps) {
+            ASSERT_TRUE(step.take(game.session)) << c.name << ": " << step.status;
+            const GameState& state = game.session.game;
+            EXPECT_EQ(game.session.status.text, step.status) << c.name;
+            EXPECT_EQ(state.roster.entries[0].number, 0) << c.name << ": " << step.status;
+            EXPECT_EQ(state.lockerRoom.rows.at(0), " ") << c.name << ": " << step.status;
+            EXPECT_EQ(state.roster.dressedCount, step.dressed) << c.name << ": " << step.status;
+            EXPECT_EQ(state.lockerRoom.dressed.text, std::to_string(step.dressed)) << c.name;
+            EXPECT_EQ(game.prompt.messages.size(), told) << c.name << ": no message box";
+        }
+    }
+}
+
 TEST(UndoGameChange, neverTouchesAFile) {
     CompleteLakesideGame game;
     test::FaultyFileSystem fs;

@@ -2,18 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 #include "league/FileSystem.h"
 #include "league/LeagueLock.h"
 #include "league/TeamDirectory.h"
+#include "lines/Dressing.h"
+#include "lines/GameHistory.h"
+#include "lines/LineFileActions.h"
 #include "lines/LockerRoom.h"
+#include "roster/RosterDisplay.h"
 #include "session/SessionActions.h"
 #include "support/GameFixture.h"
 #include "support/LeagueFixture.h"
 #include "support/QueuedChooser.h"
 #include "support/RecordingPrompt.h"
 #include "support/TempFolder.h"
+#include "support/TextLines.h"
+#include "support/TransferFixture.h"
 
 namespace mur {
 namespace {
@@ -153,6 +160,95 @@ TEST(OpenAnotherLeague, startsOverAsAStartInTheNewFolderWould) {
     EXPECT_TRUE(game.session.lock.held());
     EXPECT_TRUE(LeagueLock::take(realFileSystem(), game.league.folder.path()).held())
         << "the old league's lock was given back";
+}
+
+// The moves section of a line file just written for Northfield.
+std::vector<std::string> reportedMoves(const test::NorthfieldTransfer& t) {
+    const Bytes bytes = t.league->folder.read("Northfield.lns");
+    const std::vector<std::string> lines =
+        test::splitCrlfLines(std::string(bytes.begin(), bytes.end()));
+    const auto begin = std::find(lines.begin(), lines.end(), "begin moves");
+    return begin == lines.end() ? std::vector<std::string>{}
+                                : std::vector<std::string>(begin + 1, lines.end() - 1);
+}
+
+TEST(OpenAnotherLeague, keepsTheMovesOfThisRunWhenTheOpenLeagueOpensAgain) {
+    test::NorthfieldTransfer t;
+    t.open();
+    t.click(TransferKind::SendDown, 0);  // Alan Centre, 9
+    ASSERT_EQ(t.session->roster.moves.entries.size(), 1U);
+
+    // The same folder, however it is written.
+    EXPECT_TRUE(openAnotherLeague(*t.session, t.prompt, t.league->folder.path() / "."));
+    EXPECT_TRUE(t.prompt.leaveQuestions.empty()) << "the league is not left";
+    EXPECT_EQ(t.session->chosenTeam, -1);
+    EXPECT_EQ(t.session->roster.moves.entries.size(), 1U);
+    EXPECT_EQ(undoText(*t.session), "Undo") << "nothing to undo, and no move right before";
+
+    chooseTeam(*t.session, t.prompt, test::NorthfieldTransfer::kTeam);
+    ASSERT_TRUE(writeLineFile(*t.session, t.prompt, test::NorthfieldTransfer::kTeam));
+    EXPECT_EQ(reportedMoves(t), std::vector<std::string>{"SD 9 9 "});
+}
+
+TEST(OpenAnotherLeague, asksBeforeItLeavesMovesThatNoLineFileReports) {
+    test::NorthfieldTransfer t;
+    t.open();
+    t.click(TransferKind::SendDown, 0);
+    test::SmallLeague other;
+    other.writeFiles();
+
+    t.prompt.leaveAnswers = {false};
+    EXPECT_FALSE(openAnotherLeague(*t.session, t.prompt, other.folder.path()));
+    EXPECT_EQ(t.prompt.leaveQuestions,
+              std::vector<std::string>{"1 move is not yet in a line file: SD 9 9"});
+    EXPECT_EQ(t.session->leagueFolder, t.league->folder.path());
+    EXPECT_EQ(t.session->chosenTeam, test::NorthfieldTransfer::kTeam);
+    EXPECT_EQ(t.session->roster.moves.entries.size(), 1U);
+
+    EXPECT_TRUE(openAnotherLeague(*t.session, t.prompt, other.folder.path()));  // Leave anyway
+    EXPECT_EQ(t.session->leagueFolder, other.folder.path());
+    EXPECT_TRUE(t.session->roster.moves.entries.empty()) << "they were moves of the other league";
+}
+
+// Only a line file written after a move reports it: the question names the moves made since
+// the last one written, and a write that failed counts for nothing. An unsaved game is asked
+// about after the moves, and Cancel on the moves asks nothing more.
+TEST(MayLeaveLeague, namesTheMovesNoLineFileWrittenSinceReports) {
+    test::NorthfieldTransfer t;
+    t.open();
+    Session& session = *t.session;
+    EXPECT_TRUE(mayLeaveLeague(session, t.prompt));
+    t.click(TransferKind::SendDown, 0);  // Alan Centre, 9
+    ASSERT_TRUE(writeLineFile(session, t.prompt, test::NorthfieldTransfer::kTeam));
+    EXPECT_TRUE(mayLeaveLeague(session, t.prompt));
+    EXPECT_TRUE(t.prompt.leaveQuestions.empty());
+
+    t.click(TransferKind::SendDown, 1);  // Lee Wing, 10
+    showOrganisation(session, Farm);
+    t.click(TransferKind::BringUp, 0);  // Fred Farm, 33
+    t.fs->failAt(1, test::FaultyFileSystem::Fault::FromThenOn);
+    EXPECT_FALSE(writeLineFile(session, t.prompt, test::NorthfieldTransfer::kTeam));
+    t.fs->heal();
+    const std::string question = "2 moves are not yet in a line file: SD 10 10, BU 33 33";
+
+    t.prompt.leaveAnswers = {false};
+    EXPECT_FALSE(mayLeaveLeague(session, t.prompt));
+    ASSERT_EQ(t.prompt.leaveQuestions, std::vector<std::string>{question});
+    EXPECT_NE(t.prompt.leaveDetails.front().find("\"Make line file\""), std::string::npos);
+
+    showOrganisation(session, Pro);
+    dressPlayer(session, t.prompt, 2);  // Ray Right: a game no line file holds
+    t.prompt.leaveQuestions.clear();
+    t.prompt.leaveAnswers = {false};
+    EXPECT_FALSE(mayLeaveLeague(session, t.prompt));
+    EXPECT_TRUE(t.prompt.discardQuestions.empty()) << "Cancel stays at once";
+    t.prompt.discardAnswers = {false};
+    EXPECT_FALSE(mayLeaveLeague(session, t.prompt));  // Leave anyway, then Cancel
+    t.prompt.discardAnswers = {true};
+    EXPECT_TRUE(mayLeaveLeague(session, t.prompt));  // Leave anyway, then Discard
+    EXPECT_EQ(t.prompt.leaveQuestions, std::vector<std::string>(3, question));
+    EXPECT_EQ(t.prompt.discardQuestions,
+              std::vector<std::string>(2, "Discard the dressed players and lines of Northfield?"));
 }
 
 }  // namespace

@@ -273,7 +273,7 @@ TEST(Vks2LoadClick, showsEighteenPlayersInRed) {
     EXPECT_EQ(game.session.game.lockerRoom.dressed, (CountText{"18", true, "too few"}));
 }
 
-TEST(Vks2LoadClick, importsNothingFromAMissingShortOrBrokenFile) {
+TEST(Vks2LoadClick, importsNothingFromAMissingShortOrBrokenFileAndLeavesAnEmptyGame) {
     build::SimulatorRecord badPosition = lakesideRecord(20);
     badPosition.positions[7] = 25;  // 9 once 16 is taken off
     struct Case {
@@ -309,6 +309,13 @@ TEST(Vks2LoadClick, importsNothingFromAMissingShortOrBrokenFile) {
         EXPECT_TRUE(game.session.game.lockerRoom.rows.empty());
         EXPECT_EQ(game.session.game.lockerRoom.dressed, (CountText{"0", true, "too few"}));
         EXPECT_EQ(game.session.game.sheet.entries[19], 0) << "even missing places are cleared";
+
+        // The game holds nobody: choosing another team replaces it without a question.
+        EXPECT_FALSE(gameUnsaved(game.session.game));
+        const std::size_t asked = game.prompt.discardQuestions.size();  // before the load
+        chooseTeam(game.session, game.prompt, 0);
+        EXPECT_EQ(game.prompt.discardQuestions.size(), asked);
+        EXPECT_EQ(game.session.chosenTeam, 0);
     }
 }
 

@@ -28,6 +28,12 @@ public:
         return next(discardAnswers, true);
     }
 
+    bool confirmLeave(const std::string& question, const std::string& detail) override {
+        leaveQuestions.push_back(question);
+        leaveDetails.push_back(detail);
+        return next(leaveAnswers, true);
+    }
+
     int pickJerseyNumber(const std::string& playerName,
                          const std::array<bool, 100>& taken) override {
         pickedFor.push_back(playerName);
@@ -42,6 +48,9 @@ public:
     std::vector<std::string> questions;
     std::deque<bool> discardAnswers;  // for confirmDiscard(); Discard once empty
     std::vector<std::string> discardQuestions;
+    std::deque<bool> leaveAnswers;  // for confirmLeave(); Leave anyway once empty
+    std::vector<std::string> leaveQuestions;
+    std::vector<std::string> leaveDetails;
     std::deque<int> picks;  // for pickJerseyNumber()
     std::vector<std::string> pickedFor;
     std::array<bool, 100> lastTaken{};

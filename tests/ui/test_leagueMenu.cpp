@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 #include <deque>
@@ -25,6 +26,39 @@ std::unique_ptr<test::SmallLeague> writtenLeague() {
     auto league = std::make_unique<test::SmallLeague>();
     league->writeFiles();
     return league;
+}
+
+// The same league with Lakeside's full pro roster, whose first twenty slots make a game.
+std::unique_ptr<test::SmallLeague> writtenLakesideLeague() {
+    auto league = std::make_unique<test::SmallLeague>();
+    league->fillLakeside();
+    league->writeFiles();
+    return league;
+}
+
+constexpr int kLakeside = 1;
+
+// Chooses Lakeside and sends Gary Third (35), who is in no game, down to the farm.
+void sendGaryThirdDown(test::MainWindow& main) {
+    main.chooseTeam(kLakeside);
+    test::clickRow(main.child<QListWidget>("rosterbox"), 20);
+    main.prompt.answers = {true};
+    main.child<QPushButton>("tofarm")->click();
+    QCOMPARE(main.session.roster.moves.entries.size(), std::size_t{1});
+}
+
+// Dresses Lakeside's first twenty, fills every line and presses "Make line file".
+void makeLakesideLineFile(test::MainWindow& main) {
+    for (int row = 0; row < 20; ++row) {
+        test::clickRow(main.child<QListWidget>("rosterbox"), row);
+        main.child<QPushButton>("dress")->click();
+    }
+    test::onNextModal([](QWidget* lines) {
+        test::child<QPushButton>(lines, "linefill")->click();
+        test::child<QPushButton>(lines, "LineWrite")->click();
+        test::child<QPushButton>(lines, "exit")->click();
+    });
+    main.child<QPushButton>("lineedit")->click();
 }
 
 QString shown(const std::filesystem::path& folder) {
@@ -130,6 +164,88 @@ private Q_SLOTS:
         QCOMPARE(main.prompt.questions.size(), std::size_t{1});
         QCOMPARE(recentTexts(main),
                  (QStringList{"&1 " + shown(a->folder.path()), "&2 " + shown(c->folder.path())}));
+    }
+
+    // The moves of this run are in the league files already; the line file must still report
+    // them after the open league was opened again from the menu.
+    void reopeningTheOpenLeagueKeepsTheMovesForTheNextLineFile() {
+        const auto league = writtenLakesideLeague();
+        test::MainWindow main(league->folder.path());
+        QVERIFY(main.open());
+        sendGaryThirdDown(main);
+
+        main.child<QMenu>("mnRecent")->aboutToShow();
+        main.child<QAction>("mnRecent_0")->trigger();
+        QCOMPARE(main.session.chosenTeam, -1);
+        QVERIFY(main.prompt.leaveQuestions.empty());
+        main.chooseTeam(kLakeside);
+        makeLakesideLineFile(main);
+
+        const Bytes file = league->folder.read("Lakeside.lns");
+        const std::string text(file.begin(), file.end());
+        QVERIFY2(text.ends_with("begin moves\r\nSD 35 35 \r\n\r\n"), text.c_str());
+        main.child<QAction>("mnExit")->trigger();
+        QVERIFY(main.prompt.leaveQuestions.empty());
+        QVERIFY(!main.window.isVisible());
+    }
+
+    // Exit, closing the window and opening another league each ask first while a move is in
+    // no line file; Cancel stays.
+    void leavingAsksWhileAMoveIsInNoLineFile() {
+        const auto league = writtenLakesideLeague();
+        const auto other = writtenLeague();
+        test::MainWindow main(league->folder.path());
+        QVERIFY(main.open());
+        sendGaryThirdDown(main);
+
+        main.prompt.leaveAnswers = {false, false, false};
+        main.child<QAction>("mnExit")->trigger();
+        QVERIFY(main.window.isVisible());
+        main.window.close();
+        QVERIFY(main.window.isVisible());
+        QueuedChooser chooser;
+        openThroughTheMenu(main, chooser, other->folder.path());
+        QCOMPARE(main.session.leagueFolder, league->folder.path());
+        QCOMPARE(main.prompt.leaveQuestions,
+                 std::vector<std::string>(3, "1 move is not yet in a line file: SD 35 35"));
+        QCOMPARE(main.session.roster.moves.entries.size(), std::size_t{1});
+
+        main.window.close();  // Leave anyway
+        QCOMPARE(main.prompt.leaveQuestions.size(), std::size_t{4});
+        QVERIFY(!main.window.isVisible());
+    }
+
+    // The question as the manager sees it: the moves named, what to do about them, and Cancel
+    // unless he presses Leave anyway.
+    void theQuestionBeforeLeavingOffersCancelAndLeaveAnyway() {
+        const auto league = writtenLakesideLeague();
+        test::MainWindow main(league->folder.path(), test::MainWindow::Answers::Dialogs);
+        QVERIFY(main.open());
+        main.chooseTeam(kLakeside);
+        test::clickRow(main.child<QListWidget>("rosterbox"), 20);
+        test::clickInNextModal(QStringLiteral("yes"));
+        main.child<QPushButton>("tofarm")->click();
+
+        QString text;
+        QString detail;
+        bool cancelIsDefault = false;
+        test::onNextModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box != nullptr);
+            text = box->text();
+            detail = box->informativeText();
+            cancelIsDefault = box->defaultButton() == box->button(QMessageBox::Cancel);
+            box->button(QMessageBox::Cancel)->click();
+        });
+        main.child<QAction>("mnExit")->trigger();
+        QCOMPARE(text, QStringLiteral("1 move is not yet in a line file: SD 35 35"));
+        QVERIFY(detail.contains(QStringLiteral("\"Make line file\"")));
+        QVERIFY(cancelIsDefault);
+        QVERIFY(main.window.isVisible());
+
+        test::clickInNextModal(QStringLiteral("leaveAnyway"));
+        main.child<QAction>("mnExit")->trigger();
+        QVERIFY(!main.window.isVisible());
     }
 
     void theLastLeagueOpensWithoutAQuestionWhileItHoldsOne() {

@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     mur::fuzz::require(path.parent_path() == folder);
     mur::fuzz::require(path.filename() == *fileName);
     mur::fuzz::require(fileName->find_first_of(std::string("/\\\0", 3)) == std::string::npos);
-    mur::fuzz::require(fileName->find("..") == std::string::npos);
+    // Windows would drop a space or a dot at the end and write another file.
+    mur::fuzz::require(fileName->back() != ' ' && fileName->back() != '.');
     return 0;
 }

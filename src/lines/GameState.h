@@ -140,6 +140,12 @@ struct LockerRoomView {
     void unmark() { marks = {}; }
 };
 
+// A jersey number being typed into a box of the shown situation, not yet placed.
+struct TypedNumber {
+    int box = -1;  // 0..14, or the starting goalie box after them; -1 while none is typed
+    std::string digits;
+};
+
 // What the Lines window's line boxes show.
 struct LinesView {
     int currentSituation = 0;
@@ -147,6 +153,7 @@ struct LinesView {
     std::array<bool, 15> boxEnabled{true, true, true, true, true, true, true, true,
                                     true, true, true, true, true, true, true};
     std::string goalie;
+    TypedNumber typed;
 };
 
 // What a line file holds of a game: the dressed players' numbers and game positions in entry

@@ -94,10 +94,12 @@ LineBoxTarget lineBoxTarget(int situation, int box) {
     return target;
 }
 
-// Empties and enables every line box.
+// Empties and enables every line box. A number still being typed belonged to a box of the
+// situation shown before, so it goes too.
 void resetLineBoxes(LinesView& lines) {
     lines.boxes = {};
     lines.boxEnabled.fill(true);
+    lines.typed = {};
 }
 
 // Shows slots `first` to `last` of the line sheet in the enabled boxes, in order, skipping the

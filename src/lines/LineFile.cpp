@@ -27,8 +27,9 @@ bool isReservedDeviceName(std::string_view name) {
     return std::find(kDeviceNames.begin(), kDeviceNames.end(), stem) != kDeviceNames.end();
 }
 
+// The bytes that Windows refuses in a file name; Linux refuses only "/" and NUL, both among them.
 bool isForbiddenFileNameByte(unsigned char c) {
-    return c < 32 || c == 127 ||
+    return c < 32 ||
            std::string_view("<>:\"/\\|?*").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
@@ -39,9 +40,10 @@ void appendValue(std::string& text, unsigned value) {
 
 }  // namespace
 
+// Windows also drops a space or a dot at the end of a whole file name, but the name always ends
+// in ".lns"; and with "/" refused the name stays in the league folder, whatever dots it holds.
 std::optional<std::string> lineFileName(std::string_view teamName) {
-    if (teamName.empty() || teamName.back() == '.' || teamName.back() == ' ' ||
-        teamName.find("..") != std::string_view::npos || isReservedDeviceName(teamName) ||
+    if (teamName.empty() || isReservedDeviceName(teamName) ||
         std::any_of(teamName.begin(), teamName.end(), [](char c) {
             return isForbiddenFileNameByte(static_cast<unsigned char>(c));
         })) {

@@ -1,5 +1,8 @@
 #include "lines/LineKeyboard.h"
 
+#include <utility>
+
+#include "lines/GameSession.h"
 #include "lines/LineEditor.h"
 
 namespace mur {
@@ -37,6 +40,42 @@ int neighbourBox(int situation, int box, int columns, int rows) {
             return column * kRows + row;
         }
     }
+}
+
+void typeLineDigit(GameSession& session, UserPrompt& prompt, int box, int digit) {
+    if (typingNumber(session.game.lines) && session.game.lines.typed.box != box) {
+        placeTypedNumber(session, prompt);
+    }
+    TypedNumber& typed = session.game.lines.typed;
+    typed.box = box;
+    typed.digits += static_cast<char>('0' + digit);
+    if (typed.digits.size() > 2) {
+        typed.digits.erase(0, typed.digits.size() - 2);
+    }
+}
+
+void placeTypedNumber(GameSession& session, UserPrompt& prompt) {
+    if (!typingNumber(session.game.lines)) {
+        return;
+    }
+    // Taken off before it is placed, so that the message a refusal shows finds nothing waiting.
+    const TypedNumber typed = std::exchange(session.game.lines.typed, {});
+    placeNumberInLine(session, prompt, std::stoi(typed.digits), typed.box);
+}
+
+void dropTypedNumber(GameSession& session) {
+    session.game.lines.typed = {};
+}
+
+bool typingNumber(const LinesView& lines) {
+    return lines.typed.box >= 0 && !lines.typed.digits.empty();
+}
+
+std::string lineBoxText(const LinesView& lines, int box) {
+    if (typingNumber(lines) && lines.typed.box == box) {
+        return "#" + lines.typed.digits;
+    }
+    return box == kGoalieBox ? lines.goalie : lines.boxes.at(static_cast<std::size_t>(box));
 }
 
 }  // namespace mur

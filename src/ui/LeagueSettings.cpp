@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QSettings>
 #include <QStringList>
+#include <algorithm>
 
 #include "league/FileSystem.h"
 
@@ -18,9 +19,14 @@ QSettings settings() {
 
 }  // namespace
 
+// The settings file may hold a list of any length, written by hand or by another program;
+// every folder taken from it is checked and becomes a menu entry, so only the newest few are
+// taken.
 std::vector<std::filesystem::path> recentLeagues() {
+    const QStringList stored = settings().value(kRecentLeaguesKey).toStringList();
+    const auto shown = std::min(stored.size(), static_cast<qsizetype>(kRecentLeagueCount));
     std::vector<std::filesystem::path> folders;
-    for (const QString& folder : settings().value(kRecentLeaguesKey).toStringList()) {
+    for (const QString& folder : stored.first(shown)) {
         folders.emplace_back(folder.toStdString());
     }
     return folders;

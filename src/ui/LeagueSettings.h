@@ -14,7 +14,8 @@ class UserPrompt;
 
 namespace mur::ui {
 
-// The folders of the leagues opened last, newest first, as kept in the settings.
+// The folders of the leagues opened last, newest first, as kept in the settings: the first
+// kRecentLeagueCount of the list, however long the list is.
 std::vector<std::filesystem::path> recentLeagues();
 void storeRecentLeagues(const std::vector<std::filesystem::path>& folders);
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -105,8 +106,9 @@ void setRows(QListWidget* list, const QStringList& rows, int marked) {
     if (marked >= 0 && marked < list->count()) {
         list->setCurrentRow(marked);
     } else {
-        // The current row stays where it was, so that the arrow keys go on from there.
-        list->clearSelection();
+        // No current row either: a key that acts on the current row must not find one that the
+        // manager did not mark, and the arrow keys start again at the top.
+        list->selectionModel()->clear();
     }
 }
 

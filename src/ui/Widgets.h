@@ -42,7 +42,8 @@ void shapeList(QAbstractItemView* list, const QString& name, const QString& acce
 QListWidget* makeList(const QString& name, const QString& accessibleName, int columns, int rows,
                       QWidget* parent);
 
-// Puts `rows` into a list and marks row `marked` (-1: none), as the core holds the mark.
+// Puts `rows` into a list and marks row `marked` as the core holds the mark; -1 leaves no row
+// marked and none current.
 void setRows(QListWidget* list, const QStringList& rows, int marked);
 // The same for rows of players: each row also says what it means to a screen reader (its
 // accessible text, with the ratings as its description), and an injured player's row is drawn in

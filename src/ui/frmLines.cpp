@@ -21,6 +21,7 @@
 #include "lines/LineCheck.h"
 #include "lines/LineEditor.h"
 #include "lines/LineFileActions.h"
+#include "lines/LineKeyboard.h"
 #include "ui/LeagueText.h"
 #include "ui/LockerRoomFrame.h"
 #include "ui/Widgets.h"
@@ -78,7 +79,8 @@ frmLines::frmLines(Session& session, UserPrompt& prompt, std::function<void()> r
     connect(locker_, &LockerRoomFrame::boxDropped, this, &frmLines::gamebox_boxDropped);
     numberPause_.setSingleShot(true);
     numberPause_.setInterval(kNumberPauseMs);
-    connect(&numberPause_, &QTimer::timeout, this, &frmLines::commitTypedNumber);
+    connect(&numberPause_, &QTimer::timeout, this, &frmLines::placeWaitingNumber);
+    watchForOtherInput();
 }
 
 QWidget* frmLines::buildSituations() {
@@ -212,14 +214,14 @@ void frmLines::render() {
 void frmLines::renderBoxes() {
     const LinesView& view = session_.game.lines;
     for (std::size_t k = 0; k < roster_.size(); ++k) {
-        roster_[k]->setText(fromLeagueText(view.boxes[k]));
         const int box = static_cast<int>(k);
+        roster_[k]->setText(fromLeagueText(lineBoxText(view, box)));
         paintNameBox(roster_[k], view.boxEnabled[k],
-                     roster_[k]->hasFocus() || dropTarget_ == box || typedBox_ == box);
+                     roster_[k]->hasFocus() || dropTarget_ == box || view.typed.box == box);
     }
-    goalie_->setText(fromLeagueText(view.goalie));
+    goalie_->setText(fromLeagueText(lineBoxText(view, kGoalieBox)));
     paintNameBox(goalie_, true,
-                 goalie_->hasFocus() || dropTarget_ == kGoalieBox || typedBox_ == kGoalieBox);
+                 goalie_->hasFocus() || dropTarget_ == kGoalieBox || view.typed.box == kGoalieBox);
 }
 
 void frmLines::renderCheck() {

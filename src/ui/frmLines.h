@@ -13,6 +13,7 @@
 class QAction;
 class QComboBox;
 class QDropEvent;
+class QHideEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -42,6 +43,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QWidget* buildSituations();
@@ -64,7 +66,10 @@ private:
     bool box_mouse(int box, QEvent* event);
     bool box_drag(int box, QEvent* event);
     void typeDigit(int box, int digit);
-    void commitTypedNumber();
+    // Places the typed number that waits, if any: after the pause, on Enter, and before
+    // anything else the manager does acts.
+    void placeWaitingNumber();
+    void watchForOtherInput();
     void focusBox(int box);
 
     void linechoice_click(int situation);
@@ -101,8 +106,6 @@ private:
     QComboBox* linescope_ = nullptr;
     UndoEntries undo_;
 
-    QString typed_;  // the digits typed into typedBox_ so far
-    int typedBox_ = -1;
     QTimer numberPause_;
     QPoint pressAt_;
     int pressedBox_ = -1;

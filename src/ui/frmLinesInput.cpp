@@ -1,6 +1,7 @@
 // The Lines window's keyboard and drag and drop: every path ends in the same core calls as a
 // click, so the rules and messages are the same.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDrag>
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -8,6 +9,8 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <functional>
+#include <utility>
 
 #include "lines/LineEditor.h"
 #include "lines/LineKeyboard.h"
@@ -17,6 +20,77 @@
 namespace mur::ui {
 
 namespace {
+
+// What a key does in a line box besides moving the focus.
+enum class TypingKey {
+    None,
+    Digit,  // types a digit of a jersey number
+    Place,  // Enter, Space: places the typed number, or else the marked player
+    Drop,   // Escape, Delete, Backspace: drops the typed number, or else empties the box
+};
+
+TypingKey typingKey(const QKeyEvent& key) {
+    if (key.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) {
+        return TypingKey::None;
+    }
+    const int code = key.key();
+    if (code >= Qt::Key_0 && code <= Qt::Key_9) {
+        return TypingKey::Digit;
+    }
+    switch (code) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            return TypingKey::Place;
+        case Qt::Key_Escape:
+        case Qt::Key_Delete:
+        case Qt::Key_Backspace:
+            return TypingKey::Drop;
+        default:
+            return TypingKey::None;
+    }
+}
+
+// A layout may need Shift or AltGr for a digit, so a modifier key alone starts nothing.
+bool isModifierKey(int code) {
+    return code == Qt::Key_Shift || code == Qt::Key_Control || code == Qt::Key_Alt ||
+           code == Qt::Key_AltGr || code == Qt::Key_Meta;
+}
+
+// Whether an event starts something besides typing, placing or dropping a number: a mouse
+// button pressed anywhere, or any other key.
+bool startsSomethingElse(const QEvent& event) {
+    switch (event.type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            return true;
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress: {
+            const auto& key = static_cast<const QKeyEvent&>(event);
+            return typingKey(key) == TypingKey::None && !isModifierKey(key.key());
+        }
+        default:
+            return false;
+    }
+}
+
+// Sees every event of the application before its receiver does, and hands it on.
+class EventWatch : public QObject {
+public:
+    EventWatch(std::function<void(const QEvent&)> seen, QObject* parent)
+        : QObject(parent), seen_(std::move(seen)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        seen_(*event);
+        return false;
+    }
+
+private:
+    std::function<void(const QEvent&)> seen_;
+};
 
 // The arrow of a key as (columns, rows), or (0, 0) for another key.
 std::pair<int, int> arrow(int key) {
@@ -43,27 +117,36 @@ void frmLines::focusBox(int box) {
 }
 
 bool frmLines::box_keyPress(int box, QKeyEvent* key) {
+    const bool typing = typingNumber(session_.game.lines);
+    switch (typingKey(*key)) {
+        case TypingKey::Digit:
+            typeDigit(box, key->key() - Qt::Key_0);
+            return true;
+        case TypingKey::Place:
+            if (typing) {
+                placeWaitingNumber();
+            } else {
+                box_click(box);
+            }
+            return true;
+        case TypingKey::Drop:
+            if (typing) {
+                numberPause_.stop();
+                dropTypedNumber(session_);
+                refreshAll_();
+            } else if (key->key() == Qt::Key_Escape) {
+                return false;  // the window's own Escape hides it
+            } else {
+                box_delete(box);
+            }
+            return true;
+        case TypingKey::None:
+            break;
+    }
     if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) {
         return false;
     }
-    const int code = key->key();
-    if (code >= Qt::Key_0 && code <= Qt::Key_9) {
-        typeDigit(box, code - Qt::Key_0);
-        return true;
-    }
-    if (code == Qt::Key_Return || code == Qt::Key_Enter || code == Qt::Key_Space) {
-        if (!typed_.isEmpty()) {
-            commitTypedNumber();
-        } else {
-            box_click(box);
-        }
-        return true;
-    }
-    if (code == Qt::Key_Delete || code == Qt::Key_Backspace) {
-        box_delete(box);
-        return true;
-    }
-    const auto [columns, rows] = arrow(code);
+    const auto [columns, rows] = arrow(key->key());
     if (columns != 0 || rows != 0) {
         focusBox(neighbourBox(session_.game.lines.currentSituation, box, columns, rows));
         return true;
@@ -72,26 +155,36 @@ bool frmLines::box_keyPress(int box, QKeyEvent* key) {
 }
 
 void frmLines::typeDigit(int box, int digit) {
-    if (typedBox_ != box) {
-        typed_.clear();
-    }
-    typedBox_ = box;
-    // A jersey number has two digits at most; a third starts over from the last two.
-    typed_ = (typed_ + QString::number(digit)).right(2);
+    typeLineDigit(session_, prompt_, box, digit);
     numberPause_.start();
-    renderBoxes();
+    refreshAll_();
 }
 
-void frmLines::commitTypedNumber() {
+void frmLines::placeWaitingNumber() {
     numberPause_.stop();
-    const int box = typedBox_;
-    const int number = typed_.toInt();
-    typed_.clear();
-    typedBox_ = -1;
-    if (box >= 0) {
-        placeNumberInLine(session_, prompt_, number, box);
+    if (typingNumber(session_.game.lines)) {
+        placeTypedNumber(session_, prompt_);
         refreshAll_();
     }
+}
+
+// A typed number belongs to the box and the situation it was typed in: whatever else the
+// manager does, a click anywhere, another key, a shortcut, places it first.
+void frmLines::watchForOtherInput() {
+    new EventWatch(
+        [this](const QEvent& event) {
+            if (typingNumber(session_.game.lines) && startsSomethingElse(event)) {
+                placeWaitingNumber();
+            }
+        },
+        this);
+}
+
+// A number still waiting when the window is hidden, by the window system's close for one, is
+// placed.
+void frmLines::hideEvent(QHideEvent* event) {
+    placeWaitingNumber();
+    QDialog::hideEvent(event);
 }
 
 // A click places the marked player when the button goes up without a drag; a drag that

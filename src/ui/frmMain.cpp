@@ -66,9 +66,11 @@ frmMain::frmMain(Session& session, UserPrompt& prompt, QWidget* parent)
     orderTabStops();
 
     connect(scratch_, &QPushButton::clicked, this, &frmMain::scratch_click);
+    // Delete acts on the marked row as the button does, never on a current row left behind by a
+    // rebuild.
     auto* scratchKey = new QShortcut(QKeySequence::Delete, locker_->gamebox(), nullptr, nullptr,
                                      Qt::WidgetShortcut);
-    connect(scratchKey, &QShortcut::activated, this, &frmMain::gamebox_deletePressed);
+    connect(scratchKey, &QShortcut::activated, this, &frmMain::scratch_click);
     locker_->gamebox()->installEventFilter(this);
     connect(locker_, &LockerRoomFrame::rowMarked, this, &frmMain::gamebox_click);
     connect(locker_, &LockerRoomFrame::positionChosen, this, &frmMain::position_click);
@@ -221,8 +223,8 @@ QWidget* frmMain::buildRosterFrame() {
     connect(dress_, &QPushButton::clicked, this, &frmMain::dress_click);
     connect(rosterbox_, &QListWidget::itemSelectionChanged, this,
             &frmMain::rosterbox_selectionChanged);
-    connect(rosterbox_, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { rosterbox_activated(rosterbox_->row(item)); });
+    // Enter, or a double-click (whose first click marks the row), dresses the marked player.
+    connect(rosterbox_, &QListWidget::itemActivated, this, &frmMain::dress_click);
     return frame;
 }
 

@@ -80,8 +80,6 @@ private:
     void position_click(int code);
     void gamebox_click(int row);
     void rosterbox_selectionChanged();
-    void rosterbox_activated(int row);
-    void gamebox_deletePressed();
     void tofarm_click();
     void topro_click();
     void loadlines_click();

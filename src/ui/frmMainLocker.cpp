@@ -1,10 +1,6 @@
 // The main window's handlers of the locker room.
-#include <QListWidget>
-
 #include "league/UserPrompt.h"
 #include "lines/Dressing.h"
-#include "roster/RosterDisplay.h"
-#include "ui/LockerRoomFrame.h"
 #include "ui/frmMain.h"
 
 namespace mur::ui {
@@ -12,18 +8,6 @@ namespace mur::ui {
 void frmMain::dress_click() {
     dressPlayer(session_, *prompt_, session_.roster.view.markedRow);
     refresh();
-}
-
-// Enter or a double-click on a roster row dresses its player.
-void frmMain::rosterbox_activated(int row) {
-    markRosterRow(session_, row);
-    dress_click();
-}
-
-// Delete in the locker room scratches the player of the current row.
-void frmMain::gamebox_deletePressed() {
-    markLockerRoomRow(session_, LockerRoomWindow::Main, locker_->gamebox()->currentRow());
-    scratch_click();
 }
 
 void frmMain::scratch_click() {

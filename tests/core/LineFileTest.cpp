@@ -253,41 +253,13 @@ TEST(ParseLineFile, refusesMalformedInputNamingTheLine) {
 }
 
 TEST(LineFileName, refusesNamesThatAreNoPlainFileName) {
-    const std::vector<std::string> refused = {"../Up",
-                                              "a/b",
-                                              "a\\b",
-                                              "Dots..",
-                                              "C:team",
-                                              "Wh?",
-                                              "St*r",
-                                              "Pipe|",
-                                              "Q\"uote",
-                                              "Lt<",
-                                              "Gt>",
-                                              "Tab\t",
-                                              std::string("Nul\0x", 5),
-                                              "Dot.",
-                                              "Space ",
-                                              "CON",
-                                              "con",
-                                              "PRN",
-                                              "AUX",
-                                              "NUL",
-                                              "COM1",
-                                              "com9",
-                                              "LPT1",
-                                              "LPT9",
-                                              "CON.A",
-                                              "nul.x",
-                                              "COM1.lns",
-                                              "Lpt9.B",
-                                              "AUX .txt",
-                                              "conin$",
-                                              "CONOUT$.x",
-                                              "COM\xB9",
-                                              "lpt\xB3.a",
-                                              "Com\xB2",
-                                              "Con.Air"};
+    const std::vector<std::string> refused = {
+        "../Up",   "a/b",      "a\\b",   "C:team",    "Wh?",     "St*r",
+        "Pipe|",   "Q\"uote",  "Lt<",    "Gt>",       "Tab\t",   std::string("Nul\0x", 5),
+        "CON",     "con",      "PRN",    "AUX",       "NUL",     "COM1",
+        "com9",    "LPT1",     "LPT9",   "CON.A",     "nul.x",   "COM1.lns",
+        "Lpt9.B",  "AUX .txt", "conin$", "CONOUT$.x", "COM\xB9", "lpt\xB3.a",
+        "Com\xB2", "Con.Air"};
     for (const auto& name : refused) {
         EXPECT_EQ(lineFileName(name), std::nullopt) << name;
     }
@@ -299,6 +271,15 @@ TEST(LineFileName, refusesNamesThatAreNoPlainFileName) {
     EXPECT_EQ(lineFileName("Console"), "Console.lns");
     EXPECT_EQ(lineFileName("COM0.A"), "COM0.A.lns");
     EXPECT_EQ(lineFileName("Aux Team"), "Aux Team.lns");
+}
+
+// The whole file name ends in ".lns", so a space or dots before that end make a valid name on
+// both systems, as does DEL, which neither refuses.
+TEST(LineFileName, keepsWhatBothSystemsAccept) {
+    for (const std::string name :
+         {"Northfield ", "Dot.", "Dots..", " Lead", ".Hidden", "A..B", "..", "Del\x7F"}) {
+        EXPECT_EQ(lineFileName(name), name + ".lns") << name;
+    }
 }
 
 }  // namespace

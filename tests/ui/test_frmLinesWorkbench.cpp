@@ -10,7 +10,9 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QtTest>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "UiTestSupport.h"
 #include "lines/LineEditor.h"
@@ -269,6 +271,62 @@ private Q_SLOTS:
             QCOMPARE(sheet.entries[1], 0);
             QCOMPARE(panel(lines).first(), "5 on 5, Line 1, L is empty");
         });
+    }
+
+    // A number typed into a box waits there, shown after "#", and is placed in that box of
+    // that situation before anything else the manager does acts, so a quick Alt+2 cannot carry
+    // it into "4 on 4"; Escape and Backspace drop it instead.
+    void aTypedNumberIsPlacedWhereItWasTypedBeforeAnythingElse() {
+        DressedLakeside team;
+        QVERIFY(team.open());
+        const LineSheet& sheet = team.main.session.game.sheet;
+        struct Case {
+            const char* what;
+            std::function<void(QWidget*)> act;
+            bool placed;
+        };
+        const std::vector<Case> cases = {
+            {"Alt+2",
+             [](QWidget* lines) { QTest::keyClick(box(lines, 0), Qt::Key_2, Qt::AltModifier); },
+             true},
+            {"a click on 4 on 4",
+             [](QWidget* lines) {
+                 QTest::mouseClick(test::child<QRadioButton>(lines, "linechoice_1"),
+                                   Qt::LeftButton);
+             },
+             true},
+            {"Tab", [](QWidget* lines) { QTest::keyClick(box(lines, 0), Qt::Key_Tab); }, true},
+            {"a click on another box",
+             [](QWidget* lines) { QTest::mouseClick(box(lines, 5), Qt::LeftButton); }, true},
+            {"Fill lines",
+             [](QWidget* lines) {
+                 QTest::mouseClick(test::child<QPushButton>(lines, "linefill"), Qt::LeftButton);
+             },
+             true},
+            {"Escape", [](QWidget* lines) { QTest::keyClick(box(lines, 0), Qt::Key_Escape); },
+             false},
+            {"Backspace", [](QWidget* lines) { QTest::keyClick(box(lines, 0), Qt::Key_Backspace); },
+             false},
+        };
+        team.inLinesWindow([&](QWidget* lines) {
+            for (const Case& c : cases) {
+                test::child<QRadioButton>(lines, "linechoice_0")->click();
+                box(lines, 0)->setFocus();
+                QTest::keyClick(box(lines, 0), Qt::Key_Delete);
+                QTest::keyClick(box(lines, 0), Qt::Key_1);  // goalie 1
+                QVERIFY2(box(lines, 0)->text() == "#1", c.what);
+                c.act(lines);
+                QVERIFY2(sheet.entries[0] == (c.placed ? 1 : 0), c.what);
+                QVERIFY2(sheet.entries[15] != 1, c.what);  // "4 on 4", Line 1, C
+                QVERIFY2(!box(lines, 0)->text().startsWith(u'#'), c.what);
+            }
+            QVERIFY(lines->isVisible());
+            // Nothing lands after the pause either.
+            QTest::qWait(ui::frmLines::kNumberPauseMs * 2);
+            QCOMPARE(sheet.entries[0], 0);
+            QVERIFY(sheet.entries[15] != 1);
+        });
+        QVERIFY(team.main.prompt.messages.empty());
     }
 
     void dragAndDropPlaceSwapEmptyAndRefuse() {

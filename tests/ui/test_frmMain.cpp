@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "UiTestSupport.h"
+#include "lines/LineFile.h"
 #include "session/Session.h"
 #include "support/LeagueFixture.h"
 #include "ui/frmMain.h"
@@ -188,6 +189,87 @@ private Q_SLOTS:
         QCOMPARE(main.session.game.roster.dressedCount, 2);
         QCOMPARE(main.session.game.roster.entries[1].number, 0);  // the second player went
         QCOMPARE(main.session.game.roster.entries[2].number, 13);
+    }
+
+    // Delete in the locker room acts only on a row marked since the list was last rebuilt, as
+    // "Scratch" does. The manager dresses players, scratches the second, marks the third; a
+    // dress that fills the hole, or "Load Disk", rebuilds the list, which then has neither a
+    // marked nor a current row, and Delete scratches nobody until he marks one.
+    void deleteScratchesOnlyARowMarkedSinceTheRebuild_data() {
+        QTest::addColumn<bool>("loadDisk");
+        QTest::newRow("a dress fills the hole") << false;
+        QTest::newRow("Load Disk") << true;
+    }
+    void deleteScratchesOnlyARowMarkedSinceTheRebuild() {
+        QFETCH(bool, loadDisk);
+        test::SmallLeague league;
+        league.fillLakeside();
+        league.writeFiles();
+        test::MainWindow main(league.folder.path());
+        QVERIFY(main.open());
+        main.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main.window));
+        main.chooseTeam(1);
+        const GameState& game = main.session.game;
+        const GameRoster& roster = game.roster;
+        auto* gamebox = main.child<QListWidget>("gamebox");
+        // One player of each position, so that a line file holds them: 21, 11, 31, 41, 1.
+        for (int row : {3, 0, 6, 9, 15}) {
+            clickRowAndDress(main, row);
+        }
+        league.folder.write("Lakeside.lns", lineFileText("Lakeside", game.roster, game.sheet,
+                                                         main.session.roster.moves));
+        test::clickRow(gamebox, 1);
+        main.child<QPushButton>("scratch")->click();
+        test::clickRow(gamebox, 2);
+        if (loadDisk) {
+            main.child<QPushButton>("loadlines")->click();  // centres first: 11, 21, 31, 41, 1
+        } else {
+            clickRowAndDress(main, 1);  // 12 takes the entry that 11 left
+        }
+        const std::uint8_t dressed = roster.dressedCount;
+        QCOMPARE(dressed, std::uint8_t{5});
+        QCOMPARE(gamebox->currentRow(), -1);
+        QVERIFY(gamebox->selectedItems().isEmpty());
+
+        // The manager clicks into the list below its rows and presses Delete.
+        const QPoint below =
+            gamebox->visualItemRect(gamebox->item(gamebox->count() - 1)).bottomLeft() +
+            QPoint(4, 8);
+        QTest::mouseClick(gamebox->viewport(), Qt::LeftButton, {}, below);
+        QCOMPARE(QApplication::focusWidget(), gamebox);
+        QTest::keyClick(gamebox, Qt::Key_Delete);
+        QCOMPARE(roster.dressedCount, dressed);
+
+        // Once he marks a row, Delete scratches that player.
+        test::clickRow(gamebox, 0);
+        QTest::keyClick(gamebox, Qt::Key_Delete);
+        QCOMPARE(roster.dressedCount, dressed - 1);
+        QCOMPARE(roster.entries[0].number, 0);
+        QVERIFY(main.prompt.messages.empty());
+    }
+
+    // Enter in the roster dresses only a row marked since the list was last filled: after the
+    // manager shows the farm and the pro again, the pro list has no current row for Enter.
+    void enterDressesOnlyARowMarkedSinceTheRosterWasListed() {
+        test::SmallLeague league;
+        league.fillLakeside();
+        league.writeFiles();
+        test::MainWindow main(league.folder.path());
+        QVERIFY(main.open());
+        main.chooseTeam(1);
+        auto* rosterbox = main.child<QListWidget>("rosterbox");
+        test::clickRow(rosterbox, 2);
+        main.child<QRadioButton>("org_1")->click();
+        main.child<QRadioButton>("org_0")->click();
+        QCOMPARE(rosterbox->currentRow(), -1);
+        QTest::keyClick(rosterbox, Qt::Key_Return);
+        QCOMPARE(main.session.game.roster.dressedCount, 0);
+
+        test::clickRow(rosterbox, 2);
+        QTest::keyClick(rosterbox, Qt::Key_Return);
+        QCOMPARE(main.session.game.roster.dressedCount, 1);
+        QCOMPARE(main.session.game.roster.entries[0].number, 13);
     }
 
     // Tab follows the reading order; a disabled button is skipped.

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QtTest>
 #include <deque>
 #include <memory>
@@ -268,6 +269,37 @@ private Q_SLOTS:
         chooser.answers = {other->folder.path()};
         QCOMPARE(ui::lastLeagueOrChosen(prompt, chooser.chooser()),
                  std::optional{other->folder.path()});
+    }
+
+    // A recent-leagues list of 300,000 folders, as a hand or another program may write it into
+    // the settings: only the five the menu shows are taken, checked and listed, and the next
+    // store keeps just those.
+    void takesOnlyTheShownFewOfAHugeRecentList() {
+        const auto league = writtenLeague();
+        const QString newest = QString::fromStdString(leagueFolderPath(league->folder.path()));
+        QStringList huge{newest};
+        for (int i = 1; i < 300000; ++i) {
+            huge.append(QStringLiteral("/no/league/%1").arg(i));
+        }
+        QSettings(QStringLiteral("MUR-GM"), QStringLiteral("MUR-GM"))
+            .setValue(QStringLiteral("RecentLeagues"), huge);
+
+        std::vector<std::filesystem::path> firstFive;
+        for (const QString& folder : huge.first(5)) {
+            firstFive.emplace_back(folder.toStdString());
+        }
+        QCOMPARE(ui::recentLeagues(), firstFive);
+
+        test::MainWindow main(league->folder.path());
+        QVERIFY(main.open());
+        const QStringList texts = recentTexts(main);
+        QCOMPARE(texts.size(), 5);
+        QCOMPARE(texts.front(), "&1 " + shown(league->folder.path()));
+        QCOMPARE(texts.back(), "&5 /no/league/4 (no league here any more)");
+        QCOMPARE(QSettings(QStringLiteral("MUR-GM"), QStringLiteral("MUR-GM"))
+                     .value(QStringLiteral("RecentLeagues"))
+                     .toStringList(),
+                 huge.first(5));
     }
 };
 

@@ -49,10 +49,20 @@ void appendCsvRow(std::string& csv, const std::vector<std::string>& fields) {
     csv += "\r\n";
 }
 
+// The columns that hold a name or a letter; every other one holds a number.
+bool holdsText(StatsColumn column) {
+    return column == Ps || column == Player;
+}
+
+std::string csvCell(const StatsSlot& slot, StatsColumn column) {
+    const std::string text = windows1252ToUtf8(columnText(slot, column));
+    return holdsText(column) ? spreadsheetText(text) : text;
+}
+
 std::vector<std::string> csvPlayerFields(const StatsSlot& slot, StatsSection section) {
     std::vector<std::string> fields = {section == StatsSection::Skaters ? "Skater" : "Goalie"};
     for (const StatsColumn column : kCsvColumns) {
-        fields.push_back(shows(section, column) ? windows1252ToUtf8(columnText(slot, column)) : "");
+        fields.push_back(shows(section, column) ? csvCell(slot, column) : "");
     }
     return fields;
 }
@@ -92,10 +102,10 @@ std::string copiedRow(const StatsState& stats, std::size_t row) {
 }  // namespace
 
 std::string statisticsCsv(const StatsState& stats) {
-    std::string csv;
+    std::string csv = "\xEF\xBB\xBF";
     std::vector<std::string> header = {"Section"};
     for (const StatsColumn column : kCsvColumns) {
-        header.emplace_back(columnHeading(column));
+        header.push_back(spreadsheetText(columnHeading(column)));
     }
     appendCsvRow(csv, header);
     for (const ReportLine& line : stats.lines) {
@@ -104,6 +114,12 @@ std::string statisticsCsv(const StatsState& stats) {
         }
     }
     return csv;
+}
+
+std::string spreadsheetText(std::string_view text) {
+    const bool runnable =
+        !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+    return (runnable ? "'" : "") + std::string(text);
 }
 
 bool exportStatistics(const LeagueSession& league, const StatsState& stats, UserPrompt& prompt,

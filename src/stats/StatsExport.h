@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mur {
@@ -11,13 +12,20 @@ struct LeagueSession;
 struct StatsState;
 class UserPrompt;
 
-// The shown report's players as one CSV text (RFC 4180: comma-separated, CRLF line ends,
-// fields with a comma, quote or line break in double quotes with their quotes doubled), in
-// UTF-8. A header row, then one row per player in the order shown, skaters first: the section
-// ("Skater" or "Goalie"), Ps, #, Player, the skater columns, the goalie columns and Pctg; a
-// player's cells of the other section's columns are empty. Only the header when no team is
-// shown.
+// The shown report's players as the bytes of a CSV file (RFC 4180: comma-separated, CRLF line
+// ends, fields with a comma, quote or line break in double quotes with their quotes doubled), in
+// UTF-8 after a byte-order mark, without which the most common spreadsheet reads the names as
+// another code page. A header row, then one row per player in the order shown, skaters first:
+// the section ("Skater" or "Goalie"), Ps, #, Player, the skater columns, the goalie columns and
+// Pctg; a player's cells of the other section's columns are empty. Only the header when no team
+// is shown. Every text cell (headings, names, letters) goes through spreadsheetText; numbers
+// are written as they are, a minus sign included.
 std::string statisticsCsv(const StatsState& stats);
+
+// `text` as a spreadsheet cell that shows as the text it is: a spreadsheet runs a cell that
+// begins with "=", "+", "-", "@", a tab or a carriage return as a formula, so such a text gets
+// an apostrophe before it. Any other text comes back unchanged.
+std::string spreadsheetText(std::string_view text);
 
 // Writes statisticsCsv to `path` atomically. On failure a message says so, any earlier file
 // is left as it was, and false comes back.

@@ -31,19 +31,23 @@ StatsFileBuilder exportedTeam() {
     return file;
 }
 
+// The byte-order mark before the header, which a spreadsheet needs to read the file as UTF-8.
+constexpr std::string_view kCsvHeader =
+    "\xEF\xBB\xBFSection,Ps,#,Player,GP,G,A,PTS,'+/-,PIM,PP,SH,GW,GT,FG,S,MIN,G.A.A,W,L,T,EN,SO,"
+    "GA,SA,Pctg\r\n";
+
 TEST(StatisticsCsv, holdsEveryPlayerOfTheShownTeamInItsOrder) {
     StatsLeague f;
     f.showLakeside(exportedTeam());
     EXPECT_EQ(
         statisticsCsv(f.session.stats),
-        "Section,Ps,#,Player,GP,G,A,PTS,+/-,PIM,PP,SH,GW,GT,FG,S,MIN,G.A.A,W,L,T,EN,SO,GA,SA,"
-        "Pctg\r\n"
-        "Skater,L,10,J\xC3\xB6rgen \xC5\xA0\xE2\x82\xAC,28,5,20,25,-5,2,0,0,1,1,0,37,,,,,,,,,,"
-        "13.5\r\n"
-        "Skater,C,9,\"Smith, \"\"Ace\"\"\",30,12,8,20,10,14,3,1,2,0,4,96,,,,,,,,,,12.5\r\n"
-        "Skater,D,7,\"Two\r\nLines\",0,0,0,0,0,0,0,0,0,0,0,0,,,,,,,,,,0.0\r\n"
-        "Goalie,G,1,Gus Goal,20,,,,,,,,,,,,1200,2.50,11,6,3,2,2,50,600,0.917\r\n"
-        "Goalie,G,31,Sam Stop,1,,,,,,,,,,,,0,0.00,0,0,0,0,0,0,0,0.000\r\n");
+        std::string(kCsvHeader) +
+            "Skater,L,10,J\xC3\xB6rgen \xC5\xA0\xE2\x82\xAC,28,5,20,25,-5,2,0,0,1,1,0,37,,,,,,,,,,"
+            "13.5\r\n"
+            "Skater,C,9,\"Smith, \"\"Ace\"\"\",30,12,8,20,10,14,3,1,2,0,4,96,,,,,,,,,,12.5\r\n"
+            "Skater,D,7,\"Two\r\nLines\",0,0,0,0,0,0,0,0,0,0,0,0,,,,,,,,,,0.0\r\n"
+            "Goalie,G,1,Gus Goal,20,,,,,,,,,,,,1200,2.50,11,6,3,2,2,50,600,0.917\r\n"
+            "Goalie,G,31,Sam Stop,1,,,,,,,,,,,,0,0.00,0,0,0,0,0,0,0,0.000\r\n");
 
     // In the order shown.
     chooseStatisticsSort(f.session, f.session.stats, 6);  // Skaters by PIM
@@ -54,9 +58,38 @@ TEST(StatisticsCsv, holdsEveryPlayerOfTheShownTeamInItsOrder) {
 
 TEST(StatisticsCsv, isOnlyTheHeaderWithoutATeam) {
     StatsLeague f;
+    EXPECT_EQ(statisticsCsv(f.session.stats), kCsvHeader);
+}
+
+// Names come from league files the manager does not control: a spreadsheet must show every
+// one as the text it is, never run it, while the numbers beside it, negative ones too, stay
+// numbers.
+TEST(StatisticsCsv, writesNamesThatLookLikeFormulasAsText) {
+    StatsLeague f;
+    StatsFileBuilder file;
+    file.skater("=HYPERLINK(A1)", kSlot, 9, 0, {.games = 4, .plusMinusFirst = 253})
+        .skater("@SUM(A1)", kSlot, 8, 0, {.games = 3})
+        .skater("+1+2", kSlot, 7, 0, {.games = 2})
+        .skater("-3", kSlot, 6, 0, {.games = 1})
+        .endRecord();
+    f.showLakeside(file);
     EXPECT_EQ(statisticsCsv(f.session.stats),
-              "Section,Ps,#,Player,GP,G,A,PTS,+/-,PIM,PP,SH,GW,GT,FG,S,MIN,G.A.A,W,L,T,EN,SO,GA,SA,"
-              "Pctg\r\n");
+              std::string(kCsvHeader) +
+                  "Skater,C,6,'-3,1,0,0,0,0,0,0,0,0,0,0,0,,,,,,,,,,0.0\r\n"
+                  "Skater,C,7,'+1+2,2,0,0,0,0,0,0,0,0,0,0,0,,,,,,,,,,0.0\r\n"
+                  "Skater,C,8,'@SUM(A1),3,0,0,0,0,0,0,0,0,0,0,0,,,,,,,,,,0.0\r\n"
+                  "Skater,C,9,'=HYPERLINK(A1),4,0,0,0,-3,0,0,0,0,0,0,0,,,,,,,,,,0.0\r\n");
+}
+
+TEST(SpreadsheetText, putsAnApostropheBeforeWhatASpreadsheetWouldRun) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"=1+2", "'=1+2"}, {"+1", "'+1"},   {"-1", "'-1"},   {"@A1", "'@A1"},
+        {"\tx", "'\tx"},   {"\rx", "'\rx"}, {"+/-", "'+/-"}, {"Ann", "Ann"},
+        {"a=b", "a=b"},    {"'=x", "'=x"},  {"", ""},        {" =x", " =x"},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(spreadsheetText(text), shown) << text;
+    }
 }
 
 TEST(Windows1252ToUtf8, writesEveryByteAsItsCharacter) {

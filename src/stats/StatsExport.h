@@ -27,10 +27,18 @@ std::string statisticsCsv(const StatsState& stats);
 // an apostrophe before it. Any other text comes back unchanged.
 std::string spreadsheetText(std::string_view text);
 
-// Writes statisticsCsv to `path` atomically. On failure a message says so, any earlier file
-// is left as it was, and false comes back.
-bool exportStatistics(const LeagueSession& league, const StatsState& stats, UserPrompt& prompt,
-                      const std::filesystem::path& path);
+// Where the export proposes to write the shown team: in the league folder, the team's name made
+// a file name that Windows and Linux both take in that one folder, in UTF-8, with ".csv".
+std::filesystem::path proposedExportPath(const LeagueSession& league, const StatsState& stats);
+
+// Writes statisticsCsv to `path`, with ".csv" added when the name has no ending, atomically,
+// and tells the league's status where it was written. A league file, the move journal, the lock
+// or a line file of the league is never replaced, whatever the path (protectedLeagueFile): a
+// message says why and asks for another name. When ".csv" was added and a file of that name
+// exists, the manager is asked before it is replaced. On failure a message says so, any earlier
+// file is left as it was, and false comes back, as it does on a refusal or a No.
+bool exportStatistics(LeagueSession& league, const StatsState& stats, UserPrompt& prompt,
+                      std::filesystem::path path);
 
 // The report rows `rows` as tab-separated text in UTF-8, one line per row ended by a line
 // feed: a player row's columns as the section shows them, a heading's labels, a title without

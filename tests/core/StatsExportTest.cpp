@@ -190,7 +190,7 @@ TEST(Utf8ToWindows1252, givesEachCharacterItsByteOrAQuestionMark) {
 TEST(ProposedExportPath, isTheTeamNameMadeSafeInTheLeagueFolder) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"Lakeside", "Lakeside.csv"},     {"../../esc2", "____esc2.csv"},
-        {"..\\..\\esc2", "____esc2.csv"},  {"/etc/x", "_etc_x.csv"},
+        {"..\\..\\esc2", "____esc2.csv"}, {"/etc/x", "_etc_x.csv"},
         {"C:x|y?*", "C_x_y__.csv"},       {"a\tb\x7F", "a_b_.csv"},
         {"St. Louis", "St. Louis.csv"},   {".hidden", "hidden.csv"},
         {"Team. ", "Team.csv"},           {"...", "_.csv"},

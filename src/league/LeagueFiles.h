@@ -2,6 +2,11 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "league/FileSystem.h"
 
 namespace mur {
 
@@ -10,6 +15,11 @@ enum LeagueFile : int { ProLeague = 0, FarmLeague = 1, Statistics = 2, Simulator
 
 using LeagueFilePaths = std::array<std::filesystem::path, 4>;
 
+// Beside the league files, MUR-GM keeps the journal of a move while it edits them (see
+// MoveJournal.h) and a line file per team, "<team name>.lns".
+inline constexpr std::string_view kMoveJournalName = "mur-gm.journal";
+inline constexpr std::string_view kLineFileEnding = ".lns";
+
 inline LeagueFilePaths leagueFilePathsIn(const std::filesystem::path& folder) {
     return {folder / "mur1.mur", folder / "mur2.mur", folder / "mur3.mur", folder / "mur4.mur"};
 }
@@ -17,5 +27,15 @@ inline LeagueFilePaths leagueFilePathsIn(const std::filesystem::path& folder) {
 // `folder` as the recent leagues keep it and the messages name it: absolute, without "." or
 // ".." and a trailing "/".
 std::filesystem::path leagueFolderPath(const std::filesystem::path& folder);
+
+// What `path` is to the league in `folder` when it is one of the files that only MUR-GM and the
+// simulator may write: "the pro league file", "the farm league file", "the statistics file",
+// "the simulator lines file", "the move journal", "the lock file" or "a line file"; nothing for
+// any other file. A name counts the way Windows or Linux would take it to the same file: in any
+// case, with the dots and blanks Windows drops from its end, and with a stream after a colon.
+// The folders are compared as the file system finds them, so another spelling of the league
+// folder or a link to it leads there too; when the file system cannot tell, they count as one.
+std::optional<std::string> protectedLeagueFile(FileSystem& fs, const std::filesystem::path& folder,
+                                               const std::filesystem::path& path);
 
 }  // namespace mur

@@ -1,37 +1,15 @@
 #include "lines/LineFile.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "league/FileNames.h"
+#include "league/LeagueFiles.h"
 #include "roster/Transfer.h"
 
 namespace mur {
 namespace {
 
 constexpr std::string_view kEol = "\r\n";
-// Windows takes these names as devices, also with any extension after them ("CON.A.lns") and
-// with trailing spaces before the dot. The last six end in the superscript digits 1, 2 and 3 of
-// Windows-1252.
-constexpr std::array<std::string_view, 30> kDeviceNames = {
-    "CON",     "PRN",     "AUX",     "NUL",     "COM1",    "COM2",   "COM3",   "COM4",
-    "COM5",    "COM6",    "COM7",    "COM8",    "COM9",    "LPT1",   "LPT2",   "LPT3",
-    "LPT4",    "LPT5",    "LPT6",    "LPT7",    "LPT8",    "LPT9",   "CONIN$", "CONOUT$",
-    "COM\xB9", "COM\xB2", "COM\xB3", "LPT\xB9", "LPT\xB2", "LPT\xB3"};
-
-bool isReservedDeviceName(std::string_view name) {
-    std::string stem(name.substr(0, name.find('.')));
-    stem.erase(stem.find_last_not_of(' ') + 1);
-    std::transform(stem.begin(), stem.end(), stem.begin(), [](unsigned char c) {
-        return static_cast<char>(c < 128 ? std::toupper(c) : c);
-    });
-    return std::find(kDeviceNames.begin(), kDeviceNames.end(), stem) != kDeviceNames.end();
-}
-
-// The bytes that Windows refuses in a file name; Linux refuses only "/" and NUL, both among them.
-bool isForbiddenFileNameByte(unsigned char c) {
-    return c < 32 ||
-           std::string_view("<>:\"/\\|?*").find(static_cast<char>(c)) != std::string_view::npos;
-}
 
 void appendValue(std::string& text, unsigned value) {
     text += std::to_string(value);
@@ -49,7 +27,7 @@ std::optional<std::string> lineFileName(std::string_view teamName) {
         })) {
         return std::nullopt;
     }
-    return std::string(teamName) + ".lns";
+    return std::string(teamName) + std::string(kLineFileEnding);
 }
 
 std::string unusableTeamNameMessage(std::string_view teamName) {

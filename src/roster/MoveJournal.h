@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "league/FileSystem.h"
+#include "league/LeagueFiles.h"
 #include "roster/LeagueFileStore.h"
 
 namespace mur {
 
 // Before a move edits the league files, the old and new bytes of its slots are saved in a
-// journal in the league folder; the move is done only once the journal is removed again. A
-// journal found later belongs to a move that was not done, whose slots get their old bytes back.
-inline constexpr std::string_view kMoveJournalName = "mur-gm.journal";
+// journal in the league folder (kMoveJournalName); the move is done only once the journal is
+// removed again. A journal found later belongs to a move that was not done, whose slots get
+// their old bytes back.
 
 inline constexpr std::string_view kMoveJournalMagic = "MUR-GM move journal 1\n";
 

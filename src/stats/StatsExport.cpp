@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "league/FileNames.h"
+#include "league/LeagueFiles.h"
 #include "league/LeagueSession.h"
 #include "league/TextFields.h"
 #include "league/UserPrompt.h"
@@ -49,10 +51,20 @@ void appendCsvRow(std::string& csv, const std::vector<std::string>& fields) {
     csv += "\r\n";
 }
 
+// The columns that hold a name or a letter; every other one holds a number.
+bool holdsText(StatsColumn column) {
+    return column == Ps || column == Player;
+}
+
+std::string csvCell(const StatsSlot& slot, StatsColumn column) {
+    const std::string text = windows1252ToUtf8(columnText(slot, column));
+    return holdsText(column) ? spreadsheetText(text) : text;
+}
+
 std::vector<std::string> csvPlayerFields(const StatsSlot& slot, StatsSection section) {
     std::vector<std::string> fields = {section == StatsSection::Skaters ? "Skater" : "Goalie"};
     for (const StatsColumn column : kCsvColumns) {
-        fields.push_back(shows(section, column) ? windows1252ToUtf8(columnText(slot, column)) : "");
+        fields.push_back(shows(section, column) ? csvCell(slot, column) : "");
     }
     return fields;
 }
@@ -89,13 +101,74 @@ std::string copiedRow(const StatsState& stats, std::size_t row) {
     return windows1252ToUtf8(tabSeparated(fields));
 }
 
+// The team name as the stem of a file name that Windows and Linux both take, in the one folder
+// it is meant for: a run of dots, which could lead to the folder above, and every byte Windows
+// refuses, the path separators among them, become "_"; the dots and blanks at the start (a
+// leading dot hides a file on Linux) and at the end (Windows drops them) go; a device name of
+// Windows gets "_" before it. A name with nothing left is "statistics".
+std::string safeFileStem(std::string_view teamName) {
+    std::string stem;
+    for (std::size_t at = 0; at < teamName.size(); ++at) {
+        if (teamName.substr(at, 2) == "..") {
+            const std::size_t after = teamName.find_first_not_of('.', at);
+            at = std::min(after, teamName.size()) - 1;
+            stem += '_';
+        } else {
+            const auto byte = static_cast<unsigned char>(teamName[at]);
+            stem += isForbiddenFileNameByte(byte) ? '_' : teamName[at];
+        }
+    }
+    stem.erase(0, std::min(stem.find_first_not_of(". "), stem.size()));
+    stem.erase(stem.find_last_not_of(". ") + 1);
+    if (stem.empty()) {
+        return "statistics";
+    }
+    return isReservedDeviceName(stem) ? "_" + stem : stem;
+}
+
+// A path in a message or the status line: the system names files in UTF-8, the messages are in
+// the league files' Windows-1252.
+std::string shown(const std::filesystem::path& path) {
+    return utf8ToWindows1252(path.string());
+}
+
+// Whether the CSV may go to `path`: never over a file of the league, and over another file only
+// when the manager was asked about it.
+bool mayWriteTo(LeagueSession& league, UserPrompt& prompt, const std::filesystem::path& path,
+                bool endingAdded) {
+    if (const auto what = protectedLeagueFile(league.fs, league.leagueFolder, path)) {
+        prompt.message("The statistics were not exported: " + shown(path.filename()) +
+                       " in the league folder is " + *what + ". Choose another file name.");
+        return false;
+    }
+    // The file dialog asked about replacing the name as it was typed, not the one with ".csv".
+    return !endingAdded || !league.fs.exists(path) ||
+           prompt.confirm(shown(path.filename()) +
+                          " already exists. Replace it with the statistics?");
+}
+
+bool saveCsv(FileSystem& fs, const StatsState& stats, UserPrompt& prompt,
+             const std::filesystem::path& path) {
+    const std::string csv = statisticsCsv(stats);
+    const auto before = fs.status(path);
+    if (const Result<void> saved = saveFileAtomically(fs, path, Bytes(csv.begin(), csv.end()));
+        !saved) {
+        prompt.message(replacedAfterFailedSave(fs, path, before)
+                           ? "The statistics file " + saved.error() + "."
+                           : "The statistics could not be written to " + shown(path.filename()) +
+                                 " (" + saved.error() + "). Any earlier file is as it was.");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string statisticsCsv(const StatsState& stats) {
-    std::string csv;
+    std::string csv = "\xEF\xBB\xBF";
     std::vector<std::string> header = {"Section"};
     for (const StatsColumn column : kCsvColumns) {
-        header.emplace_back(columnHeading(column));
+        header.push_back(spreadsheetText(columnHeading(column)));
     }
     appendCsvRow(csv, header);
     for (const ReportLine& line : stats.lines) {
@@ -106,20 +179,33 @@ std::string statisticsCsv(const StatsState& stats) {
     return csv;
 }
 
-bool exportStatistics(const LeagueSession& league, const StatsState& stats, UserPrompt& prompt,
-                      const std::filesystem::path& path) {
-    const std::string csv = statisticsCsv(stats);
-    const auto before = league.fs.status(path);
-    if (const Result<void> saved =
-            saveFileAtomically(league.fs, path, Bytes(csv.begin(), csv.end()));
-        !saved) {
-        prompt.message(replacedAfterFailedSave(league.fs, path, before)
-                           ? "The statistics file " + saved.error() + "."
-                           : "The statistics could not be written to " + path.filename().string() +
-                                 " (" + saved.error() + "). Any earlier file is as it was.");
-        return false;
+std::string spreadsheetText(std::string_view text) {
+    const bool runnable =
+        !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+    return (runnable ? "'" : "") + std::string(text);
+}
+
+std::filesystem::path proposedExportPath(const LeagueSession& league, const StatsState& stats) {
+    const std::string teamName =
+        league.directory.isTeam(stats.chosenTeam)
+            ? league.directory.entries[static_cast<std::size_t>(stats.chosenTeam)].teamName
+            : "";
+    return leagueFolderPath(league.leagueFolder) /
+           (windows1252ToUtf8(safeFileStem(teamName)) + ".csv");
+}
+
+bool exportStatistics(LeagueSession& league, const StatsState& stats, UserPrompt& prompt,
+                      std::filesystem::path path) {
+    const bool endingAdded = !path.has_extension();
+    if (endingAdded) {
+        path += ".csv";
     }
-    return true;
+    const bool written =
+        mayWriteTo(league, prompt, path, endingAdded) && saveCsv(league.fs, stats, prompt, path);
+    tellStatus(league.status, written ? "Wrote " + shown(path.filename()) + " in " +
+                                            shown(leagueFolderPath(path.parent_path()))
+                                      : "No statistics exported");
+    return written;
 }
 
 std::string copiedStatistics(const StatsState& stats, const std::vector<std::size_t>& rows) {

@@ -418,6 +418,7 @@ void frmMain::lineedit_click() {
 
 void frmMain::stats_click() {
     statistics_->exec();
+    refresh();
 }
 
 void frmMain::mnAbout_click() {

@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "league/TextFields.h"
 #include "stats/StatsColumns.h"
 #include "stats/StatsExport.h"
 #include "stats/StatsReport.h"
@@ -92,9 +91,16 @@ frmStatistics::frmStatistics(Session& session, UserPrompt& prompt, QWidget* owne
     for (QPushButton* button : {exportcsv_, copy_, exit}) {
         top->addWidget(button, 0, Qt::AlignBottom);
     }
+    // The main window's status bar lies beneath this modal window, so the status line is
+    // repeated here.
+    statsstatus_ = makeLabel(QStringLiteral("statsstatus"), QString(), this);
+    statsstatus_->setAccessibleName(tr("Status"));
+    statsstatus_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(slistbox_, 1);
+    layout->addWidget(statsstatus_);
 
     connect(exit, &QPushButton::clicked, this, &QDialog::hide);
     connect(sklubbbox_, &QComboBox::activated, this, &frmStatistics::sklubbbox_click);
@@ -112,6 +118,7 @@ void frmStatistics::fillTeamPicker(const QStringList& names) {
 }
 
 void frmStatistics::showEvent(QShowEvent* event) {
+    showStatus();
     if (!placed_) {
         fitOnScreen(this);
         placed_ = true;
@@ -162,18 +169,15 @@ void frmStatistics::slistbox_click(QPoint at) {
 }
 
 void frmStatistics::exportcsv_click() {
-    const int team = session_.stats.chosenTeam;
-    if (!session_.directory.isTeam(team)) {
+    if (!session_.directory.isTeam(session_.stats.chosenTeam)) {
         return;
     }
-    const QString name = fromLeagueText(
-        trimmed(session_.directory.entries[static_cast<std::size_t>(team)].teamName));
-    const QString suggested =
-        QDir(QFile::decodeName(session_.leagueFolder.c_str())).filePath(name + ".csv");
-    const QString path = chooseExportFile(this, suggested);
+    const QString path = chooseExportFile(
+        this, QFile::decodeName(proposedExportPath(session_, session_.stats).c_str()));
     if (!path.isEmpty()) {
         exportStatistics(session_, session_.stats, prompt_,
                          std::filesystem::path(QFile::encodeName(path).toStdString()));
+        showStatus();
     }
 }
 
@@ -204,6 +208,10 @@ void frmStatistics::render() {
     sortby_->setCurrentIndex(static_cast<int>(session_.stats.sortChoice));
     exportcsv_->setEnabled(session_.directory.isTeam(session_.stats.chosenTeam));
     showSelection();
+}
+
+void frmStatistics::showStatus() {
+    statsstatus_->setText(fromLeagueText(session_.status.line()));
 }
 
 void frmStatistics::showSelection() {

@@ -6,6 +6,7 @@
 #include "session/Session.h"
 
 class QComboBox;
+class QLabel;
 class QListView;
 class QPushButton;
 
@@ -38,6 +39,7 @@ private:
     void exportcsv_click();
     void copy_click();
     void render();
+    void showStatus();
     void showSelection();
 
     Session& session_;
@@ -48,6 +50,7 @@ private:
     ReportListModel* report_;
     QPushButton* exportcsv_;
     QPushButton* copy_;
+    QLabel* statsstatus_;
     bool placed_ = false;  // centred at its first showing, then left where the user puts it
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "league/TextFields.h"
 #include "session/Session.h"
@@ -31,19 +32,23 @@ StatsFileBuilder exportedTeam() {
     return file;
 }
 
+// The byte-order mark before the header, which a spreadsheet needs to read the file as UTF-8.
+constexpr std::string_view kCsvHeader =
+    "\xEF\xBB\xBFSection,Ps,#,Player,GP,G,A,PTS,'+/-,PIM,PP,SH,GW,GT,FG,S,MIN,G.A.A,W,L,T,EN,SO,"
+    "GA,SA,Pctg\r\n";
+
 TEST(StatisticsCsv, holdsEveryPlayerOfTheShownTeamInItsOrder) {
     StatsLeague f;
     f.showLakeside(exportedTeam());
     EXPECT_EQ(
         statisticsCsv(f.session.stats),
-        "Section,Ps,#,Player,GP,G,A,PTS,+/-,PIM,PP,SH,GW,GT,FG,S,MIN,G.A.A,W,L,T,EN,SO,GA,SA,"
-        "Pctg\r\n"
-        "Skater,L,10,J\xC3\xB6rgen \xC5\xA0\xE2\x82\xAC,28,5,20,25,-5,2,0,0,1,1,0,37,,,,,,,,,,"
-        "13.5\r\n"
-        "Skater,C,9,\"Smith, \"\"Ace\"\"\",30,12,8,20,10,14,3,1,2,0,4,96,,,,,,,,,,12.5\r\n"
-        "Skater,D,7,\"Two\r\nLines\",0,0,0,0,0,0,0,0,0,0,0,0,,,,,,,,,,0.0\r\n"
-        "Goalie,G,1,Gus Goal,20,,,,,,,,,,,,1200,2.50,11,6,3,2,2,50,600,0.917\r\n"
-        "Goalie,G,31,Sam Stop,1,,,,,,,,,,,,0,0.00,0,0,0,0,0,0,0,0.000\r\n");
+        std::string(kCsvHeader) +
+            "Skater,L,10,J\xC3\xB6rgen \xC5\xA0\xE2\x82\xAC,28,5,20,25,-5,2,0,0,1,1,0,37,,,,,,,,,,"
+            "13.5\r\n"
+            "Skater,C,9,\"Smith, \"\"Ace\"\"\",30,12,8,20,10,14,3,1,2,0,4,96,,,,,,,,,,12.5\r\n"
+            "Skater,D,7,\"Two\r\nLines\",0,0,0,0,0,0,0,0,0,0,0,0,,,,,,,,,,0.0\r\n"
+            "Goalie,G,1,Gus Goal,20,,,,,,,,,,,,1200,2.50,11,6,3,2,2,50,600,0.917\r\n"
+            "Goalie,G,31,Sam Stop,1,,,,,,,,,,,,0,0.00,0,0,0,0,0,0,0,0.000\r\n");
 
     // In the order shown.
     chooseStatisticsSort(f.session, f.session.stats, 6);  // Skaters by PIM
@@ -54,9 +59,38 @@ TEST(StatisticsCsv, holdsEveryPlayerOfTheShownTeamInItsOrder) {
 
 TEST(StatisticsCsv, isOnlyTheHeaderWithoutATeam) {
     StatsLeague f;
+    EXPECT_EQ(statisticsCsv(f.session.stats), kCsvHeader);
+}
+
+// Names come from league files the manager does not control: a spreadsheet must show every
+// one as the text it is, never run it, while the numbers beside it, negative ones too, stay
+// numbers.
+TEST(StatisticsCsv, writesNamesThatLookLikeFormulasAsText) {
+    StatsLeague f;
+    StatsFileBuilder file;
+    file.skater("=HYPERLINK(A1)", kSlot, 9, 0, {.games = 4, .plusMinusFirst = 253})
+        .skater("@SUM(A1)", kSlot, 8, 0, {.games = 3})
+        .skater("+1+2", kSlot, 7, 0, {.games = 2})
+        .skater("-3", kSlot, 6, 0, {.games = 1})
+        .endRecord();
+    f.showLakeside(file);
     EXPECT_EQ(statisticsCsv(f.session.stats),
-              "Section,Ps,#,Player,GP,G,A,PTS,+/-,PIM,PP,SH,GW,GT,FG,S,MIN,G.A.A,W,L,T,EN,SO,GA,SA,"
-              "Pctg\r\n");
+              std::string(kCsvHeader) +
+                  "Skater,C,6,'-3,1,0,0,0,0,0,0,0,0,0,0,0,,,,,,,,,,0.0\r\n"
+                  "Skater,C,7,'+1+2,2,0,0,0,0,0,0,0,0,0,0,0,,,,,,,,,,0.0\r\n"
+                  "Skater,C,8,'@SUM(A1),3,0,0,0,0,0,0,0,0,0,0,0,,,,,,,,,,0.0\r\n"
+                  "Skater,C,9,'=HYPERLINK(A1),4,0,0,0,-3,0,0,0,0,0,0,0,,,,,,,,,,0.0\r\n");
+}
+
+TEST(SpreadsheetText, putsAnApostropheBeforeWhatASpreadsheetWouldRun) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"=1+2", "'=1+2"}, {"+1", "'+1"},   {"-1", "'-1"},   {"@A1", "'@A1"},
+        {"\tx", "'\tx"},   {"\rx", "'\rx"}, {"+/-", "'+/-"}, {"Ann", "Ann"},
+        {"a=b", "a=b"},    {"'=x", "'=x"},  {"", ""},        {" =x", " =x"},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(spreadsheetText(text), shown) << text;
+    }
 }
 
 TEST(Windows1252ToUtf8, writesEveryByteAsItsCharacter) {
@@ -127,6 +161,168 @@ TEST(ExportStatistics, aFailedWriteIsToldAndKeepsTheEarlierFile) {
             EXPECT_EQ(std::string(now.begin(), now.end()), "the earlier file");
             ASSERT_LT(k, 100) << "the export never ends";
         }
+    }
+}
+
+TEST(Utf8ToWindows1252, givesEachCharacterItsByteOrAQuestionMark) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Abc", "Abc"},
+        {"\xC3\x85rhus", "\xC5rhus"},                            // A ring
+        {"\xC5\xA0ime \xC5\xBD\xC3\xA1k", "\x8Aime \x8E\xE1k"},  // S caron, Z caron
+        {"\xE2\x82\xAC", "\x80"},                                // euro sign
+        {"\xE4\xB8\xAD", "?"},                                   // a character the code page lacks
+        {"\xF0\x9F\x8F\x92", "?"},                               // one of four bytes
+        {"a\xFF"
+         "b",
+         "a?b"},        // no UTF-8 at all
+        {"\xC3", "?"},  // cut short
+        {"\xC3"
+         "A",
+         "?A"},  // no continuation byte
+    };
+    for (const auto& [utf8, bytes] : cases) {
+        EXPECT_EQ(utf8ToWindows1252(utf8), bytes) << utf8;
+    }
+}
+
+// The proposed name comes from a league file: whatever the team is called, the file lies in
+// the league folder under a name that Windows and Linux both take.
+TEST(ProposedExportPath, isTheTeamNameMadeSafeInTheLeagueFolder) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Lakeside", "Lakeside.csv"},     {"../../esc2", "____esc2.csv"},
+        {"..\\..\\esc2", "____esc2.csv"}, {"/etc/x", "_etc_x.csv"},
+        {"C:x|y?*", "C_x_y__.csv"},       {"a\tb\x7F", "a_b_.csv"},
+        {"St. Louis", "St. Louis.csv"},   {".hidden", "hidden.csv"},
+        {"Team. ", "Team.csv"},           {"...", "_.csv"},
+        {" . ", "statistics.csv"},        {"CON", "_CON.csv"},
+        {"nul.x", "_nul.x.csv"},          {"COM\xB9", "_COM\xC2\xB9.csv"},
+        {"\xC5rhus", "\xC3\x85rhus.csv"},
+    };
+    for (const auto& [teamName, fileName] : cases) {
+        StatsLeague f;
+        f.session.directory.entries[std::size_t{StatsLeague::kLakeside}].teamName = teamName;
+        f.session.stats.chosenTeam = StatsLeague::kLakeside;
+        const auto proposed = proposedExportPath(f.session, f.session.stats);
+        EXPECT_EQ(proposed.parent_path(), f.league.folder.path()) << teamName;
+        EXPECT_EQ(proposed.filename().string(), fileName) << teamName;
+    }
+}
+
+// A league folder with every file that the export must not replace.
+struct ProtectedLeague : StatsLeague {
+    ProtectedLeague() {
+        showLakeside(exportedTeam());
+        for (const std::string name :
+             {"mur4.mur", "mur-gm.journal", "mur-gm.lock", "Lakeside.lns"}) {
+            league.folder.write(name, "the league's own " + name);
+        }
+        std::filesystem::create_directory(league.folder / "sub");
+        std::filesystem::create_directory_symlink(league.folder.path(), league.folder / "link");
+    }
+
+    // Every file of the league folder with its bytes.
+    std::map<std::string, Bytes> files() const {
+        std::map<std::string, Bytes> found;
+        for (const auto& entry : std::filesystem::directory_iterator(league.folder.path())) {
+            if (entry.is_regular_file()) {
+                const std::string name = entry.path().filename().string();
+                found[name] = league.folder.read(name);
+            }
+        }
+        return found;
+    }
+};
+
+TEST(ExportStatistics, neverReplacesAFileOfTheLeague) {
+    struct Case {
+        std::string typed;  // in the league folder
+        std::string told;   // the name and what it is
+    };
+    const std::vector<Case> cases = {
+        {"mur1.mur", "mur1.mur in the league folder is the pro league file"},
+        {"MUR2.MUR", "MUR2.MUR in the league folder is the farm league file"},
+        {"mur3.mur.", "mur3.mur. in the league folder is the statistics file"},
+        {"Mur4.mur  ", "Mur4.mur   in the league folder is the simulator lines file"},
+        {"mur1.mur:csv", "mur1.mur:csv in the league folder is the pro league file"},
+        {"Mur-GM.Journal", "Mur-GM.Journal in the league folder is the move journal"},
+        {"mur-gm.lock", "mur-gm.lock in the league folder is the lock file"},
+        {"Lakeside.lns", "Lakeside.lns in the league folder is a line file"},
+        {"Elsewhere.LNS", "Elsewhere.LNS in the league folder is a line file"},
+        {"sub/../mur1.mur", "mur1.mur in the league folder is the pro league file"},
+        {"link/mur2.mur", "mur2.mur in the league folder is the farm league file"},
+        {"link/sub/../Lakeside.lns", "Lakeside.lns in the league folder is a line file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ProtectedLeague f;
+        const auto before = f.files();
+        test::RecordingPrompt prompt;
+        EXPECT_FALSE(
+            exportStatistics(f.session, f.session.stats, prompt, f.league.folder / c.typed));
+        EXPECT_EQ(prompt.messages,
+                  std::vector<std::string>({"The statistics were not exported: " + c.told +
+                                            ". Choose another file name."}));
+        EXPECT_EQ(f.files(), before);
+        EXPECT_EQ(f.session.status.text, "No statistics exported");
+    }
+}
+
+// The same names are free in any other folder, and a name that only begins like a league file
+// is no league file.
+TEST(ExportStatistics, writesFilesOfLeagueNamesOutsideTheLeagueFolder) {
+    ProtectedLeague f;
+    const test::TempFolder elsewhere;
+    for (const auto& path : {elsewhere / "mur1.mur", elsewhere / "Lakeside.lns",
+                             f.league.folder / "mur1.mur.csv", f.league.folder / "mur1"}) {
+        test::RecordingPrompt prompt;
+        EXPECT_TRUE(exportStatistics(f.session, f.session.stats, prompt, path)) << path;
+        EXPECT_TRUE(prompt.messages.empty()) << path;
+    }
+    EXPECT_TRUE(std::filesystem::exists(f.league.folder / "mur1.csv"));
+}
+
+TEST(ExportStatistics, addsTheCsvEndingAndSaysWhereTheFileWent) {
+    StatsLeague f;
+    f.showLakeside(exportedTeam());
+    const test::TempFolder target;
+    const std::string csv = statisticsCsv(f.session.stats);
+    struct Case {
+        std::string typed;
+        std::string written;
+    };
+    for (const Case& c : std::vector<Case>{{"season", "season.csv"},
+                                           {"season.txt", "season.txt"},
+                                           {"Season.CSV", "Season.CSV"},
+                                           {".season", ".season.csv"},
+                                           {"\xC3\x85rhus", "\xC3\x85rhus.csv"}}) {
+        SCOPED_TRACE(c.typed);
+        test::RecordingPrompt prompt;
+        EXPECT_TRUE(exportStatistics(f.session, f.session.stats, prompt, target / c.typed));
+        const Bytes written = target.read(c.written);
+        EXPECT_EQ(std::string(written.begin(), written.end()), csv);
+        EXPECT_EQ(f.session.status.text,
+                  "Wrote " + utf8ToWindows1252(c.written) + " in " + target.path().string());
+        EXPECT_EQ(prompt.confirmations, 0);
+    }
+}
+
+// The file dialog asked about the name as typed; the file with ".csv" is replaced only after a
+// question of its own.
+TEST(ExportStatistics, asksBeforeTheAddedEndingReplacesAFile) {
+    StatsLeague f;
+    f.showLakeside(exportedTeam());
+    const test::TempFolder target;
+    target.write("season.csv", std::string("earlier"));
+    for (const bool replace : {false, true}) {
+        test::RecordingPrompt prompt;
+        prompt.answers = {replace};
+        EXPECT_EQ(exportStatistics(f.session, f.session.stats, prompt, target / "season"), replace);
+        EXPECT_EQ(prompt.questions,
+                  std::vector<std::string>({"season.csv already exists. Replace it with the "
+                                            "statistics?"}));
+        const Bytes now = target.read("season.csv");
+        EXPECT_EQ(std::string(now.begin(), now.end()),
+                  replace ? statisticsCsv(f.session.stats) : "earlier");
     }
 }
 

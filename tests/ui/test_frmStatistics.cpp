@@ -1,6 +1,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QScreen>
@@ -241,6 +242,51 @@ private Q_SLOTS:
         copy->click();
         QCOMPARE(QApplication::clipboard()->text(),
                  QString::fromStdString(copiedStatistics(league.main.session.stats, {1, 3})));
+    }
+
+    // The team name comes from a league file and cannot lead the proposed file out of the
+    // league folder; no typed name replaces a league file; the file written is named on the
+    // status line of both windows, since the statistics window covers the main window's.
+    void exportsOnlyWhereItMayAndSaysWhere() {
+        test::SmallLeague small;
+        small.pro.team(5, "../../esc2");
+        small.writeFiles();
+        small.folder.write("mur3.mur", test::tiedTeam(5).bytes());
+        const Bytes pro = small.folder.read("mur1.mur");
+        test::MainWindow main(small.folder.path());
+        QVERIFY(main.open());
+        const test::TempFolder target;
+        QString suggested;
+        QString shownStatus;
+        test::onNextModal([&](QWidget* modal) {
+            auto* window = qobject_cast<ui::frmStatistics*>(modal);
+            QString answer = QString::fromStdString((small.folder / "mur1.mur").string());
+            window->chooseExportFile = [&](QWidget*, const QString& path) {
+                suggested = path;
+                return answer;
+            };
+            test::choose(test::child<QComboBox>(modal, "sklubbbox"), 2);
+            auto* exportcsv = test::child<QPushButton>(modal, "exportcsv");
+            exportcsv->click();
+            answer = QString::fromStdString((target / "season").string());
+            exportcsv->click();
+            shownStatus = test::child<QLabel>(modal, "statsstatus")->text();
+            test::child<QPushButton>(modal, "exit")->click();
+        });
+        main.child<QPushButton>("stats")->click();
+
+        QCOMPARE(suggested, QString::fromStdString((small.folder / "____esc2.csv").string()));
+        QCOMPARE(small.folder.read("mur1.mur"), pro);
+        QVERIFY(main.prompt.messages ==
+                std::vector<std::string>({"The statistics were not exported: mur1.mur in the "
+                                          "league folder is the pro league file. Choose another "
+                                          "file name."}));
+        const Bytes written = target.read("season.csv");
+        QCOMPARE(std::string(written.begin(), written.end()), statisticsCsv(main.session.stats));
+        const QString wrote =
+            "Wrote season.csv in " + QString::fromStdString(target.path().string());
+        QVERIFY2(shownStatus.endsWith(wrote), qPrintable(shownStatus));
+        QCOMPARE(test::statusWithoutTime(main.window), wrote);
     }
 };
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+namespace mur {
+
+// Whether Windows refuses `byte` in a file name: the control characters and <>:"/\|?*. Linux
+// refuses only "/" and NUL, so a name without any of them is a file name on both.
+bool isForbiddenFileNameByte(unsigned char byte);
+
+// Whether Windows takes `name` as a device ("CON", "com1.txt", "NUL .csv"): the part before its
+// first dot, blanks at its end dropped, is a device name in any case.
+bool isReservedDeviceName(std::string_view name);
+
+}  // namespace mur

@@ -115,7 +115,8 @@ std::string safeFileStem(std::string_view teamName) {
             stem += '_';
         } else {
             const auto byte = static_cast<unsigned char>(teamName[at]);
-            stem += isForbiddenFileNameByte(byte) ? '_' : teamName[at];
+            // DEL is a valid file name byte, but no one wants it in a name he is offered.
+            stem += isForbiddenFileNameByte(byte) || byte == 127 ? '_' : teamName[at];
         }
     }
     stem.erase(0, std::min(stem.find_first_not_of(". "), stem.size()));
@@ -142,7 +143,7 @@ bool mayWriteTo(LeagueSession& league, UserPrompt& prompt, const std::filesystem
         return false;
     }
     // The file dialog asked about replacing the name as it was typed, not the one with ".csv".
-    return !endingAdded || !league.fs.exists(path) ||
+    return !endingAdded || isMissing(lookAt(league.fs, path)) ||
            prompt.confirm(shown(path.filename()) +
                           " already exists. Replace it with the statistics?");
 }

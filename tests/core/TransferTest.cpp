@@ -63,6 +63,20 @@ Bytes withoutSlot(Bytes file, std::size_t slot) {
     return file;
 }
 
+// A program started anew on the league files after a crash: it opens them, which undoes an
+// unfinished move, and chooses Northfield.
+struct Restart {
+    explicit Restart(const test::TempFolder& folder) : session(folder.path(), files) {
+        files.skipDiskFlushes();
+        EXPECT_TRUE(loadTeamDirectory(session, told));
+        chooseTeam(session, told, kNorthfield);
+    }
+
+    FaultyFileSystem files;
+    Session session;
+    test::RecordingPrompt told;
+};
+
 class TransferTest : public ::testing::Test, protected test::NorthfieldTransfer {
 public:
     // A fresh league (Northfield's rosters as in SmallLeague), prompt and file system.
@@ -448,12 +462,8 @@ int TransferTest::runCrashLoop(TransferKind kind, Foreign foreign) {
         const Bytes proFound = file("mur1.mur");
         const Bytes farmFound = file("mur2.mur");
 
-        FaultyFileSystem restartedFiles;
-        restartedFiles.skipDiskFlushes();
-        Session restarted(league->folder.path(), restartedFiles);
-        test::RecordingPrompt told;
-        EXPECT_TRUE(loadTeamDirectory(restarted, told));
-        chooseTeam(restarted, told, kNorthfield);
+        Restart restart(league->folder);
+        test::RecordingPrompt& told = restart.told;
 
         if (foreign != Foreign::None && unfinished) {
             // Refused whole: both files as found, the journal kept, the manager told.
@@ -601,19 +611,14 @@ TEST_F(TransferTest, aRecoveryKilledAtAnyOperationNeverLeavesThePlayerInNeitherF
                 writeSlotAsAnotherProgram(league->folder, target ? "mur2.mur" : "mur1.mur",
                                           target ? 24 : 2);
             }
-            FaultyFileSystem restartedFiles;
-            restartedFiles.skipDiskFlushes();
-            Session restarted(league->folder.path(), restartedFiles);
-            test::RecordingPrompt told;
-            ASSERT_TRUE(loadTeamDirectory(restarted, told));
-            chooseTeam(restarted, told, kNorthfield);
+            const Restart restart(league->folder);
 
             // Never nowhere; twice only while the journal stays and the manager was asked.
             const bool kept = std::filesystem::exists(league->folder / "mur-gm.journal");
-            const int found = timesInTheRosters(restarted, "Ray Right");
+            const int found = timesInTheRosters(restart.session, "Ray Right");
             EXPECT_GE(found, 1);
             EXPECT_LE(found, kept ? 2 : 1);
-            EXPECT_EQ(told.questions.size(), kept ? 1u : 0u);
+            EXPECT_EQ(restart.told.questions.size(), kept ? 1u : 0u);
         }
         EXPECT_GT(crashPoints, 10);
     }

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "lines/LineFill.h"
 #include "session/Session.h"
@@ -111,6 +112,9 @@ private:
     int pressedBox_ = -1;
     bool dragged_ = false;
     int dropTarget_ = -1;  // the box a drag hovers over, drawn highlighted
+    // Last, so that it goes first: the window's own parts must not see events while the
+    // window is taken down.
+    std::unique_ptr<QObject> inputWatch_;
 };
 
 }  // namespace mur::ui

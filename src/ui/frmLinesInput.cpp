@@ -77,8 +77,7 @@ bool startsSomethingElse(const QEvent& event) {
 // Sees every event of the application before its receiver does, and hands it on.
 class EventWatch : public QObject {
 public:
-    EventWatch(std::function<void(const QEvent&)> seen, QObject* parent)
-        : QObject(parent), seen_(std::move(seen)) {
+    explicit EventWatch(std::function<void(const QEvent&)> seen) : seen_(std::move(seen)) {
         QCoreApplication::instance()->installEventFilter(this);
     }
 
@@ -171,13 +170,11 @@ void frmLines::placeWaitingNumber() {
 // A typed number belongs to the box and the situation it was typed in: whatever else the
 // manager does, a click anywhere, another key, a shortcut, places it first.
 void frmLines::watchForOtherInput() {
-    new EventWatch(
-        [this](const QEvent& event) {
-            if (typingNumber(session_.game.lines) && startsSomethingElse(event)) {
-                placeWaitingNumber();
-            }
-        },
-        this);
+    inputWatch_ = std::make_unique<EventWatch>([this](const QEvent& event) {
+        if (typingNumber(session_.game.lines) && startsSomethingElse(event)) {
+            placeWaitingNumber();
+        }
+    });
 }
 
 // A number still waiting when the window is hidden, by the window system's close for one, is

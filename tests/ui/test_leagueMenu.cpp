@@ -278,7 +278,9 @@ private Q_SLOTS:
         const auto league = writtenLeague();
         const QString newest = QString::fromStdString(leagueFolderPath(league->folder.path()));
         QStringList huge{newest};
-        for (int i = 1; i < 300000; ++i) {
+        // Ten thousand are enough to tell the few shown from the whole list, and stay quick to
+        // write and parse under the sanitizers.
+        for (int i = 1; i < 10000; ++i) {
             huge.append(QStringLiteral("/no/league/%1").arg(i));
         }
         QSettings(QStringLiteral("MUR-GM"), QStringLiteral("MUR-GM"))

@@ -1,5 +1,7 @@
 #include "league/ActionStatus.h"
 
+#include "league/LocalTime.h"
+
 #include <ctime>
 #include <utility>
 
@@ -7,9 +9,7 @@ namespace mur {
 namespace {
 
 std::string timeOfDay() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = localTimeOf(std::time(nullptr));
     char text[16];
     return std::strftime(text, sizeof text, "%H:%M:%S", &local) > 0 ? text : "";
 }

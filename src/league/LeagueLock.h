@@ -9,13 +9,13 @@
 
 namespace mur {
 
-// Only one MUR-GM at a time writes a league: the one that holds an advisory lock (flock) on
-// the lock file in the league folder while it has the league open. Every other one only reads
-// it, and its moves and line-file writes are refused with refusal(): a second MUR-GM on the
-// league, one that cannot take the lock at all (the lock file is a link, a folder, cannot be
-// opened), and one whose user may not change the league folder. The lock file is made when it
-// is missing and removed again, while still locked, when its holder lets go of the league; it
-// is never written, truncated or followed when it is a link, and needs no content.
+// Only one MUR-GM at a time writes a league: the one that holds the system's lock (flock, or
+// LockFileEx on Windows) on the lock file in the league folder while it has the league open. Every
+// other one only reads it, and its moves and line-file writes are refused with refusal(): a second
+// MUR-GM on the league, one that cannot take the lock at all (the lock file is a link, a folder,
+// cannot be opened), and one whose user may not change the league folder. The lock file is made
+// when it is missing and removed again, while still locked, when its holder lets go of the league;
+// it is never written, truncated or followed when it is a link, and needs no content.
 class LeagueLock {
 public:
     // Holds nothing and refuses nothing, for a league that no program shares.
@@ -32,11 +32,9 @@ public:
     bool held() const { return file_ != nullptr; }
 
 private:
-    struct LockFile;  // the open, locked lock file, removed and closed when the last copy goes
-
     static LeagueLock refused(std::string refusal, std::string advice);
 
-    std::shared_ptr<const LockFile> file_;
+    std::shared_ptr<const void> file_;  // the locked lock file, let go when the last copy goes
     std::string refusal_;
     std::string advice_;
 };

@@ -5,8 +5,6 @@
 // Tests run as root, whom permissions do not stop: a read-only file or folder is made so on
 // the disk and, for root, its refusal is simulated through FaultyFileSystem as well.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -30,6 +28,7 @@
 #include "support/GameFixture.h"
 #include "support/LeagueFixture.h"
 #include "support/RecordingPrompt.h"
+#include "support/SystemSupport.h"
 #include "support/TransferFixture.h"
 
 namespace mur {
@@ -37,10 +36,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::FaultyFileSystem;
-
-bool runningAsRoot() {
-    return ::geteuid() == 0;
-}
 
 // Makes a file or folder read-only on the disk, and gives it back its rights when it goes so
 // that the temporary folder can be removed.
@@ -72,6 +67,10 @@ std::map<std::string, Bytes> folderContents(const test::TempFolder& folder) {
 // Northfield (team 0 of the small league) chosen, about to send its pro slot 2 down.
 struct TransferScene : test::NorthfieldTransfer {
     TransferScene() { open(); }
+
+    // False when the system cannot make the obstacle (a pipe or link on Windows): the case is
+    // then left out there.
+    bool madeHostile = true;
 
     void sendDown() { click(TransferKind::SendDown, 2); }
 
@@ -109,7 +108,7 @@ TEST(HostileEnvironment, aTransferTellsWhatStopsItAndLeavesTheFilesAsTheyWere) {
         {"read-only farm file",
          [&readOnly](TransferScene& s) {
              readOnly.push_back(std::make_unique<ReadOnly>(s.league->folder / "mur2.mur"));
-             if (runningAsRoot()) {
+             if (test::runningAsRoot()) {
                  s.fs->refuseWriting(s.league->folder / "mur2.mur");
              }
          },
@@ -118,7 +117,7 @@ TEST(HostileEnvironment, aTransferTellsWhatStopsItAndLeavesTheFilesAsTheyWere) {
         {"read-only league folder: the journal of the move cannot be saved",
          [&readOnly](TransferScene& s) {
              readOnly.push_back(std::make_unique<ReadOnly>(s.league->folder.path()));
-             if (runningAsRoot()) {
+             if (test::runningAsRoot()) {
                  s.fs->lockFolder(s.league->folder.path());
              }
          },
@@ -191,9 +190,8 @@ TEST(HostileEnvironment, readsRefuseWhatIsNoFileOrTooLargeSayingWhatItIs) {
         return [name](TransferScene& s) { fs::create_directory(s.league->folder / name); };
     };
     const auto pipeAt = [](const std::string& name) {
-        return [name](TransferScene& s) {
-            ASSERT_EQ(::mkfifo((s.league->folder / name).c_str(), 0644), 0);
-        };
+        return
+            [name](TransferScene& s) { s.madeHostile = test::makePipe(s.league->folder / name); };
     };
     const auto hugeAt = [](const std::string& name) {
         return [name](TransferScene& s) {
@@ -203,7 +201,9 @@ TEST(HostileEnvironment, readsRefuseWhatIsNoFileOrTooLargeSayingWhatItIs) {
     };
     // A name that leads round in a circle is there, but cannot be looked at.
     const auto loopAt = [](const std::string& name) {
-        return [name](TransferScene& s) { fs::create_symlink(name, s.league->folder / name); };
+        return [name](TransferScene& s) {
+            s.madeHostile = test::makeSymbolicLink(name, s.league->folder / name);
+        };
     };
     const std::string loop = ": Too many levels of symbolic links";
     const auto loadLines = [](TransferScene& s) { loadTeamLineFile(*s.session, s.prompt); };
@@ -257,7 +257,7 @@ TEST(HostileEnvironment, readsRefuseWhatIsNoFileOrTooLargeSayingWhatItIs) {
         {"farm file that is a pipe during a move",
          [](TransferScene& s) {
              fs::remove(s.league->folder / "mur2.mur");
-             ASSERT_EQ(::mkfifo((s.league->folder / "mur2.mur").c_str(), 0644), 0);
+             s.madeHostile = test::makePipe(s.league->folder / "mur2.mur");
          },
          [](TransferScene& s) { s.sendDown(); },
          "Nothing was moved: mur2.mur is a pipe, not a file."},
@@ -270,6 +270,9 @@ TEST(HostileEnvironment, readsRefuseWhatIsNoFileOrTooLargeSayingWhatItIs) {
         SCOPED_TRACE(c.what);
         TransferScene scene;
         c.makeHostile(scene);
+        if (!scene.madeHostile) {
+            continue;
+        }
         const Bytes pro = scene.league->folder.read("mur1.mur");
 
         c.act(scene);
@@ -360,7 +363,7 @@ TEST(HostileEnvironment, makeLineFileTellsWhatStopsItAndKeepsTheEarlierFile) {
         {"read-only line file",
          [&readOnly](LineFileScene& s) {
              readOnly.push_back(std::make_unique<ReadOnly>(s.game.league.folder / "Lakeside.lns"));
-             if (runningAsRoot()) {
+             if (test::runningAsRoot()) {
                  s.faulty.refuseWriting(s.game.league.folder / "Lakeside.lns");
              }
          },
@@ -368,7 +371,7 @@ TEST(HostileEnvironment, makeLineFileTellsWhatStopsItAndKeepsTheEarlierFile) {
         {"read-only league folder",
          [&readOnly](LineFileScene& s) {
              readOnly.push_back(std::make_unique<ReadOnly>(s.game.league.folder.path()));
-             if (runningAsRoot()) {
+             if (test::runningAsRoot()) {
                  s.faulty.lockFolder(s.game.league.folder.path());
              }
          },

@@ -10,6 +10,7 @@
 #include "roster/MoveRecovery.h"
 #include "support/FaultyFileSystem.h"
 #include "support/LeagueFixture.h"
+#include "support/SystemSupport.h"
 
 namespace mur {
 namespace {
@@ -305,6 +306,7 @@ TEST(LeagueFileStore, aChangeByAnotherProgramDuringTheMoveIsNeverWrittenOver) {
         std::function<void(const test::TempFolder&)> change;
         std::function<bool(const Bytes&)> changeStands;
         int lastNoticed;  // a change before a later operation lets the move be done
+        bool replacesTheOpenFile = false;
     };
     const std::vector<Case> cases = {
         {"a copy renamed over it",
@@ -312,7 +314,7 @@ TEST(LeagueFileStore, aChangeByAnotherProgramDuringTheMoveIsNeverWrittenOver) {
              folder.write("mur2.new", copy.bytes());
              std::filesystem::rename(folder / "mur2.new", folder / "mur2.mur");
          },
-         [&copy](const Bytes& after) { return after == copy.bytes(); }, lastReadBack},
+         [&copy](const Bytes& after) { return after == copy.bytes(); }, lastReadBack, true},
         {"the slot's name written in place",
          [nameAt](const test::TempFolder& folder) {
              std::fstream file(folder / "mur2.mur",
@@ -333,6 +335,9 @@ TEST(LeagueFileStore, aChangeByAnotherProgramDuringTheMoveIsNeverWrittenOver) {
          [](const Bytes& after) { return after.size() == league::kFileSize - 1; }, lastReadBack},
     };
     for (const Case& c : cases) {
+        if (c.replacesTheOpenFile && !test::replacesOpenFiles()) {
+            continue;  // no other program can do it
+        }
         for (int k = 1; k <= static_cast<int>(counted.size()); ++k) {
             if (k >= lastCheck && k < firstWrite + 5) {
                 continue;

@@ -4,8 +4,6 @@
 #include "league/LeagueLock.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -20,6 +18,7 @@
 #include "support/FaultyFileSystem.h"
 #include "support/LeagueFixture.h"
 #include "support/RecordingPrompt.h"
+#include "support/SystemSupport.h"
 
 namespace mur {
 namespace {
@@ -74,30 +73,33 @@ TEST(LeagueLock, aLockThatCannotBeTakenMakesEveryCopyAReaderThatLeavesTheJournal
     };
     struct Case {
         const char* what;
-        std::function<void(const test::SmallLeague&)> makeLock;
+        std::function<bool(const test::SmallLeague&)> makeLock;  // false: not on this system
         std::string why;
     };
     const std::vector<Case> cases = {
         {"a symbolic link to nowhere",
-         [&](const test::SmallLeague& l) { fs::create_symlink("gone/mur-gm.lock", lockAt(l)); },
+         [&](const test::SmallLeague& l) {
+             return test::makeSymbolicLink("gone/mur-gm.lock", lockAt(l));
+         },
          "it is a symbolic link"},
         {"a symbolic link to a file",
          [&](const test::SmallLeague& l) {
              l.folder.write("elsewhere", std::string("x"));
-             fs::create_symlink("elsewhere", lockAt(l));
+             return test::makeSymbolicLink("elsewhere", lockAt(l));
          },
          "it is a symbolic link"},
-        {"a folder", [&](const test::SmallLeague& l) { fs::create_directory(lockAt(l)); },
+        {"a folder", [&](const test::SmallLeague& l) { return fs::create_directory(lockAt(l)); },
          "it is a folder, not a file"},
-        {"a pipe",
-         [&](const test::SmallLeague& l) { ASSERT_EQ(::mkfifo(lockAt(l).c_str(), 0644), 0); },
+        {"a pipe", [&](const test::SmallLeague& l) { return test::makePipe(lockAt(l)); },
          "it is not a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::SmallLeague league;
         league.writeFiles();
-        c.makeLock(league);
+        if (!c.makeLock(league)) {
+            continue;
+        }
         // A move of a MUR-GM that has gone without its lock being honoured: its journal stands.
         const Bytes journal = moveJournalBytes(std::vector<SlotEdit>{});
         league.folder.write("mur-gm.journal", journal);
@@ -135,9 +137,7 @@ TEST(LeagueLock, aLockFileOfAnotherUserOrLinkedElsewhereLocksAndIsNeverWritten) 
         {"left read-only by another user",
          [](const test::SmallLeague& l) {
              l.folder.write("mur-gm.lock", std::string("4242"));
-             if (::geteuid() == 0) {
-                 ASSERT_EQ(::chown((l.folder / "mur-gm.lock").c_str(), 65534, 65534), 0);
-             }
+             test::giveToAnotherUser(l.folder / "mur-gm.lock");
              fs::permissions(l.folder / "mur-gm.lock", fs::perms::owner_read |
                                                            fs::perms::group_read |
                                                            fs::perms::others_read);

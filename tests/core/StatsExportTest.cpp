@@ -10,6 +10,7 @@
 #include "stats/StatsReport.h"
 #include "support/FaultyFileSystem.h"
 #include "support/StatsFixture.h"
+#include "support/SystemSupport.h"
 
 namespace mur {
 namespace {
@@ -217,8 +218,10 @@ struct ProtectedLeague : StatsLeague {
             league.folder.write(name, "the league's own " + name);
         }
         std::filesystem::create_directory(league.folder / "sub");
-        std::filesystem::create_directory_symlink(league.folder.path(), league.folder / "link");
+        folderLinked = test::makeSymbolicLink(league.folder.path(), league.folder / "link");
     }
+
+    bool folderLinked = false;  // "link" leads to the league folder, where the system allows it
 
     // Every file of the league folder with its bytes.
     std::map<std::string, Bytes> files() const {
@@ -255,6 +258,9 @@ TEST(ExportStatistics, neverReplacesAFileOfTheLeague) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         ProtectedLeague f;
+        if (c.typed.starts_with("link/") && !f.folderLinked) {
+            continue;
+        }
         const auto before = f.files();
         test::RecordingPrompt prompt;
         EXPECT_FALSE(

@@ -5,6 +5,7 @@
 #include "session/SessionActions.h"
 #include "support/LeagueFixture.h"
 #include "support/RecordingPrompt.h"
+#include "support/SystemSupport.h"
 
 namespace mur {
 namespace {
@@ -129,7 +130,9 @@ TEST(TeamDirectory, refusesAMissingOrShortProFileWithoutTouchingIt) {
 
 TEST(TeamDirectory, tellsAProFileThatCannotBeLookedAtApartFromAMissingOne) {
     TempFolder folder;
-    std::filesystem::create_symlink("mur1.mur", folder / "mur1.mur");  // a loop
+    if (!test::makeSymbolicLink("mur1.mur", folder / "mur1.mur")) {  // a loop
+        GTEST_SKIP() << "this system does not let the tests make a symbolic link";
+    }
     Session session(folder.path());
     RecordingPrompt prompt;
 

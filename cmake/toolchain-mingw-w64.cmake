@@ -1,0 +1,26 @@
+# Builds MUR-GM for 64-bit Windows with Debian's MinGW-w64 (the POSIX-threads variant, which
+# C++ threads and std::filesystem need). The programs run under Wine through CTest, so the
+# tests of the Windows build run here too.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# The compiler's own run-time goes into each program, so that no DLL has to lie beside it.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+
+find_program(MUR_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_DEFAULT_PATH)
+if(NOT MUR_WINE)
+  find_program(MUR_WINE NAMES wine64 wine)
+endif()
+if(MUR_WINE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${MUR_WINE})
+endif()

@@ -1,0 +1,208 @@
+#include <windows.h>
+
+#include <algorithm>
+#include <map>
+
+#include "league/FileSystem.h"
+#include "league/windows/WindowsErrors.h"
+
+namespace mur {
+namespace {
+
+std::string fileLabel(const std::filesystem::path& path) {
+    return path.filename().string();
+}
+
+// Every open shares reading and writing, so that the simulator can still open a league file
+// while MUR-GM has it open, and deleting, so that another program may rename a file over it, as
+// on Linux; every write then checks that the name still leads to the file it checked.
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+FileStatus statusOf(HANDLE file) {
+    using Kind = FileStatus::Kind;
+    const DWORD type = GetFileType(file);
+    if (type == FILE_TYPE_PIPE) {
+        return {Kind::Pipe, 0, 0, 0};
+    }
+    if (type != FILE_TYPE_DISK) {
+        return {Kind::Device, 0, 0, 0};
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(file, &info)) {
+        return {Kind::Other, 0, 0, 0};
+    }
+    const Kind kind =
+        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? Kind::Folder : Kind::Regular;
+    // A file's identity is its volume's serial number and its index on that volume.
+    return {kind, (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow,
+            info.dwVolumeSerialNumber,
+            (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+}
+
+class WindowsFileSystem final : public FileSystem {
+public:
+    std::optional<FileStatus> status(const std::filesystem::path& path) override {
+        // Opened for no access at all: only to ask what the name leads to, through links as on
+        // Linux. A folder needs the backup flag to be opened.
+        const HANDLE file = CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            const DWORD error = GetLastError();
+            if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+                return FileStatus{};
+            }
+            fail("cannot look at " + fileLabel(path), error);
+            return std::nullopt;
+        }
+        const FileStatus found = statusOf(file);
+        CloseHandle(file);
+        return found;
+    }
+
+    std::optional<FileStatus> status(int handle) override {
+        const HANDLE file = handleOf(handle);
+        if (file == INVALID_HANDLE_VALUE) {
+            fail("cannot look at an open file", ERROR_INVALID_HANDLE);
+            return std::nullopt;
+        }
+        return statusOf(file);
+    }
+
+    int open(const std::filesystem::path& path, Mode mode) override {
+        DWORD access = GENERIC_READ;
+        DWORD disposition = OPEN_EXISTING;
+        switch (mode) {
+            case Mode::Read:
+                break;
+            case Mode::ReadWrite:
+                access |= GENERIC_WRITE;
+                break;
+            case Mode::CreateNew:
+                access |= GENERIC_WRITE;
+                disposition = CREATE_NEW;
+                break;
+        }
+        const HANDLE file = CreateFileW(path.c_str(), access, kShareAll, nullptr, disposition,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            fail("cannot open " + fileLabel(path), GetLastError());
+            return -1;
+        }
+        handles_[nextHandle_] = file;
+        return nextHandle_++;
+    }
+
+    bool read(int handle, std::uint64_t offset, std::span<std::uint8_t> data) override {
+        std::size_t done = 0;
+        while (done < data.size()) {
+            OVERLAPPED at = overlappedAt(offset + done);
+            DWORD got = 0;
+            if (!ReadFile(handleOf(handle), data.data() + done, pieceOf(data.size() - done), &got,
+                          &at)) {
+                const DWORD error = GetLastError();
+                return error == ERROR_HANDLE_EOF ? failWith("the file ended early")
+                                                 : fail("cannot read", error);
+            }
+            if (got == 0) {
+                return failWith("the file ended early");
+            }
+            done += got;
+        }
+        return true;
+    }
+
+    bool write(int handle, std::uint64_t offset, std::span<const std::uint8_t> data) override {
+        std::size_t done = 0;
+        while (done < data.size()) {
+            OVERLAPPED at = overlappedAt(offset + done);
+            DWORD put = 0;
+            if (!WriteFile(handleOf(handle), data.data() + done, pieceOf(data.size() - done), &put,
+                           &at) ||
+                put == 0) {
+                return fail("cannot write", GetLastError());
+            }
+            done += put;
+        }
+        return true;
+    }
+
+    bool flush(int handle) override {
+        return FlushFileBuffers(handleOf(handle)) || fail("cannot flush", GetLastError());
+    }
+
+    bool close(int handle) override {
+        const HANDLE file = handleOf(handle);
+        handles_.erase(handle);
+        return CloseHandle(file) || fail("cannot close", GetLastError());
+    }
+
+    // One step that replaces the old file, written through to the disk before it returns.
+    bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        if (!MoveFileExW(from.c_str(), to.c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            return fail("cannot replace " + fileLabel(to), GetLastError());
+        }
+        return true;
+    }
+
+    bool remove(const std::filesystem::path& path) override {
+        if (!DeleteFileW(path.c_str())) {
+            return fail("cannot remove " + fileLabel(path), GetLastError());
+        }
+        return true;
+    }
+
+    // Windows offers no flush of a folder entry; the rename above is written through instead.
+    bool flushFolder(const std::filesystem::path&) override { return true; }
+
+    // Windows tells the right to make files in a folder only by trying; the lock file made
+    // right after this is that try, and its refusal says why.
+    bool mayChangeFolder(const std::filesystem::path& folder) override {
+        const DWORD attributes = GetFileAttributesW(folder.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES) {
+            return fail("cannot change the folder " + folder.string(), GetLastError());
+        }
+        return true;
+    }
+
+    std::string lastError() const override { return lastError_; }
+
+private:
+    HANDLE handleOf(int handle) const {
+        const auto it = handles_.find(handle);
+        return it == handles_.end() ? INVALID_HANDLE_VALUE : it->second;
+    }
+
+    static OVERLAPPED overlappedAt(std::uint64_t offset) {
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(offset & 0xFFFFFFFFu);
+        at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+        return at;
+    }
+
+    // ReadFile and WriteFile take at most a DWORD of bytes at a time.
+    static DWORD pieceOf(std::size_t left) {
+        return static_cast<DWORD>(std::min<std::size_t>(left, 1u << 30));
+    }
+
+    bool fail(const std::string& what, DWORD error) {
+        return failWith(what + ": " + windowsErrorText(error));
+    }
+    bool failWith(const std::string& what) {
+        lastError_ = what;
+        return false;
+    }
+
+    std::map<int, HANDLE> handles_;
+    int nextHandle_ = 3;
+    std::string lastError_;
+};
+
+}  // namespace
+
+FileSystem& realFileSystem() {
+    static WindowsFileSystem fs;
+    return fs;
+}
+
+}  // namespace mur

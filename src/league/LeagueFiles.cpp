@@ -12,10 +12,10 @@ namespace {
 
 // The files of a league folder that nothing but MUR-GM and the simulator may write, by name.
 const std::array<std::pair<std::string_view, std::string_view>, 6> kProtectedNames = {{
-    {"mur1.mur", "the pro league file"},
-    {"mur2.mur", "the farm league file"},
-    {"mur3.mur", "the statistics file"},
-    {"mur4.mur", "the simulator lines file"},
+    {kLeagueFileNames[ProLeague], "the pro league file"},
+    {kLeagueFileNames[FarmLeague], "the farm league file"},
+    {kLeagueFileNames[Statistics], "the statistics file"},
+    {kLeagueFileNames[SimulatorLines], "the simulator lines file"},
     {kMoveJournalName, "the move journal"},
     {kLeagueLockName, "the lock file"},
 }};

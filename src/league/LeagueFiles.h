@@ -15,13 +15,18 @@ enum LeagueFile : int { ProLeague = 0, FarmLeague = 1, Statistics = 2, Simulator
 
 using LeagueFilePaths = std::array<std::filesystem::path, 4>;
 
+// Their names, in the order of LeagueFile.
+inline constexpr std::array<std::string_view, 4> kLeagueFileNames = {"mur1.mur", "mur2.mur",
+                                                                     "mur3.mur", "mur4.mur"};
+
 // Beside the league files, MUR-GM keeps the journal of a move while it edits them (see
 // MoveJournal.h) and a line file per team, "<team name>.lns".
 inline constexpr std::string_view kMoveJournalName = "mur-gm.journal";
 inline constexpr std::string_view kLineFileEnding = ".lns";
 
 inline LeagueFilePaths leagueFilePathsIn(const std::filesystem::path& folder) {
-    return {folder / "mur1.mur", folder / "mur2.mur", folder / "mur3.mur", folder / "mur4.mur"};
+    return {folder / kLeagueFileNames[ProLeague], folder / kLeagueFileNames[FarmLeague],
+            folder / kLeagueFileNames[Statistics], folder / kLeagueFileNames[SimulatorLines]};
 }
 
 // `folder` as the recent leagues keep it and the messages name it: absolute, without "." or

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "league/PathText.h"
+
 namespace mur {
 namespace {
 
 std::string fileLabel(const std::filesystem::path& path) {
-    return path.filename().string();
+    return utf8Text(path.filename());
 }
 
 std::string describe(FileSystem& fs, const std::filesystem::path& path) {

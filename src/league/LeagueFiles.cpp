@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "league/LeagueLock.h"
+#include "league/PathText.h"
 
 namespace mur {
 namespace {
@@ -66,7 +67,7 @@ std::filesystem::path leagueFolderPath(const std::filesystem::path& folder) {
 
 std::optional<std::string> protectedLeagueFile(FileSystem& fs, const std::filesystem::path& folder,
                                                const std::filesystem::path& path) {
-    auto what = protectedName(comparableName(path.filename().string()));
+    auto what = protectedName(comparableName(utf8Text(path.filename())));
     if (what && !sameFolder(fs, folder, path.parent_path())) {
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include "league/LeagueLock.h"
 
 #include "league/LockFile.h"
+#include "league/PathText.h"
 
 namespace mur {
 namespace {
@@ -37,7 +38,7 @@ LeagueLock LeagueLock::take(FileSystem& fs, const std::filesystem::path& folder)
         return refused(std::string("MUR-GM cannot lock this league (") + kLeagueLockName + ": " +
                            why + "), so it only reads it: moves and line files are not written.",
                        std::string("If no other MUR-GM has this league open, remove ") +
-                           kLeagueLockName + " from " + folder.string() +
+                           kLeagueLockName + " from " + utf8Text(folder) +
                            " and open the league again.");
     };
     using Outcome = lockfile::Attempt::Outcome;

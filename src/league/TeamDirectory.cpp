@@ -2,6 +2,7 @@
 
 #include "league/LeagueFormat.h"
 #include "league/LeagueSession.h"
+#include "league/PathText.h"
 #include "league/TextFields.h"
 #include "league/UserPrompt.h"
 
@@ -54,7 +55,7 @@ void fillDirectory(TeamDirectory& directory, const Bytes& file) {
 bool loadTeamDirectory(LeagueSession& session, UserPrompt& prompt) {
     const auto& path = session.leagueFilePaths[ProLeague];
     const std::string where =
-        "MUR-GM looked for the pro league file mur1.mur in " + session.leagueFolder.string() + ".";
+        "MUR-GM looked for the pro league file mur1.mur in " + utf8Text(session.leagueFolder) + ".";
     const auto found = lookAt(session.fs, path);
     if (isMissing(found)) {
         prompt.detailedMessage(

@@ -1,5 +1,6 @@
 #include "lines/LineFileActions.h"
 
+#include "league/PathText.h"
 #include "league/UserPrompt.h"
 #include "lines/GameHistory.h"
 #include "lines/GameSession.h"
@@ -60,7 +61,7 @@ void writeTeamLineFile(GameSession& session, UserPrompt& prompt) {
     }
     if (writeLineFile(session, prompt, session.chosenTeam)) {
         tellStatus(session.status, "Wrote " + lineFileName(chosenTeamName(session)).value_or("") +
-                                       " in " + leagueFolderPath(session.leagueFolder).string());
+                                       " in " + utf8Text(leagueFolderPath(session.leagueFolder)));
     } else if (session.directory.isTeam(session.chosenTeam)) {
         tellStatus(session.status, "No line file written");
     }
@@ -117,7 +118,7 @@ std::string readLineFile(GameSession& session, UserPrompt& prompt) {
         prompt.detailedMessage(
             "The are no line-file available",
             "There is no line file " +
-                (leagueFolderPath(session.leagueFolder) / file.fileName).string() +
+                utf8Text(leagueFolderPath(session.leagueFolder) / file.fileName) +
                 ". Write it with \"Make line file\" in the Lines window (\"Edit Lines\"), or "
                 "put it into that folder.");
         showRoster(session, session.chosenTeam, Pro);
@@ -143,8 +144,8 @@ bool readSimulatorLines(GameSession& session, UserPrompt& prompt) {
     if (isMissing(lookAt(session.fs, path))) {
         prompt.detailedMessage(
             "Path error for VKS2-files",
-            "The simulator lines file " + path.filename().string() + " is not in " +
-                leagueFolderPath(session.leagueFolder).string() +
+            "The simulator lines file " + utf8Text(path.filename()) + " is not in " +
+                utf8Text(leagueFolderPath(session.leagueFolder)) +
                 ". Put it there beside the other league files, then press \"Load VKS2\" again.");
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "league/PathText.h"
 #include "roster/MoveJournal.h"
 #include "roster/SlotFile.h"
 
@@ -11,7 +12,7 @@ namespace {
 using Outcome = StoreResult::Outcome;
 
 std::string fileLabel(const SlotEdit& edit) {
-    return edit.file.filename().string();
+    return utf8Text(edit.file.filename());
 }
 
 // The edits' files, closed on every way out. A close after the data has been flushed and read

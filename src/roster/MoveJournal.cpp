@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "league/PathText.h"
+
 namespace mur {
 namespace {
 
@@ -56,7 +58,7 @@ Bytes moveJournalBytes(std::span<const SlotEdit> edits) {
     Bytes out(kMoveJournalMagic.begin(), kMoveJournalMagic.end());
     out.push_back(static_cast<std::uint8_t>(edits.size()));
     for (const SlotEdit& edit : edits) {
-        const std::string file = edit.file.filename().string();
+        const std::string file = utf8Text(edit.file.filename());
         out.push_back(static_cast<std::uint8_t>(file.size()));
         out.insert(out.end(), file.begin(), file.end());
         out.push_back(edit.leagueSlot);

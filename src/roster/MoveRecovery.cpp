@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "league/PathText.h"
 #include "league/TextFields.h"
 #include "roster/MoveJournal.h"
 #include "roster/SlotFile.h"
@@ -72,7 +73,7 @@ Recovery undoUnfinishedMove(FileSystem& fs, const std::filesystem::path& journal
         status && status->kind == FileStatus::Kind::Missing) {
         return {};
     }
-    const std::string name = journal.filename().string();
+    const std::string name = utf8Text(journal.filename());
     const auto bytes = readWholeFile(fs, journal, kLargestMoveJournal);
     const auto edits = bytes ? parseMoveJournal(*bytes, journal.parent_path()) : std::nullopt;
     if (!edits) {

@@ -1,10 +1,12 @@
 #include "roster/SlotFile.h"
 
+#include "league/PathText.h"
+
 namespace mur {
 namespace {
 
 std::string fileLabel(const SlotEdit& edit) {
-    return edit.file.filename().string();
+    return utf8Text(edit.file.filename());
 }
 
 // A slot's fields lie in four places of the team record: the jersey byte, the position and

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "league/PathText.h"
 #include "league/TextFields.h"
 #include "league/UserPrompt.h"
 #include "roster/RosterDisplay.h"
@@ -68,7 +69,7 @@ void tellStoreFailure(const RosterSession& session, UserPrompt& prompt, const St
         case Outcome::MissingFile:
             prompt.detailedMessage("Path error for VKS2League-files",
                                    result.detail + " in " +
-                                       leagueFolderPath(session.leagueFolder).string() +
+                                       utf8Text(leagueFolderPath(session.leagueFolder)) +
                                        ". Nothing was moved. Put the league file back into that "
                                        "folder, then repeat the move.");
             return;

@@ -6,6 +6,7 @@
 #include "league/LeagueFiles.h"
 #include "league/LeagueFormat.h"
 #include "league/LeagueSession.h"
+#include "league/PathText.h"
 #include "league/TeamDirectory.h"
 
 namespace mur {
@@ -39,9 +40,9 @@ bool leagueFolderOpens(FileSystem& fs, UserPrompt& prompt, const std::filesystem
 std::string shownFolder(const std::filesystem::path& folder, const std::filesystem::path& home) {
     const std::filesystem::path relative = folder.lexically_relative(home);
     if (home.empty() || relative.empty() || *relative.begin() == "..") {
-        return folder.string();
+        return utf8Text(folder);
     }
-    return relative == "." ? "~" : "~/" + relative.string();
+    return utf8Text(relative == "." ? "~" : "~" / relative);
 }
 
 std::optional<std::filesystem::path> leagueToStartWith(

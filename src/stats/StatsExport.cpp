@@ -6,6 +6,7 @@
 #include "league/FileNames.h"
 #include "league/LeagueFiles.h"
 #include "league/LeagueSession.h"
+#include "league/PathText.h"
 #include "league/TextFields.h"
 #include "league/UserPrompt.h"
 #include "stats/StatsColumns.h"
@@ -130,7 +131,7 @@ std::string safeFileStem(std::string_view teamName) {
 // A path in a message or the status line: the system names files in UTF-8, the messages are in
 // the league files' Windows-1252.
 std::string shown(const std::filesystem::path& path) {
-    return utf8ToWindows1252(path.string());
+    return utf8ToWindows1252(utf8Text(path));
 }
 
 // Whether the CSV may go to `path`: never over a file of the league, and over another file only
@@ -192,7 +193,7 @@ std::filesystem::path proposedExportPath(const LeagueSession& league, const Stat
             ? league.directory.entries[static_cast<std::size_t>(stats.chosenTeam)].teamName
             : "";
     return leagueFolderPath(league.leagueFolder) /
-           (windows1252ToUtf8(safeFileStem(teamName)) + ".csv");
+           pathFromUtf8(windows1252ToUtf8(safeFileStem(teamName)) + ".csv");
 }
 
 bool exportStatistics(LeagueSession& league, const StatsState& stats, UserPrompt& prompt,

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "league/LeagueSession.h"
+#include "league/PathText.h"
 #include "league/TextFields.h"
 #include "league/UserPrompt.h"
 #include "stats/StatsFileFormat.h"
@@ -126,8 +127,8 @@ void readStatistics(const LeagueSession& league, StatsState& stats, UserPrompt& 
     const auto found = lookAt(league.fs, path);
     if (isMissing(found)) {
         prompt.detailedMessage("Please put league files in same dir",
-                               "The statistics file " + path.filename().string() + " is not in " +
-                                   leagueFolderPath(league.leagueFolder).string() +
+                               "The statistics file " + utf8Text(path.filename()) + " is not in " +
+                                   utf8Text(leagueFolderPath(league.leagueFolder)) +
                                    ". Put it there beside the other league files.");
         return;
     }

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "league/FileSystem.h"
+#include "ui/LeagueText.h"
 
 namespace mur::ui {
 namespace {
@@ -27,7 +28,7 @@ std::vector<std::filesystem::path> recentLeagues() {
     const auto shown = std::min(stored.size(), static_cast<qsizetype>(kRecentLeagueCount));
     std::vector<std::filesystem::path> folders;
     for (const QString& folder : stored.first(shown)) {
-        folders.emplace_back(folder.toStdString());
+        folders.push_back(toPath(folder));
     }
     return folders;
 }
@@ -35,7 +36,7 @@ std::vector<std::filesystem::path> recentLeagues() {
 void storeRecentLeagues(const std::vector<std::filesystem::path>& folders) {
     QStringList texts;
     for (const std::filesystem::path& folder : folders) {
-        texts.append(QString::fromStdString(folder.string()));
+        texts.append(fromPath(folder));
     }
     settings().setValue(kRecentLeaguesKey, texts);
 }
@@ -43,11 +44,11 @@ void storeRecentLeagues(const std::vector<std::filesystem::path>& folders) {
 FolderChooser dialogFolderChooser(QWidget* owner) {
     return [owner](const std::filesystem::path& start) -> std::optional<std::filesystem::path> {
         const QString chosen = QFileDialog::getExistingDirectory(
-            owner, QObject::tr("Open league folder"), QString::fromStdString(start.string()));
+            owner, QObject::tr("Open league folder"), fromPath(start));
         if (chosen.isEmpty()) {
             return std::nullopt;
         }
-        return std::filesystem::path(chosen.toStdString());
+        return toPath(chosen);
     };
 }
 
@@ -57,7 +58,7 @@ std::optional<std::filesystem::path> lastLeagueOrChosen(UserPrompt& prompt,
 }
 
 std::filesystem::path homeFolder() {
-    return QDir::homePath().toStdString();
+    return toPath(QDir::homePath());
 }
 
 }  // namespace mur::ui

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "league/PathText.h"
 #include "league/TextFields.h"
 
 namespace mur::ui {
@@ -27,6 +28,14 @@ QStringList fromLeagueTexts(const std::vector<std::string>& rows) {
         list.append(fromLeagueText(row));
     }
     return list;
+}
+
+QString fromPath(const std::filesystem::path& path) {
+    return QString::fromStdString(utf8Text(path));
+}
+
+std::filesystem::path toPath(const QString& text) {
+    return pathFromUtf8(text.toStdString());
 }
 
 }  // namespace mur::ui

@@ -172,11 +172,10 @@ void frmStatistics::exportcsv_click() {
     if (!session_.directory.isTeam(session_.stats.chosenTeam)) {
         return;
     }
-    const QString path = chooseExportFile(
-        this, QFile::decodeName(proposedExportPath(session_, session_.stats).c_str()));
+    const QString path =
+        chooseExportFile(this, fromPath(proposedExportPath(session_, session_.stats)));
     if (!path.isEmpty()) {
-        exportStatistics(session_, session_.stats, prompt_,
-                         std::filesystem::path(QFile::encodeName(path).toStdString()));
+        exportStatistics(session_, session_.stats, prompt_, toPath(path));
         showStatus();
     }
 }

@@ -7,6 +7,7 @@
 
 #include "league/FileSystem.h"
 #include "league/LeagueLock.h"
+#include "league/PathText.h"
 #include "league/TeamDirectory.h"
 #include "lines/Dressing.h"
 #include "lines/GameHistory.h"
@@ -53,25 +54,32 @@ TEST(RecentLeagues, keepTheNewestFirstOnceAndAtMostFive) {
     EXPECT_EQ(withoutRecentLeague({"/l/a", "/l/b"}, "/l/a"), Paths{"/l/b"});
 }
 
+// The same cases on both systems: "/srv/league" on Linux is "C:\\srv\\league" on Windows.
+std::filesystem::path underRoot(const std::filesystem::path& relative) {
+    return std::filesystem::current_path().root_path() / relative;
+}
+
 TEST(RecentLeagues, showTheHomeFolderAsTilde) {
-    const std::vector<std::pair<std::filesystem::path, std::string>> cases = {
-        {"/home/gm/leagues/2026", "~/leagues/2026"},
-        {"/home/gm", "~"},
-        {"/home/gmx/leagues", "/home/gmx/leagues"},
-        {"/srv/league", "/srv/league"},
+    const std::filesystem::path home = underRoot("home/gm").make_preferred();
+    const std::vector<std::pair<std::filesystem::path, std::filesystem::path>> cases = {
+        {home / "leagues" / "2026", std::filesystem::path("~") / "leagues" / "2026"},
+        {home, "~"},
+        {underRoot("home/gmx/leagues"), underRoot("home/gmx/leagues")},
+        {underRoot("srv/league"), underRoot("srv/league")},
     };
     for (const auto& [folder, shown] : cases) {
-        EXPECT_EQ(shownFolder(folder, "/home/gm"), shown) << folder;
+        EXPECT_EQ(shownFolder(folder, home), utf8Text(shown)) << folder;
     }
-    EXPECT_EQ(shownFolder("/srv/league", ""), "/srv/league");
+    EXPECT_EQ(shownFolder(underRoot("srv/league"), ""), utf8Text(underRoot("srv/league")));
 }
 
 TEST(RecentLeagues, keepAFolderOnceHoweverItWasWritten) {
+    const std::filesystem::path league = underRoot("srv/league").make_preferred();
     for (const std::filesystem::path written :
-         {"/srv/league", "/srv/league/", "/srv/./league/.", "/srv/x/../league"}) {
-        EXPECT_EQ(leagueFolderPath(written), "/srv/league") << written;
+         {"srv/league", "srv/league/", "srv/./league/.", "srv/x/../league"}) {
+        EXPECT_EQ(leagueFolderPath(underRoot(written)), league) << written;
     }
-    EXPECT_EQ(leagueFolderPath("/"), "/");
+    EXPECT_EQ(leagueFolderPath(underRoot("")), underRoot(""));
     EXPECT_TRUE(leagueFolderPath(".").is_absolute());
     EXPECT_EQ(leagueFolderPath("league"), std::filesystem::current_path() / "league");
 }

@@ -6,6 +6,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "league/PathText.h"
 #include "leaguebuild/LeagueFileBuilder.h"
 
 namespace mur::test {
@@ -36,8 +37,12 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
+std::filesystem::path TempFolder::operator/(const std::string& name) const {
+    return path_ / pathFromUtf8(name);
+}
+
 void TempFolder::write(const std::string& name, const Bytes& data) const {
-    build::writeBytes(path_ / name, data);
+    build::writeBytes(*this / name, data);
 }
 
 void TempFolder::write(const std::string& name, const std::string& text) const {
@@ -45,7 +50,7 @@ void TempFolder::write(const std::string& name, const std::string& text) const {
 }
 
 Bytes TempFolder::read(const std::string& name) const {
-    std::ifstream in(path_ / name, std::ios::binary);
+    std::ifstream in(*this / name, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

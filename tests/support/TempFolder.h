@@ -17,7 +17,8 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    // Names are UTF-8, as everywhere in MUR-GM.
+    std::filesystem::path operator/(const std::string& name) const;
 
     void write(const std::string& name, const Bytes& data) const;
     void write(const std::string& name, const std::string& text) const;

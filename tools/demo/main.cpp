@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "league/LeagueFiles.h"
+#include "league/PathText.h"
 #include "leaguebuild/DemoLeague.h"
 #include "leaguebuild/LeagueFileBuilder.h"
 
@@ -109,11 +110,11 @@ bool refuseToOverwrite(const std::vector<std::filesystem::path>& paths) {
         std::error_code error;
         const auto status = std::filesystem::symlink_status(path, error);
         if (error && status.type() != std::filesystem::file_type::not_found) {
-            std::cerr << "mur-gm-demo: cannot look at " << path.string() << ": " << error.message()
+            std::cerr << "mur-gm-demo: cannot look at " << mur::utf8Text(path) << ": " << error.message()
                       << "\n";
             refused = true;
         } else if (std::filesystem::exists(status)) {
-            std::cerr << "mur-gm-demo: " << path.string() << " already exists\n";
+            std::cerr << "mur-gm-demo: " << mur::utf8Text(path) << " already exists\n";
             refused = true;
         }
     }
@@ -125,7 +126,7 @@ bool refuseToOverwrite(const std::vector<std::filesystem::path>& paths) {
 
 void write(const std::filesystem::path& path, const mur::Bytes& bytes) {
     mur::build::writeBytes(path, bytes);
-    std::cout << "wrote " << path.string() << " (" << bytes.size() << " bytes)\n";
+    std::cout << "wrote " << mur::utf8Text(path) << " (" << bytes.size() << " bytes)\n";
 }
 
 int run(const Options& options) {

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "league/PathText.h"
+
 namespace mur::build {
 
 void LeagueFileBuilder::put(std::size_t offset, std::string_view data, std::size_t width) {
@@ -52,7 +54,7 @@ void writeBytes(const std::filesystem::path& path, const Bytes& data) {
     out.write(reinterpret_cast<const char*>(data.data()),
               static_cast<std::streamsize>(data.size()));
     if (!out) {
-        throw std::runtime_error("cannot write " + path.string());
+        throw std::runtime_error("cannot write " + utf8Text(path));
     }
 }
 

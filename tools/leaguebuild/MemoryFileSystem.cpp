@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "league/PathText.h"
+
 namespace mur::build {
 
 const Bytes* MemoryFileSystem::find(const std::filesystem::path& path) const {
@@ -34,7 +36,7 @@ std::optional<FileStatus> MemoryFileSystem::status(int handle) {
 int MemoryFileSystem::open(const std::filesystem::path& path, Mode mode) {
     const bool present = files_.contains(path);
     if (mode == Mode::CreateNew ? present : !present) {
-        fail("cannot open " + path.filename().string());
+        fail("cannot open " + utf8Text(path.filename()));
         return -1;
     }
     files_[path];
@@ -70,7 +72,7 @@ bool MemoryFileSystem::write(int handle, std::uint64_t offset, std::span<const s
 bool MemoryFileSystem::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
     const auto it = files_.find(from);
     if (it == files_.end()) {
-        return fail("cannot replace " + to.filename().string());
+        return fail("cannot replace " + utf8Text(to.filename()));
     }
     files_[to] = std::move(it->second);
     files_.erase(from);

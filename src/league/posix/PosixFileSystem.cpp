@@ -7,11 +7,13 @@
 
 #include "league/FileSystem.h"
 
+#include "league/PathText.h"
+
 namespace mur {
 namespace {
 
 std::string fileLabel(const std::filesystem::path& path) {
-    return path.filename().string();
+    return utf8Text(path.filename());
 }
 
 class PosixFileSystem final : public FileSystem {
@@ -130,7 +132,7 @@ public:
 
     bool mayChangeFolder(const std::filesystem::path& folder) override {
         if (::access(folder.c_str(), W_OK | X_OK) != 0) {
-            return fail("cannot change the folder " + folder.string());
+            return fail("cannot change the folder " + utf8Text(folder));
         }
         return true;
     }

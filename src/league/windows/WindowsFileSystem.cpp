@@ -4,13 +4,14 @@
 #include <map>
 
 #include "league/FileSystem.h"
+#include "league/PathText.h"
 #include "league/windows/WindowsErrors.h"
 
 namespace mur {
 namespace {
 
 std::string fileLabel(const std::filesystem::path& path) {
-    return path.filename().string();
+    return utf8Text(path.filename());
 }
 
 // Every open shares reading and writing, so that the simulator can still open a league file
@@ -85,7 +86,14 @@ public:
         const HANDLE file = CreateFileW(path.c_str(), access, kShareAll, nullptr, disposition,
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE) {
-            fail("cannot open " + fileLabel(path), GetLastError());
+            const DWORD error = GetLastError();
+            // Windows refuses to open a folder as a file with the same words as a missing
+            // permission; the manager needs to know which of the two is in the way.
+            if (error == ERROR_ACCESS_DENIED && isFolder(path)) {
+                failWith("cannot open " + fileLabel(path) + ": Is a directory");
+            } else {
+                fail("cannot open " + fileLabel(path), error);
+            }
             return -1;
         }
         handles_[nextHandle_] = file;
@@ -160,7 +168,7 @@ public:
     bool mayChangeFolder(const std::filesystem::path& folder) override {
         const DWORD attributes = GetFileAttributesW(folder.c_str());
         if (attributes == INVALID_FILE_ATTRIBUTES) {
-            return fail("cannot change the folder " + folder.string(), GetLastError());
+            return fail("cannot change the folder " + utf8Text(folder), GetLastError());
         }
         return true;
     }
@@ -178,6 +186,12 @@ private:
         at.Offset = static_cast<DWORD>(offset & 0xFFFFFFFFu);
         at.OffsetHigh = static_cast<DWORD>(offset >> 32);
         return at;
+    }
+
+    static bool isFolder(const std::filesystem::path& path) {
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        return attributes != INVALID_FILE_ATTRIBUTES &&
+               (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     }
 
     // ReadFile and WriteFile take at most a DWORD of bytes at a time.

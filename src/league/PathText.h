@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace mur {
+
+// Paths travel as UTF-8 text on both systems: a folder typed, chosen or stored as "Ligå" names
+// the same folder on Linux, where a name is bytes, and on Windows, where it is UTF-16. A plain
+// std::string would be taken in the system's code page on Windows instead.
+
+// The path that UTF-8 `text` names; a byte that is no part of a UTF-8 character becomes U+FFFD
+// where names are UTF-16, and stays as it is where names are bytes.
+std::filesystem::path pathFromUtf8(std::string_view text);
+
+// `path` as UTF-8 text, for messages, settings and lists.
+std::string utf8Text(const std::filesystem::path& path);
+
+}  // namespace mur

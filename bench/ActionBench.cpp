@@ -52,7 +52,7 @@ struct OpenLeague {
 // The demo league's files in memory, so that a transfer's stores cost no disk.
 struct MemoryLeague {
     MemoryLeague() {
-        const LeagueFilePaths paths = leagueFilePathsIn(kFolder);
+        const LeagueFilePaths paths = leagueFilePathsIn(fs, kFolder);
         for (std::size_t file = 0; file < paths.size(); ++file) {
             fs.put(paths[file], demoLeague()[file]);
         }

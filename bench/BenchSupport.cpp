@@ -24,7 +24,7 @@ LeagueFolder::LeagueFolder(const build::LeagueFileSet& files) {
         throw std::runtime_error("cannot make a temporary folder");
     }
     path_ = pattern;
-    const LeagueFilePaths paths = leagueFilePathsIn(path_);
+    const LeagueFilePaths paths = leagueFilePathsIn(realFileSystem(), path_);
     for (std::size_t file = 0; file < files.size(); ++file) {
         build::writeBytes(paths[file], files[file]);
     }

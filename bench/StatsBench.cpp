@@ -58,7 +58,7 @@ struct StatsSession {
 };
 
 std::filesystem::path bigFile() {
-    return leagueFilePathsIn(bigFileFolder().path())[Statistics];
+    return leagueFilePathsIn(realFileSystem(), bigFileFolder().path())[Statistics];
 }
 
 // Reads the file once so that every benchmark of it reads from the page cache.
@@ -144,7 +144,7 @@ BENCHMARK(BM_SortAndReport10000Players)->Apply(medianOfRepetitions)->Unit(benchm
 // Choosing the 10,000-player team of the 40 MB file: read, sort and report.
 void BM_ChooseBigTeam(benchmark::State& state) {
     StatsSession open(bigTeamFolder().path());
-    warm(leagueFilePathsIn(bigTeamFolder().path())[Statistics]);
+    warm(leagueFilePathsIn(realFileSystem(), bigTeamFolder().path())[Statistics]);
     for (auto _ : state) {
         showTeamStatistics(open.session, open.session.stats, open.prompt, open.team);
     }

@@ -55,6 +55,9 @@ public:
     virtual bool flushFolder(const std::filesystem::path& file) = 0;
     // Whether this user may make, rename and remove files in `folder`.
     virtual bool mayChangeFolder(const std::filesystem::path& folder) = 0;
+    // The names of everything in `folder` but "." and ".."; nothing when it cannot be listed.
+    virtual std::optional<std::vector<std::filesystem::path>> namesInFolder(
+        const std::filesystem::path& folder) = 0;
     virtual std::string lastError() const = 0;
 };
 

@@ -1,9 +1,10 @@
 #include "league/LeagueFiles.h"
 
 #include <algorithm>
-#include <cctype>
 #include <system_error>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "league/LeagueLock.h"
 #include "league/PathText.h"
@@ -21,15 +22,23 @@ const std::array<std::pair<std::string_view, std::string_view>, 6> kProtectedNam
     {kLeagueLockName, "the lock file"},
 }};
 
+// `name` with its ASCII capitals made small; a name is bytes on Linux and UTF-16 on Windows.
+template <class Text>
+Text asciiLowercase(Text name) {
+    for (auto& c : name) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<std::remove_reference_t<decltype(c)>>(c - 'A' + 'a');
+        }
+    }
+    return name;
+}
+
 // The name as both systems take it: Windows compares names in any case, drops dots and blanks
 // from their end and reads what follows a colon as a stream of the file before it.
 std::string comparableName(std::string name) {
     name.erase(std::min(name.find(':'), name.size()));
     name.erase(name.find_last_not_of(". ") + 1);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) {
-        return static_cast<char>(c < 128 ? std::tolower(c) : c);
-    });
-    return name;
+    return asciiLowercase(std::move(name));
 }
 
 std::optional<std::string> protectedName(const std::string& name) {
@@ -54,7 +63,43 @@ bool sameFolder(FileSystem& fs, const std::filesystem::path& a, const std::files
            first->device == second->device && first->inode == second->inode;
 }
 
+using Names = std::optional<std::vector<std::filesystem::path>>;
+
+std::filesystem::path pathAmong(const Names& names, const std::filesystem::path& folder,
+                                const std::filesystem::path& name) {
+    using NameText = std::filesystem::path::string_type;
+    if (!names || std::find(names->begin(), names->end(), name) != names->end()) {
+        return folder / name;
+    }
+    const NameText wanted = asciiLowercase(name.native());
+    std::optional<NameText> first;
+    for (const std::filesystem::path& entry : *names) {
+        if (asciiLowercase(entry.native()) == wanted && (!first || entry.native() < *first)) {
+            first = entry.native();
+        }
+    }
+    return folder / (first ? std::filesystem::path(*first) : name);
+}
+
 }  // namespace
+
+std::filesystem::path pathInAnyCase(FileSystem& fs, const std::filesystem::path& folder,
+                                    const std::filesystem::path& name) {
+    return pathAmong(fs.namesInFolder(folder), folder, name);
+}
+
+LeagueFilePaths leagueFilePathsIn(FileSystem& fs, const std::filesystem::path& folder) {
+    const Names names = fs.namesInFolder(folder);
+    LeagueFilePaths paths;
+    for (std::size_t file = 0; file < paths.size(); ++file) {
+        paths[file] = pathAmong(names, folder, kLeagueFileNames[file]);
+    }
+    return paths;
+}
+
+bool isLeagueFileName(std::string_view name, LeagueFile file) {
+    return asciiLowercase(std::string(name)) == kLeagueFileNames[static_cast<std::size_t>(file)];
+}
 
 std::filesystem::path leagueFolderPath(const std::filesystem::path& folder) {
     std::error_code error;

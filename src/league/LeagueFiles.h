@@ -24,10 +24,20 @@ inline constexpr std::array<std::string_view, 4> kLeagueFileNames = {"mur1.mur",
 inline constexpr std::string_view kMoveJournalName = "mur-gm.journal";
 inline constexpr std::string_view kLineFileEnding = ".lns";
 
-inline LeagueFilePaths leagueFilePathsIn(const std::filesystem::path& folder) {
-    return {folder / kLeagueFileNames[ProLeague], folder / kLeagueFileNames[FarmLeague],
-            folder / kLeagueFileNames[Statistics], folder / kLeagueFileNames[SimulatorLines]};
-}
+// Where the file `name` lies in `folder` as Windows finds it, which takes a name in any case:
+// a league copied from Windows may hold "MUR1.MUR" or "NORTHFIELD.LNS", and MUR-GM must read and
+// write that file rather than make a second one beside it. The name itself wins when it is
+// there; of several names that differ from it in ASCII case alone, the first in byte order, so
+// that every start takes the same one; and when there is none, or the folder cannot be listed,
+// the name itself, which a new file then gets. Letters beyond ASCII count only as they are.
+std::filesystem::path pathInAnyCase(FileSystem& fs, const std::filesystem::path& folder,
+                                    const std::filesystem::path& name);
+
+// The four league files in `folder`, each found as pathInAnyCase finds it.
+LeagueFilePaths leagueFilePathsIn(FileSystem& fs, const std::filesystem::path& folder);
+
+// Whether `name` is the name of the league file `file` in any ASCII case.
+bool isLeagueFileName(std::string_view name, LeagueFile file);
 
 // `folder` as the recent leagues keep it and the messages name it: absolute, without "." or
 // ".." and a trailing "/".

@@ -18,7 +18,9 @@ namespace mur {
 struct LeagueSession {
     explicit LeagueSession(const std::filesystem::path& folder,
                            FileSystem& fileSystem = realFileSystem())
-        : fs(fileSystem), leagueFolder(folder), leagueFilePaths(leagueFilePathsIn(folder)) {}
+        : fs(fileSystem),
+          leagueFolder(folder),
+          leagueFilePaths(leagueFilePathsIn(fileSystem, folder)) {}
 
     LeagueSession(const LeagueSession&) = default;
     LeagueSession(LeagueSession&&) = default;

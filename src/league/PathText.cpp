@@ -1,5 +1,7 @@
 #include "league/PathText.h"
 
+#include <type_traits>
+
 namespace mur {
 
 std::filesystem::path pathFromUtf8(std::string_view text) {
@@ -17,6 +19,14 @@ std::filesystem::path pathFromUtf8(std::string_view text) {
             }
         }
         return std::filesystem::path(mended);
+    }
+}
+
+std::optional<std::filesystem::path> pathOfBytes(std::string_view bytes) {
+    if constexpr (std::is_same_v<std::filesystem::path::value_type, char>) {
+        return std::filesystem::path(std::string(bytes));
+    } else {
+        return std::nullopt;
     }
 }
 

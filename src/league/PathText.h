@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ namespace mur {
 // The path that UTF-8 `text` names; a byte that is no part of a UTF-8 character becomes U+FFFD
 // where names are UTF-16, and stays as it is where names are bytes.
 std::filesystem::path pathFromUtf8(std::string_view text);
+
+// The path whose name is `bytes` themselves where names are bytes; nothing where names are
+// UTF-16, which bytes name only through a code page.
+std::optional<std::filesystem::path> pathOfBytes(std::string_view bytes);
 
 // `path` as UTF-8 text, for messages, settings and lists.
 std::string utf8Text(const std::filesystem::path& path);

@@ -1,6 +1,8 @@
 #include "lines/LineFileActions.h"
 
+#include "league/LeagueFiles.h"
 #include "league/PathText.h"
+#include "league/TextFields.h"
 #include "league/UserPrompt.h"
 #include "lines/GameHistory.h"
 #include "lines/GameSession.h"
@@ -11,6 +13,30 @@
 #include "roster/RosterDisplay.h"
 
 namespace mur {
+namespace {
+
+// The line file's name on disk is the team name's characters: UTF-8 where names are bytes and
+// UTF-16 on Windows, so that the simulator, both systems and a shared disk all see one name.
+// `fileName` is that of lineFileName.
+std::filesystem::path lineFilePath(FileSystem& fs, const std::filesystem::path& folder,
+                                   std::string_view fileName) {
+    return pathInAnyCase(fs, folder, pathFromUtf8(windows1252ToUtf8(fileName)));
+}
+
+// Where "Load Disk" reads the line file: as lineFilePath, or, when nothing is there, the file
+// that MUR-GM once wrote on Linux under the team name's own Windows-1252 bytes.
+std::filesystem::path lineFileToRead(FileSystem& fs, const std::filesystem::path& folder,
+                                     std::string_view fileName) {
+    const auto path = lineFilePath(fs, folder, fileName);
+    const auto earlierName = pathOfBytes(fileName);
+    if (!earlierName || !isMissing(lookAt(fs, path))) {
+        return path;
+    }
+    const auto earlier = pathInAnyCase(fs, folder, *earlierName);
+    return isMissing(lookAt(fs, earlier)) ? path : earlier;
+}
+
+}  // namespace
 
 bool writeLineFile(GameSession& session, UserPrompt& prompt, int team) {
     if (!session.directory.isTeam(team) || refusedAsReader(session.lock, prompt)) {
@@ -25,7 +51,7 @@ bool writeLineFile(GameSession& session, UserPrompt& prompt, int team) {
     }
     const std::string text =
         lineFileText(teamName, session.game.roster, session.game.sheet, session.roster.moves);
-    const auto path = session.leagueFolder / *fileName;
+    const auto path = lineFilePath(session.fs, session.leagueFolder, *fileName);
     const auto before = session.fs.status(path);
     if (const auto saved = saveFileAtomically(session.fs, path, Bytes(text.begin(), text.end()));
         !saved) {
@@ -75,7 +101,7 @@ TeamLineFile readTeamLineFile(GameSession& session, int team) {
         return {TeamLineFile::State::Refused, "",
                 fail(unusableTeamNameMessage(teamName) + " Nothing was loaded.")};
     }
-    const auto path = session.leagueFolder / *fileName;
+    const auto path = lineFileToRead(session.fs, session.leagueFolder, *fileName);
     // A file that cannot be looked at is there, as far as anyone knows: its reader says why it
     // cannot be read.
     if (isMissing(lookAt(session.fs, path))) {

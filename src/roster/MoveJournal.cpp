@@ -38,13 +38,17 @@ private:
     std::size_t at_ = 0;
 };
 
+bool ofProLeague(const SlotEdit& edit) {
+    return isLeagueFileName(utf8Text(edit.file.filename()), ProLeague);
+}
+
 // A move writes each of its slots once; a journal naming one twice has no single old state to
-// go back to.
+// go back to. Two names of a league file in different case are one file on Windows.
 bool namesASlotTwice(const std::vector<SlotEdit>& edits) {
     for (std::size_t i = 0; i < edits.size(); ++i) {
         for (std::size_t j = 0; j < i; ++j) {
-            if (edits[i].file == edits[j].file && edits[i].leagueSlot == edits[j].leagueSlot &&
-                edits[i].slot == edits[j].slot) {
+            if (ofProLeague(edits[i]) == ofProLeague(edits[j]) &&
+                edits[i].leagueSlot == edits[j].leagueSlot && edits[i].slot == edits[j].slot) {
                 return true;
             }
         }
@@ -91,9 +95,9 @@ std::optional<std::vector<SlotEdit>> parseMoveJournal(const Bytes& bytes,
             return std::nullopt;
         }
         const std::string file(name.begin(), name.end());
-        // Only the two league files are ever edited.
-        if ((file != "mur1.mur" && file != "mur2.mur") || edit.leagueSlot >= league::kRecordCount ||
-            slot >= league::kRosterSlots) {
+        // Only the two league files are ever edited, under the names the move found them by.
+        if ((!isLeagueFileName(file, ProLeague) && !isLeagueFileName(file, FarmLeague)) ||
+            edit.leagueSlot >= league::kRecordCount || slot >= league::kRosterSlots) {
             return std::nullopt;
         }
         edit.file = folder / file;

@@ -95,6 +95,26 @@ TEST(MoveJournal, readsBackItsEditsAndRefusesAnythingElse) {
     }
 }
 
+// A league copied from Windows may name its files in capitals; the journal keeps the names the
+// move found them by.
+TEST(MoveJournal, takesTheLeagueFilesInAnyCaseUnderTheNamesWritten) {
+    const SlotBytes player = bytesOf(test::skater("Ann", 3));
+    const auto journal = [&player](std::string_view first, std::string_view second,
+                                   std::size_t secondSlot = 2) {
+        const std::vector<SlotEdit> edits = {
+            {std::filesystem::path(first), 5, 24, {}, player},
+            {std::filesystem::path(second), 5, secondSlot, player, {}}};
+        return moveJournalBytes(edits);
+    };
+    const auto parsed = parseMoveJournal(journal("MUR2.MUR", "Mur1.mur"), "elsewhere");
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ((*parsed)[0].file, std::filesystem::path("elsewhere/MUR2.MUR"));
+    EXPECT_EQ((*parsed)[1].file, std::filesystem::path("elsewhere/Mur1.mur"));
+    EXPECT_EQ(parseMoveJournal(journal("MUR3.MUR", "mur1.mur"), "elsewhere"), std::nullopt);
+    EXPECT_EQ(parseMoveJournal(journal("MUR1.MUR", "mur1.mur", 24), "elsewhere"), std::nullopt)
+        << "one slot twice, as Windows takes the names";
+}
+
 // Writes the slot of record 0 into the file's bytes.
 void putSlot(Bytes& file, std::size_t slot, const SlotBytes& bytes) {
     std::copy(bytes.name.begin(), bytes.name.end(),
@@ -195,6 +215,30 @@ TEST(UndoUnfinishedMove, undoesTheWholeMoveOrNothing) {
         EXPECT_EQ(folder.read("mur1.mur"), proBefore);
         EXPECT_FALSE(std::filesystem::exists(folder / "mur-gm.journal"));
     }
+}
+
+TEST(UndoUnfinishedMove, undoesAMoveInTheFilesAsTheJournalNamesThem) {
+    const SlotBytes player = bytesOf(test::skater("Moved Man", 9));
+    const SlotBytes free = bytesOf({});
+    test::TempFolder folder;
+    const std::vector<SlotEdit> move = {{folder / "MUR2.MUR", 0, 24, free, player},
+                                        {folder / "MUR1.MUR", 0, 2, player, free}};
+    Bytes farm = build::LeagueFileBuilder().team(0, "North").bytes();
+    Bytes pro = farm;
+    putSlot(farm, 24, player);
+    putSlot(pro, 2, free);
+    folder.write("MUR2.MUR", farm);
+    folder.write("MUR1.MUR", pro);
+    folder.write("mur-gm.journal", moveJournalBytes(move));
+
+    const Recovery recovery = undoUnfinishedMove(realFileSystem(), folder / "mur-gm.journal");
+
+    EXPECT_EQ(recovery.outcome, Recovery::Outcome::Undone) << recovery.message;
+    putSlot(farm, 24, free);
+    putSlot(pro, 2, player);
+    EXPECT_EQ(folder.read("MUR2.MUR"), farm);
+    EXPECT_EQ(folder.read("MUR1.MUR"), pro);
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"MUR1.MUR", "MUR2.MUR"}));
 }
 
 // A league file with Northfield in record 47, the last one, so that its slot 25 ends the file.

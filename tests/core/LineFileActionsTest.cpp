@@ -3,7 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <type_traits>
+
+#include "league/PathText.h"
+#include "leaguebuild/LeagueFileBuilder.h"
 #include "leaguebuild/SimulatorLinesBuilder.h"
+#include "lines/GameChanges.h"
 #include "lines/LineFile.h"
 #include "lines/LockerRoom.h"
 #include "roster/RosterDisplay.h"
@@ -105,6 +113,77 @@ TEST(LineWriteClick, refusesATeamNameThatIsNoFileName) {
                             std::filesystem::directory_iterator()),
               2);
     EXPECT_FALSE(std::filesystem::exists(game.league.folder.path().parent_path() / "Lakes.lns"));
+}
+
+// The line file is named in the team name's characters, so that Linux, Windows and a disk
+// shared between them see one name; the messages name it in the team name's own bytes.
+TEST(LineFileName, isTheTeamNameInUtf8OnDisk) {
+    struct Case {
+        std::string teamName;  // Windows-1252
+        std::string onDisk;    // UTF-8
+    };
+    const std::vector<Case> cases = {
+        {"Lakeside", "Lakeside.lns"},
+        {"Malm\xF6", "Malm\xC3\xB6.lns"},
+        {"\x80 Club", "\xE2\x82\xAC Club.lns"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.onDisk);
+        CompleteGame game;
+        game.session.directory.entries[LakesideGame::kTeam].teamName = c.teamName;
+
+        writeTeamLineFile(game.session, game.prompt);
+        EXPECT_TRUE(game.prompt.messages.empty());
+        EXPECT_EQ(game.session.status.text,
+                  "Wrote " + c.teamName + ".lns in " +
+                      utf8Text(leagueFolderPath(game.league.folder.path())));
+        std::vector<std::string> files = {c.onDisk, "mur1.mur", "mur2.mur"};
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(game.league.folder.names(), files);
+
+        chooseTeam(game.session, game.prompt, LakesideGame::kTeam);
+        loadTeamLineFile(game.session, game.prompt);
+        EXPECT_EQ(game.session.status.text,
+                  "Loaded 20 players and the lines of " + c.teamName + ".lns");
+    }
+}
+
+// Before line files were named in UTF-8, MUR-GM on Linux named them in the team name's own
+// bytes. Load Disk and Changes still read such a file while there is none of the new name;
+// "Make line file" writes the new name and leaves the earlier file to the manager.
+TEST(LineFileName, anEarlierFileInTheTeamNamesBytesIsReadUntilOneOfTheNewNameIsWritten) {
+    if (std::is_same_v<std::filesystem::path::value_type, wchar_t>) {
+        GTEST_SKIP() << "Windows names files in UTF-16, so no earlier MUR-GM named one there in "
+                        "a team name's Windows-1252 bytes";
+    }
+    CompleteGame game;
+    const std::string team = "Malm\xF6";
+    game.session.directory.entries[LakesideGame::kTeam].teamName = team;
+    const std::string earlierText = lineFileText(
+        team, game.session.game.roster, game.session.game.sheet, game.session.roster.moves);
+    const auto earlier = game.league.folder.path() / std::filesystem::path(team + ".lns");
+    build::writeBytes(earlier, Bytes(earlierText.begin(), earlierText.end()));
+    const auto dressed = game.dressed();
+    chooseTeam(game.session, game.prompt, LakesideGame::kTeam);
+
+    loadTeamLineFile(game.session, game.prompt);
+    EXPECT_EQ(game.session.status.text, "Loaded 20 players and the lines of " + team + ".lns");
+    EXPECT_EQ(game.dressed(), dressed);
+    EXPECT_TRUE(changesSinceLineFile(game.session).list.empty());
+
+    game.session.game.sheet.startingGoalie() = 30;
+    writeTeamLineFile(game.session, game.prompt);
+    EXPECT_TRUE(game.prompt.messages.empty());
+    const Bytes written = game.league.folder.read("Malm\xC3\xB6.lns");
+    EXPECT_EQ(std::string(written.begin(), written.end()),
+              lineFileText(team, game.session.game.roster, game.session.game.sheet,
+                           game.session.roster.moves));
+    std::ifstream earlierFile(earlier, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlierFile), {}), earlierText)
+        << "the earlier file is left as it was";
+    const LineFileChanges changes = changesSinceLineFile(game.session);
+    EXPECT_EQ(changes.state, LineFileChanges::State::Compared);
+    EXPECT_TRUE(changes.list.empty()) << "the file of the new name is the one compared";
 }
 
 TEST(LoadlinesClick, readsBackWhatWasWritten) {

@@ -76,6 +76,10 @@ public:
     bool mayChangeFolder(const std::filesystem::path& folder) override {
         return inner_.mayChangeFolder(folder);
     }
+    std::optional<std::vector<std::filesystem::path>> namesInFolder(
+        const std::filesystem::path& folder) override {
+        return inner_.namesInFolder(folder);
+    }
     bool flushFolder(const std::filesystem::path& file) override {
         return inner_.flushFolder(file);
     }

@@ -1,5 +1,7 @@
 #include "support/FaultyFileSystem.h"
 
+#include "league/PathText.h"
+
 namespace mur::test {
 namespace {
 
@@ -130,6 +132,17 @@ bool FaultyFileSystem::mayChangeFolder(const std::filesystem::path& folder) {
     }
     lastFailed_ = false;
     return inner_.mayChangeFolder(folder);
+}
+
+std::optional<std::vector<std::filesystem::path>> FaultyFileSystem::namesInFolder(
+    const std::filesystem::path& folder) {
+    if (unlistableFolders_.contains(folder)) {
+        lastFailed_ = true;
+        error_ = "cannot list the folder " + utf8Text(folder) + ": Input/output error";
+        return std::nullopt;
+    }
+    lastFailed_ = false;
+    return inner_.namesInFolder(folder);
 }
 
 bool FaultyFileSystem::flushFolder(const std::filesystem::path& file) {

@@ -44,6 +44,8 @@ public:
     void skipDiskFlushes() { skipsDiskFlushes_ = true; }
     // Looking at `path` fails with an I/O error.
     void failLookingAt(const std::filesystem::path& path) { unreadableNames_.insert(path); }
+    // Listing `folder` fails with an I/O error.
+    void failListing(const std::filesystem::path& folder) { unlistableFolders_.insert(folder); }
     // Runs `action` with the number of each counted operation before it is made, as another
     // program writing at the same time would.
     void beforeOperation(std::function<void(int)> action) { beforeOperation_ = std::move(action); }
@@ -67,6 +69,8 @@ public:
     bool remove(const std::filesystem::path& path) override;
     bool flushFolder(const std::filesystem::path& file) override;
     bool mayChangeFolder(const std::filesystem::path& folder) override;
+    std::optional<std::vector<std::filesystem::path>> namesInFolder(
+        const std::filesystem::path& folder) override;
     std::string lastError() const override;
 
 private:
@@ -80,6 +84,7 @@ private:
     std::set<std::filesystem::path> readOnly_;
     std::set<std::filesystem::path> lockedFolders_;
     std::set<std::filesystem::path> unreadableNames_;
+    std::set<std::filesystem::path> unlistableFolders_;
     std::map<int, std::string> names_;
     std::function<void(int)> beforeOperation_;
     int count_ = 0;

@@ -61,8 +61,8 @@ void SmallLeague::fillLakeside() {
 }
 
 void SmallLeague::writeFiles() const {
-    folder.write("mur1.mur", pro.bytes());
-    folder.write("mur2.mur", farm.bytes());
+    folder.write(proFileName, pro.bytes());
+    folder.write(farmFileName, farm.bytes());
 }
 
 }  // namespace mur::test

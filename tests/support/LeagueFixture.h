@@ -30,6 +30,9 @@ struct SmallLeague {
     void fillLakeside();
 
     TempFolder folder;
+    // The names writeFiles gives the pro and the farm file; a copy from Windows may have others.
+    std::string proFileName = "mur1.mur";
+    std::string farmFileName = "mur2.mur";
     build::LeagueFileBuilder pro;
     build::LeagueFileBuilder farm;
 };

@@ -1,5 +1,6 @@
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -52,6 +53,22 @@ void TempFolder::write(const std::string& name, const std::string& text) const {
 Bytes TempFolder::read(const std::string& name) const {
     std::ifstream in(*this / name, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> TempFolder::names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+        names.push_back(utf8Text(entry.path().filename()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool TempFolder::tellsCaseApart() const {
+    write("case probe", std::string());
+    const bool apart = !std::filesystem::exists(*this / "CASE PROBE");
+    std::filesystem::remove(*this / "case probe");
+    return apart;
 }
 
 }  // namespace mur::test

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "league/FileSystem.h"
 
@@ -23,6 +24,10 @@ public:
     void write(const std::string& name, const Bytes& data) const;
     void write(const std::string& name, const std::string& text) const;
     Bytes read(const std::string& name) const;
+    // The names of everything in the folder, as UTF-8, in byte order.
+    std::vector<std::string> names() const;
+    // Whether two names that differ in case alone are two files here; not on Windows.
+    bool tellsCaseApart() const;
 
 private:
     std::filesystem::path path_;

@@ -29,7 +29,7 @@ constexpr int kG = 4;
 constexpr int kD = 3;
 
 std::string fileName(LeagueFile file) {
-    return leagueFilePathsIn(".")[static_cast<std::size_t>(file)].filename().string();
+    return std::string(kLeagueFileNames[static_cast<std::size_t>(file)]);
 }
 
 void writeDemoLeague(const test::TempFolder& folder) {

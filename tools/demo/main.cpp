@@ -110,8 +110,8 @@ bool refuseToOverwrite(const std::vector<std::filesystem::path>& paths) {
         std::error_code error;
         const auto status = std::filesystem::symlink_status(path, error);
         if (error && status.type() != std::filesystem::file_type::not_found) {
-            std::cerr << "mur-gm-demo: cannot look at " << mur::utf8Text(path) << ": " << error.message()
-                      << "\n";
+            std::cerr << "mur-gm-demo: cannot look at " << mur::utf8Text(path) << ": "
+                      << error.message() << "\n";
             refused = true;
         } else if (std::filesystem::exists(status)) {
             std::cerr << "mur-gm-demo: " << mur::utf8Text(path) << " already exists\n";
@@ -130,7 +130,8 @@ void write(const std::filesystem::path& path, const mur::Bytes& bytes) {
 }
 
 int run(const Options& options) {
-    const mur::LeagueFilePaths paths = mur::leagueFilePathsIn(*options.folder);
+    const mur::LeagueFilePaths paths =
+        mur::leagueFilePathsIn(mur::realFileSystem(), *options.folder);
     const std::vector<std::filesystem::path> targets =
         options.bigStatsRecords ? std::vector{paths[mur::Statistics]}
                                 : std::vector(paths.begin(), paths.end());

@@ -33,6 +33,17 @@ std::optional<FileStatus> MemoryFileSystem::status(int handle) {
     return status(it->second);
 }
 
+std::optional<std::vector<std::filesystem::path>> MemoryFileSystem::namesInFolder(
+    const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> names;
+    for (const auto& [path, data] : files_) {
+        if (path.parent_path() == folder) {
+            names.push_back(path.filename());
+        }
+    }
+    return names;
+}
+
 int MemoryFileSystem::open(const std::filesystem::path& path, Mode mode) {
     const bool present = files_.contains(path);
     if (mode == Mode::CreateNew ? present : !present) {

@@ -27,6 +27,8 @@ public:
     }
     bool flushFolder(const std::filesystem::path&) override { return true; }
     bool mayChangeFolder(const std::filesystem::path&) override { return true; }
+    std::optional<std::vector<std::filesystem::path>> namesInFolder(
+        const std::filesystem::path& folder) override;
     std::string lastError() const override { return lastError_; }
 
 private:

@@ -1,3 +1,4 @@
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -135,6 +136,28 @@ public:
             return fail("cannot change the folder " + utf8Text(folder));
         }
         return true;
+    }
+
+    std::optional<std::vector<std::filesystem::path>> namesInFolder(
+        const std::filesystem::path& folder) override {
+        DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());
+        if (listing == nullptr) {
+            fail("cannot list the folder " + utf8Text(folder));
+            return std::nullopt;
+        }
+        std::vector<std::filesystem::path> names;
+        // readdir tells its end from its failure only through errno.
+        errno = 0;
+        while (const dirent* entry = ::readdir(listing)) {
+            const std::string_view name = entry->d_name;
+            if (name != "." && name != "..") {
+                names.emplace_back(name);
+            }
+            errno = 0;
+        }
+        const bool complete = errno == 0 || fail("cannot list the folder " + utf8Text(folder));
+        ::closedir(listing);
+        return complete ? std::optional(std::move(names)) : std::nullopt;
     }
 
     std::string lastError() const override { return lastError_; }

@@ -173,6 +173,36 @@ public:
         return true;
     }
 
+    std::optional<std::vector<std::filesystem::path>> namesInFolder(
+        const std::filesystem::path& folder) override {
+        WIN32_FIND_DATAW found{};
+        const std::filesystem::path pattern =
+            (folder.empty() ? std::filesystem::path(".") : folder) / L"*";
+        const HANDLE listing = FindFirstFileW(pattern.c_str(), &found);
+        if (listing == INVALID_HANDLE_VALUE) {
+            const DWORD error = GetLastError();
+            if (error == ERROR_FILE_NOT_FOUND) {
+                return std::vector<std::filesystem::path>{};  // an empty drive has no "." either
+            }
+            fail("cannot list the folder " + utf8Text(folder), error);
+            return std::nullopt;
+        }
+        std::vector<std::filesystem::path> names;
+        do {
+            const std::wstring_view name = found.cFileName;
+            if (name != L"." && name != L"..") {
+                names.emplace_back(name);
+            }
+        } while (FindNextFileW(listing, &found));
+        const DWORD error = GetLastError();
+        FindClose(listing);
+        if (error != ERROR_NO_MORE_FILES) {
+            fail("cannot list the folder " + utf8Text(folder), error);
+            return std::nullopt;
+        }
+        return names;
+    }
+
     std::string lastError() const override { return lastError_; }
 
 private:

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "league/LeagueFiles.h"
+#include "league/PathText.h"
+#include "league/TextFields.h"
+#include "lines/GameChanges.h"
+#include "lines/LineFile.h"
+#include "lines/LineFileActions.h"
+#include "session/LeagueFolders.h"
+#include "session/SessionActions.h"
+#include "support/FaultyFileSystem.h"
+#include "support/GameFixture.h"
+#include "support/TransferFixture.h"
+
+namespace mur {
+namespace {
+
+using Names = std::vector<std::string>;
+
+// The name pathInAnyCase finds for `wanted` in a folder holding `present`, as UTF-8.
+std::string foundName(const Names& present, const std::string& wanted, bool listingFails = false) {
+    const test::TempFolder folder;
+    for (const std::string& name : present) {
+        folder.write(name, std::string("x"));
+    }
+    test::FaultyFileSystem fs;
+    if (listingFails) {
+        fs.failListing(folder.path());
+    }
+    const auto path = pathInAnyCase(fs, folder.path(), pathFromUtf8(wanted));
+    EXPECT_EQ(path.parent_path(), folder.path());
+    return utf8Text(path.filename());
+}
+
+TEST(PathInAnyCase, findsAFileWhoseNameDiffersInAsciiCaseAlone) {
+    struct Case {
+        Names present;
+        std::string wanted;
+        std::string found;
+        bool listingFails = false;
+    };
+    const std::vector<Case> cases = {
+        {{}, "mur1.mur", "mur1.mur"},
+        {{"mur1.mur"}, "mur1.mur", "mur1.mur"},
+        {{"MUR1.MUR", "MUR2.MUR"}, "mur1.mur", "MUR1.MUR"},
+        {{"Mur1.Mur"}, "mur1.mur", "Mur1.Mur"},
+        {{"NORTHFIELD.LNS"}, "Northfield.lns", "NORTHFIELD.LNS"},
+        {{"mur1.mur.tmp", "mur10.mur", "xmur1.mur", "mur1"}, "mur1.mur", "mur1.mur"},
+        // Letters beyond ASCII are left to the file system.
+        {{"MALM\xC3\x96.LNS"}, "Malm\xC3\xB6.lns", "Malm\xC3\xB6.lns"},
+        {{"MUR1.MUR"}, "mur1.mur", "mur1.mur", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.found);
+        EXPECT_EQ(foundName(c.present, c.wanted, c.listingFails), c.found);
+    }
+}
+
+TEST(PathInAnyCase, takesTheExactNameElseTheFirstTwinInByteOrder) {
+    if (!test::TempFolder().tellsCaseApart()) {
+        GTEST_SKIP() << "names that differ in case alone are one file on this system";
+    }
+    EXPECT_EQ(foundName({"MUR1.MUR", "mur1.mur", "Mur1.mur"}, "mur1.mur"), "mur1.mur");
+    EXPECT_EQ(foundName({"mUR1.MUR", "Mur1.mur", "MUR1.MUR"}, "mur1.mur"), "MUR1.MUR");
+    EXPECT_EQ(foundName({"lakeside.lns", "Lakeside.LNS"}, "Lakeside.lns"), "Lakeside.LNS");
+}
+
+TEST(LeagueFromWindows, opensInCapitalsAndAMoveWritesIntoTheFilesAsNamed) {
+    test::NorthfieldTransfer t;
+    t.league->proFileName = "MUR1.MUR";
+    t.league->farmFileName = "MUR2.MUR";
+    t.league->folder.write("MUR1.MUR", t.league->pro.bytes());
+    EXPECT_TRUE(holdsLeague(realFileSystem(), t.league->folder.path()));
+    t.league->folder.write("MUR3.MUR", std::string("statistics"));
+    t.league->folder.write("MUR4.MUR", std::string("simulator lines"));
+    t.open();
+    const Names files = {"MUR1.MUR", "MUR2.MUR", "MUR3.MUR", "MUR4.MUR"};
+    for (std::size_t file = 0; file < files.size(); ++file) {
+        EXPECT_EQ(utf8Text(t.session->leagueFilePaths[file].filename()), files[file]);
+    }
+    EXPECT_EQ(textBeforeNul(t.slot(Pro, 0).playerName), "Alan Centre");
+    const Bytes pro = t.league->folder.read("MUR1.MUR");
+    const Bytes farm = t.league->folder.read("MUR2.MUR");
+
+    t.click(TransferKind::SendDown, 0);
+
+    EXPECT_TRUE(t.prompt.messages.empty()) << t.prompt.messages.front();
+    EXPECT_EQ(t.session->roster.moves.entries.size(), 1U);
+    EXPECT_NE(t.league->folder.read("MUR1.MUR"), pro);
+    EXPECT_NE(t.league->folder.read("MUR2.MUR"), farm);
+    EXPECT_EQ(t.league->folder.names(), files) << "no second file in small letters";
+}
+
+TEST(LeagueFromWindows, aLineFileInCapitalsIsLoadedComparedAndReplacedInPlace) {
+    test::CompleteLakesideGame game;
+    const std::string written = lineFileText("Lakeside", game.session.game.roster,
+                                             game.session.game.sheet, game.session.roster.moves);
+    game.league.folder.write("LAKESIDE.LNS", written);
+    const auto dressed = game.dressed();
+    chooseTeam(game.session, game.prompt, test::LakesideGame::kTeam);
+
+    loadTeamLineFile(game.session, game.prompt);
+    EXPECT_EQ(game.session.status.text, "Loaded 20 players and the lines of Lakeside.lns");
+    EXPECT_EQ(game.dressed(), dressed);
+    EXPECT_EQ(changesSinceLineFile(game.session).state, LineFileChanges::State::Compared);
+
+    game.session.game.sheet.startingGoalie() = 30;
+    writeTeamLineFile(game.session, game.prompt);
+
+    EXPECT_TRUE(game.prompt.messages.empty()) << game.prompt.messages.front();
+    const Bytes now = game.league.folder.read("LAKESIDE.LNS");
+    EXPECT_EQ(std::string(now.begin(), now.end()),
+              lineFileText("Lakeside", game.session.game.roster, game.session.game.sheet,
+                           game.session.roster.moves));
+    EXPECT_EQ(game.league.folder.names(), (Names{"LAKESIDE.LNS", "mur1.mur", "mur2.mur"}));
+}
+
+}  // namespace
+}  // namespace mur

@@ -143,8 +143,8 @@ std::string readLineFile(GameSession& session, UserPrompt& prompt) {
     if (file.state == TeamLineFile::State::Missing) {
         prompt.detailedMessage(
             "The are no line-file available",
-            "There is no line file " +
-                utf8Text(leagueFolderPath(session.leagueFolder) / file.fileName) +
+            "There is no line file " + utf8Text(leagueFolderPath(session.leagueFolder) / "") +
+                file.fileName +
                 ". Write it with \"Make line file\" in the Lines window (\"Edit Lines\"), or "
                 "put it into that folder.");
         showRoster(session, session.chosenTeam, Pro);

@@ -6,7 +6,7 @@ namespace mur::test {
 namespace {
 
 std::string label(const std::filesystem::path& path) {
-    return path.filename().string();
+    return utf8Text(path.filename());
 }
 
 }  // namespace
@@ -127,7 +127,7 @@ bool FaultyFileSystem::remove(const std::filesystem::path& path) {
 bool FaultyFileSystem::mayChangeFolder(const std::filesystem::path& folder) {
     if (lockedFolders_.contains(folder)) {
         lastFailed_ = true;
-        error_ = "cannot change the folder " + folder.string() + ": Permission denied";
+        error_ = "cannot change the folder " + utf8Text(folder) + ": Permission denied";
         return false;
     }
     lastFailed_ = false;

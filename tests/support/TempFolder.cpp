@@ -54,4 +54,13 @@ Bytes TempFolder::read(const std::string& name) const {
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+std::map<std::string, Bytes> TempFolder::contents() const {
+    std::map<std::string, Bytes> files;
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+        const std::string name = utf8Text(entry.path().filename());
+        files[name] = entry.is_regular_file() ? read(name) : Bytes{};
+    }
+    return files;
+}
+
 }  // namespace mur::test

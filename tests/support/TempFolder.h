@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "league/FileSystem.h"
@@ -23,6 +24,8 @@ public:
     void write(const std::string& name, const Bytes& data) const;
     void write(const std::string& name, const std::string& text) const;
     Bytes read(const std::string& name) const;
+    // Every file in the folder with its bytes; a folder inside is listed with no bytes.
+    std::map<std::string, Bytes> contents() const;
 
 private:
     std::filesystem::path path_;

@@ -19,6 +19,23 @@ std::string notRemoved(FileSystem& fs, const std::filesystem::path& path) {
     return fileLabel(path) + " could not be removed (" + fs.lastError() + ")";
 }
 
+// Removes what an interrupted save left behind. A name that leads to anything but a file (a
+// folder, or a device such as NUL on Windows) is no leftover of a save: nothing is written
+// there.
+Result<void> removeLeftover(FileSystem& fs, const std::filesystem::path& temporary) {
+    const auto found = lookAt(fs, temporary);
+    if (isMissing(found)) {
+        return {};
+    }
+    if (found && found->kind != FileStatus::Kind::Regular) {
+        return mustBeRegular(*found, temporary);
+    }
+    if (!fs.remove(temporary)) {
+        return fail(notRemoved(fs, temporary) + ", a leftover of an earlier save");
+    }
+    return {};
+}
+
 // A rename would replace even a read-only file, as long as its folder may be written; a file
 // the manager made read-only is kept as it is instead.
 Result<void> mayBeReplaced(FileSystem& fs, const std::filesystem::path& path) {
@@ -178,8 +195,8 @@ Result<void> saveFileAtomically(FileSystem& fs, const std::filesystem::path& pat
                                 const Bytes& data) {
     std::filesystem::path temporary = path;
     temporary += ".tmp";
-    if (!isMissing(lookAt(fs, temporary)) && !fs.remove(temporary)) {
-        return fail(notRemoved(fs, temporary) + ", a leftover of an earlier save");
+    if (Result<void> removed = removeLeftover(fs, temporary); !removed) {
+        return removed;
     }
     if (Result<void> replaceable = mayBeReplaced(fs, path); !replaceable) {
         return replaceable;

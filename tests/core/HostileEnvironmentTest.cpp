@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +26,7 @@
 #include "support/FaultyFileSystem.h"
 #include "support/GameFixture.h"
 #include "support/LeagueFixture.h"
+#include "support/ReadOnly.h"
 #include "support/RecordingPrompt.h"
 #include "support/SystemSupport.h"
 #include "support/TransferFixture.h"
@@ -36,33 +36,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::FaultyFileSystem;
-
-// Makes a file or folder read-only on the disk, and gives it back its rights when it goes so
-// that the temporary folder can be removed.
-class ReadOnly {
-public:
-    explicit ReadOnly(fs::path path) : path_(std::move(path)) {
-        fs::permissions(path_,
-                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                        fs::perm_options::remove);
-    }
-    ~ReadOnly() { fs::permissions(path_, fs::perms::owner_write, fs::perm_options::add); }
-    ReadOnly(const ReadOnly&) = delete;
-    ReadOnly& operator=(const ReadOnly&) = delete;
-
-private:
-    fs::path path_;
-};
-
-// Every file of a folder with its bytes; a folder inside is listed with no bytes.
-std::map<std::string, Bytes> folderContents(const test::TempFolder& folder) {
-    std::map<std::string, Bytes> contents;
-    for (const auto& entry : fs::directory_iterator(folder.path())) {
-        const std::string name = entry.path().filename().string();
-        contents[name] = entry.is_regular_file() ? folder.read(name) : Bytes{};
-    }
-    return contents;
-}
+using test::ReadOnly;
 
 // Northfield (team 0 of the small league) chosen, about to send its pro slot 2 down.
 struct TransferScene : test::NorthfieldTransfer {
@@ -152,20 +126,20 @@ TEST(HostileEnvironment, aTransferTellsWhatStopsItAndLeavesTheFilesAsTheyWere) {
     TransferScene untouched;
     untouched.sendDown();
     ASSERT_TRUE(untouched.prompt.messages.empty());
-    const auto moved = folderContents(untouched.league->folder);
+    const auto moved = untouched.league->folder.contents();
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TransferScene scene;
         c.makeHostile(scene);
-        const auto before = folderContents(scene.league->folder);
+        const auto before = scene.league->folder.contents();
         const auto rosters = scene.rostersInMemory();
 
         scene.sendDown();
 
         if (c.message.empty()) {
             EXPECT_TRUE(scene.prompt.messages.empty());
-            EXPECT_EQ(folderContents(scene.league->folder), moved);
+            EXPECT_EQ(scene.league->folder.contents(), moved);
             EXPECT_EQ(scene.session->roster.moves.entries.size(), 1u);
         } else {
             EXPECT_EQ(scene.prompt.messages, std::vector<std::string>{c.message});
@@ -174,7 +148,7 @@ TEST(HostileEnvironment, aTransferTellsWhatStopsItAndLeavesTheFilesAsTheyWere) {
                 detail.replace(at, 8, scene.league->folder.path().string());
             }
             EXPECT_EQ(scene.prompt.details, std::vector<std::string>{detail});
-            EXPECT_EQ(folderContents(scene.league->folder), before);
+            EXPECT_EQ(scene.league->folder.contents(), before);
             EXPECT_EQ(scene.rostersInMemory(), rosters);
             EXPECT_TRUE(scene.session->roster.moves.entries.empty());
         }
@@ -315,7 +289,7 @@ TEST(HostileEnvironment, aSecondProgramOnTheLeagueOnlyReadsItAndLeavesTheJournal
     const std::vector<SlotEdit> edits = {{folder / "mur2.mur", 0, 24, free, ray},
                                          {folder / "mur1.mur", 0, 2, ray, free}};
     folder.write("mur-gm.journal", moveJournalBytes(edits));
-    const auto before = folderContents(folder);
+    const auto before = folder.contents();
 
     Session second(folder.path());
     test::RecordingPrompt told;
@@ -332,7 +306,7 @@ TEST(HostileEnvironment, aSecondProgramOnTheLeagueOnlyReadsItAndLeavesTheJournal
     ASSERT_FALSE(told.messages.empty());
     EXPECT_EQ(told.messages.front(), reader);
     EXPECT_EQ(std::count(told.messages.begin(), told.messages.end(), reader), 2);
-    EXPECT_EQ(folderContents(folder), before);
+    EXPECT_EQ(folder.contents(), before);
 
     first->session->lock = LeagueLock();  // the first program ends
     Session third(folder.path());
@@ -389,7 +363,7 @@ TEST(HostileEnvironment, makeLineFileTellsWhatStopsItAndKeepsTheEarlierFile) {
         SCOPED_TRACE(c.what);
         LineFileScene scene;
         c.makeHostile(scene);
-        auto expected = folderContents(scene.game.league.folder);
+        auto expected = scene.game.league.folder.contents();
 
         writeTeamLineFile(scene.session, scene.prompt);
 
@@ -403,7 +377,7 @@ TEST(HostileEnvironment, makeLineFileTellsWhatStopsItAndKeepsTheEarlierFile) {
                       std::vector<std::string>{"The line file Lakeside.lns could not be written (" +
                                                c.error + "). Any earlier line file is as it was."});
         }
-        EXPECT_EQ(folderContents(scene.game.league.folder), expected);
+        EXPECT_EQ(scene.game.league.folder.contents(), expected);
         readOnly.clear();
     }
 }

@@ -202,6 +202,55 @@ TEST(LeagueLock, isRemovedWhenItsHolderLetsGoOfTheLeagueAndTakenAgainAfterwards)
     EXPECT_EQ(namesIn(other.folder.path()), leagueFiles);
 }
 
+// The lock of this program keeps a MUR-GM in another process a reader.
+TEST(LeagueLock, anotherProgramOnALeagueThisOneHoldsOnlyReadsIt) {
+    test::SmallLeague league;
+    league.writeFiles();
+    const LeagueLock mine = LeagueLock::take(realFileSystem(), league.folder.path());
+    ASSERT_TRUE(mine.held());
+
+    const auto other = test::startLockHolder(league.folder.path());
+
+    EXPECT_EQ(other->said(),
+              "Another MUR-GM has this league open, so this one only reads it: moves and line "
+              "files are not written.");
+    other->finish();
+    EXPECT_TRUE(fs::exists(league.folder / kLeagueLockName));
+}
+
+// A second MUR-GM is another program: the system's lock stops it as well, and lets go of the
+// league when that program ends, even when it never lets go itself.
+TEST(LeagueLock, aLockHeldByAnotherProgramMakesAReaderUntilThatProgramEnds) {
+    struct Case {
+        const char* what;
+        void (test::LockHolder::*end)();
+        bool lockFileLeft;  // only its holder removes it
+    };
+    const std::vector<Case> cases = {
+        {"the other program lets go and ends", &test::LockHolder::finish, false},
+        {"the other program is killed", &test::LockHolder::kill, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::SmallLeague league;
+        league.writeFiles();
+        const auto other = test::startLockHolder(league.folder.path());
+        ASSERT_EQ(other->said(), "held");
+
+        const LeagueLock reader = LeagueLock::take(realFileSystem(), league.folder.path());
+
+        EXPECT_FALSE(reader.held());
+        EXPECT_EQ(reader.refusal(),
+                  "Another MUR-GM has this league open, so this one only reads it: moves and "
+                  "line files are not written.");
+        ((*other).*c.end)();
+        EXPECT_EQ(fs::exists(league.folder / kLeagueLockName), c.lockFileLeft);
+        EXPECT_TRUE(LeagueLock::take(realFileSystem(), league.folder.path()).held());
+        EXPECT_EQ(namesIn(league.folder.path()),
+                  (std::vector<std::string>{"mur1.mur", "mur2.mur"}));
+    }
+}
+
 TEST(LeagueLock, aFolderThatMayNotBeChangedIsSaidAtStartUpAndAtEveryWrite) {
     test::SmallLeague league;
     league.writeFiles();

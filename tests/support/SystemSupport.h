@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <string>
 
 namespace mur::test {
 
@@ -25,5 +28,38 @@ bool replacesOpenFiles();
 // Gives `path` to a user other than the one the tests run as, where the tests may (root on
 // Linux); does nothing elsewhere.
 void giveToAnotherUser(const std::filesystem::path& path);
+
+// What another program that opens a file lets every other program do with it meanwhile, in
+// Windows' terms; Linux lets every program do everything.
+enum class Sharing { Nothing, ReadWrite, Everything };
+
+// An existing file that another program, the simulator or an editor, holds open for reading
+// and writing; closed when the object goes.
+class OtherProgramFile {
+public:
+    virtual ~OtherProgramFile() = default;
+    virtual bool write(std::uint64_t offset, const std::string& text) = 0;
+};
+
+// Opens `path` as another program that shares it as `sharing` says; nothing when the system
+// refuses.
+std::unique_ptr<OtherProgramFile> openAsOtherProgram(const std::filesystem::path& path,
+                                                     Sharing sharing);
+
+// A second MUR-GM on the league in a folder: the program lock_holder beside the tests, which
+// takes the league's lock, says what came of it and keeps the lock until it is told to end.
+class LockHolder {
+public:
+    // Ends the program at once when it still runs.
+    virtual ~LockHolder() = default;
+    // Its first line: "held", or why it does not hold the lock.
+    virtual const std::string& said() const = 0;
+    // Tells it to let go of the league and waits until it has ended.
+    virtual void finish() = 0;
+    // Ends it at once, as a crash would: it lets go of nothing itself.
+    virtual void kill() = 0;
+};
+
+std::unique_ptr<LockHolder> startLockHolder(const std::filesystem::path& folder);
 
 }  // namespace mur::test

@@ -1,6 +1,5 @@
 #include "support/TempFolder.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -57,10 +56,9 @@ Bytes TempFolder::read(const std::string& name) const {
 
 std::vector<std::string> TempFolder::names() const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-        names.push_back(utf8Text(entry.path().filename()));
+    for (const auto& [name, bytes] : contents()) {
+        names.push_back(name);
     }
-    std::sort(names.begin(), names.end());
     return names;
 }
 
@@ -69,6 +67,15 @@ bool TempFolder::tellsCaseApart() const {
     const bool apart = !std::filesystem::exists(*this / "CASE PROBE");
     std::filesystem::remove(*this / "case probe");
     return apart;
+}
+
+std::map<std::string, Bytes> TempFolder::contents() const {
+    std::map<std::string, Bytes> files;
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+        const std::string name = utf8Text(entry.path().filename());
+        files[name] = entry.is_regular_file() ? read(name) : Bytes{};
+    }
+    return files;
 }
 
 }  // namespace mur::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
     std::vector<std::string> names() const;
     // Whether two names that differ in case alone are two files here; not on Windows.
     bool tellsCaseApart() const;
+    // Every file in the folder with its bytes; a folder inside is listed with no bytes.
+    std::map<std::string, Bytes> contents() const;
 
 private:
     std::filesystem::path path_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "league/FileNames.h"
 #include "league/FileSystem.h"
 #include "league/PathText.h"
 #include "league/windows/WindowsErrors.h"
@@ -43,6 +44,11 @@ FileStatus statusOf(HANDLE file) {
 class WindowsFileSystem final : public FileSystem {
 public:
     std::optional<FileStatus> status(const std::filesystem::path& path) override {
+        // Windows takes such a name as a device in every folder. It is not opened, so that no
+        // console or port is ever touched, and it is told the same whether one is there or not.
+        if (isReservedDeviceName(fileLabel(path))) {
+            return FileStatus{FileStatus::Kind::Device, 0, 0, 0};
+        }
         // Opened for no access at all: only to ask what the name leads to, through links as on
         // Linux. A folder needs the backup flag to be opened.
         const HANDLE file = CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,

@@ -1,8 +1,10 @@
 #include <windows.h>
 
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
+#include "league/PathText.h"
 #include "support/SystemSupport.h"
 
 namespace mur::test {
@@ -43,5 +45,143 @@ bool replacesOpenFiles() {
 }
 
 void giveToAnotherUser(const std::filesystem::path&) {}
+
+namespace {
+
+constexpr DWORD kShareModes[] = {0, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE};
+
+class WindowsOtherProgramFile final : public OtherProgramFile {
+public:
+    explicit WindowsOtherProgramFile(HANDLE file) : file_(file) {}
+    ~WindowsOtherProgramFile() override { CloseHandle(file_); }
+    WindowsOtherProgramFile(const WindowsOtherProgramFile&) = delete;
+    WindowsOtherProgramFile& operator=(const WindowsOtherProgramFile&) = delete;
+
+    bool write(std::uint64_t offset, const std::string& text) override {
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(offset & 0xFFFFFFFFu);
+        at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+        DWORD put = 0;
+        return WriteFile(file_, text.data(), static_cast<DWORD>(text.size()), &put, &at) &&
+               put == text.size();
+    }
+
+private:
+    HANDLE file_;
+};
+
+std::filesystem::path testProgramFolder() {
+    std::wstring name(MAX_PATH, L'\0');
+    name.resize(GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size())));
+    return std::filesystem::path(name).parent_path();
+}
+
+// A pipe whose one end the child inherits.
+struct Pipe {
+    HANDLE read = nullptr;
+    HANDLE write = nullptr;
+};
+
+Pipe inheritedPipe(bool childReads) {
+    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    Pipe pipe;
+    if (!CreatePipe(&pipe.read, &pipe.write, &inherited, 0)) {
+        throw std::runtime_error("cannot make a pipe for lock_holder");
+    }
+    SetHandleInformation(childReads ? pipe.write : pipe.read, HANDLE_FLAG_INHERIT, 0);
+    return pipe;
+}
+
+class WindowsLockHolder final : public LockHolder {
+public:
+    explicit WindowsLockHolder(const std::filesystem::path& folder) {
+        const Pipe input = inheritedPipe(true);
+        const Pipe output = inheritedPipe(false);
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = input.read;
+        startup.hStdOutput = output.write;
+        startup.hStdError = output.write;
+        std::wstring commandLine =
+            L"\"" + (testProgramFolder() / MUR_LOCK_HOLDER).wstring() + L"\"";
+        const BOOL started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0,
+                                            nullptr, nullptr, &startup, &process_);
+        CloseHandle(input.read);
+        CloseHandle(output.write);
+        toChild_ = input.write;
+        fromChild_ = output.read;
+        if (!started) {
+            throw std::runtime_error("cannot start lock_holder");
+        }
+        CloseHandle(process_.hThread);
+        const std::string line = utf8Text(folder) + "\n";
+        DWORD sent = 0;
+        WriteFile(toChild_, line.data(), static_cast<DWORD>(line.size()), &sent, nullptr);
+        said_ = readLine();
+    }
+    ~WindowsLockHolder() override {
+        kill();
+        CloseHandle(fromChild_);
+    }
+    WindowsLockHolder(const WindowsLockHolder&) = delete;
+    WindowsLockHolder& operator=(const WindowsLockHolder&) = delete;
+
+    const std::string& said() const override { return said_; }
+
+    void finish() override { end(false); }
+    void kill() override { end(true); }
+
+private:
+    // Its C runtime ends the line with a carriage return, which is no part of it.
+    std::string readLine() const {
+        std::string line;
+        char c = 0;
+        DWORD got = 0;
+        while (ReadFile(fromChild_, &c, 1, &got, nullptr) && got == 1 && c != '\n') {
+            if (c != '\r') {
+                line += c;
+            }
+        }
+        return line;
+    }
+
+    // Closing its input ends it as well: that is its signal to let go.
+    void end(bool atOnce) {
+        if (process_.hProcess == nullptr) {
+            return;
+        }
+        if (atOnce) {
+            TerminateProcess(process_.hProcess, 1);
+        }
+        CloseHandle(toChild_);
+        WaitForSingleObject(process_.hProcess, INFINITE);
+        CloseHandle(process_.hProcess);
+        process_.hProcess = nullptr;
+    }
+
+    PROCESS_INFORMATION process_{};
+    HANDLE toChild_ = nullptr;
+    HANDLE fromChild_ = nullptr;
+    std::string said_;
+};
+
+}  // namespace
+
+std::unique_ptr<OtherProgramFile> openAsOtherProgram(const std::filesystem::path& path,
+                                                     Sharing sharing) {
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                    kShareModes[static_cast<int>(sharing)], nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return nullptr;
+    }
+    return std::make_unique<WindowsOtherProgramFile>(file);
+}
+
+std::unique_ptr<LockHolder> startLockHolder(const std::filesystem::path& folder) {
+    return std::make_unique<WindowsLockHolder>(folder);
+}
 
 }  // namespace mur::test

@@ -128,8 +128,7 @@ TEST(OpenAnotherLeague, keepsTheOpenLeagueForAFolderWithoutOne) {
         game.prompt.messages,
         std::vector<std::string>{
             "Path error for MUR-League files. Please put League files in same dir as program"});
-    EXPECT_EQ(game.prompt.details.front(),
-              "MUR-GM looked for the pro league file mur1.mur in " + empty.path().string() + ".");
+    EXPECT_EQ(game.prompt.details.front(), test::whereLooked(empty.path()));
     EXPECT_TRUE(game.prompt.discardQuestions.empty()) << "no question before the folder is known";
     EXPECT_EQ(game.session.leagueFolder, game.league.folder.path());
     EXPECT_EQ(game.session.chosenTeam, test::LakesideGame::kTeam);

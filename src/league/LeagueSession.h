@@ -31,6 +31,7 @@ struct LeagueSession {
         directory = std::move(other.directory);
         chosenTeam = other.chosenTeam;
         lock = std::move(other.lock);
+        status = std::move(other.status);
         return *this;
     }
 

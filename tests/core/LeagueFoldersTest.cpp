@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "league/ActionStatus.h"
 #include "league/FileSystem.h"
 #include "league/LeagueLock.h"
 #include "league/PathText.h"
@@ -133,6 +134,18 @@ TEST(OpenAnotherLeague, keepsTheOpenLeagueForAFolderWithoutOne) {
     EXPECT_EQ(game.session.leagueFolder, game.league.folder.path());
     EXPECT_EQ(game.session.chosenTeam, test::LakesideGame::kTeam);
     EXPECT_EQ(gameContent(game.session.game), gameContent(before));
+}
+
+// The status line told what was done in the league left; the one opened has no action yet.
+TEST(OpenAnotherLeague, startsWithAnEmptyStatus) {
+    test::LakesideGame game;
+    test::SmallLeague other;
+    other.writeFiles();
+    for (const std::filesystem::path& folder : {other.folder.path(), game.league.folder.path()}) {
+        tellStatus(game.session.status, "Wrote Lakeside.lns");
+        ASSERT_TRUE(openAnotherLeague(game.session, game.prompt, folder));
+        EXPECT_EQ(game.session.status.line(), "") << folder;
+    }
 }
 
 TEST(OpenAnotherLeague, keepsAnUnsavedGameWhenTheManagerCancels) {

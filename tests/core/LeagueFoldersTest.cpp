@@ -85,40 +85,6 @@ TEST(RecentLeagues, keepAFolderOnceHoweverItWasWritten) {
     EXPECT_EQ(leagueFolderPath("league"), std::filesystem::current_path() / "league");
 }
 
-TEST(LeagueToStartWith, opensTheRememberedLeagueWithoutAQuestion) {
-    test::SmallLeague league;
-    league.writeFiles();
-    QueuedChooser chooser;
-    RecordingPrompt prompt;
-    EXPECT_EQ(leagueToStartWith({league.folder.path(), "/nowhere"}, realFileSystem(), prompt,
-                                chooser.chooser(), "/home/gm"),
-              league.folder.path());
-    EXPECT_TRUE(chooser.starts.empty());
-    EXPECT_TRUE(prompt.messages.empty());
-}
-
-TEST(LeagueToStartWith, asksUntilAFolderHoldsALeagueOrTheManagerCancels) {
-    test::SmallLeague league;
-    league.writeFiles();
-    const TempFolder empty;
-    for (const Paths& recent : {Paths{}, Paths{empty.path()}}) {
-        QueuedChooser chooser;
-        chooser.answers = {empty.path(), league.folder.path()};
-        RecordingPrompt prompt;
-        EXPECT_EQ(
-            leagueToStartWith(recent, realFileSystem(), prompt, chooser.chooser(), "/home/gm"),
-            league.folder.path());
-        EXPECT_EQ(chooser.starts, (Paths{"/home/gm", "/home/gm"}));
-        ASSERT_EQ(prompt.messages.size(), 1U) << "the empty folder is refused once";
-        EXPECT_NE(prompt.details.front().find(empty.path().string()), std::string::npos);
-
-        chooser.answers = {std::nullopt};
-        EXPECT_EQ(
-            leagueToStartWith(recent, realFileSystem(), prompt, chooser.chooser(), "/home/gm"),
-            std::nullopt);
-    }
-}
-
 TEST(OpenAnotherLeague, keepsTheOpenLeagueForAFolderWithoutOne) {
     test::LakesideGame game;
     game.dress({0, 1});

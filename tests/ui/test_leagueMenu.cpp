@@ -256,24 +256,13 @@ private Q_SLOTS:
 
     void theLastLeagueOpensWithoutAQuestionWhileItHoldsOne() {
         const auto league = writtenLeague();
-        test::RecordingPrompt prompt;
-        QueuedChooser chooser;
         ui::storeRecentLeagues({leagueFolderPath(league->folder.path())});
-        QCOMPARE(ui::lastLeagueOrChosen(prompt, chooser.chooser()),
-                 std::optional{leagueFolderPath(league->folder.path())});
-        QVERIFY(chooser.starts.empty());
+        QCOMPARE(ui::lastLeague(), std::optional{leagueFolderPath(league->folder.path())});
 
         std::filesystem::remove(league->folder / "mur1.mur");
-        chooser.answers = {std::nullopt};
-        QCOMPARE(ui::lastLeagueOrChosen(prompt, chooser.chooser()), std::nullopt);
-        QCOMPARE(chooser.starts, std::vector<std::filesystem::path>{ui::homeFolder()});
-        QVERIFY(prompt.messages.empty());
-
+        QCOMPARE(ui::lastLeague(), std::nullopt);
         ui::storeRecentLeagues({});
-        const auto other = writtenLeague();
-        chooser.answers = {other->folder.path()};
-        QCOMPARE(ui::lastLeagueOrChosen(prompt, chooser.chooser()),
-                 std::optional{other->folder.path()});
+        QCOMPARE(ui::lastLeague(), std::nullopt);
     }
 
     // A recent-leagues list of 300,000 folders, as a hand or another program may write it into

@@ -36,7 +36,7 @@ constexpr std::string_view kUsage =
 constexpr std::uint64_t kDefaultTeamPlayers = 40;
 
 struct Options {
-    std::uint64_t seed = 1;
+    std::uint64_t seed = mur::build::kDefaultDemoSeed;
     bool force = false;
     bool help = false;
     std::optional<std::uint64_t> bigStatsRecords;
@@ -110,8 +110,8 @@ bool refuseToOverwrite(const std::vector<std::filesystem::path>& paths) {
         std::error_code error;
         const auto status = std::filesystem::symlink_status(path, error);
         if (error && status.type() != std::filesystem::file_type::not_found) {
-            std::cerr << "mur-gm-demo: cannot look at " << mur::utf8Text(path) << ": " << error.message()
-                      << "\n";
+            std::cerr << "mur-gm-demo: cannot look at " << mur::utf8Text(path) << ": "
+                      << error.message() << "\n";
             refused = true;
         } else if (std::filesystem::exists(status)) {
             std::cerr << "mur-gm-demo: " << mur::utf8Text(path) << " already exists\n";

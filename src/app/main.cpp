@@ -20,7 +20,7 @@ constexpr std::string_view kUsage =
     "usage: mur-gm [LEAGUE_FOLDER | --last-league]\n"
     "Opens the league files mur1.mur to mur4.mur of LEAGUE_FOLDER (default: the current\n"
     "folder) for the general manager of one team.\n"
-    "  --last-league  open the league used last, or ask for its folder\n"
+    "  --last-league  open the league used last, or welcome you to another\n"
     "  --help         show this text\n"
     "  --version      show the version\n";
 

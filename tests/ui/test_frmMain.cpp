@@ -1,8 +1,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -17,6 +19,7 @@
 #include "session/Session.h"
 #include "support/LeagueFixture.h"
 #include "ui/Widgets.h"
+#include "ui/frmAbout.h"
 #include "ui/frmMain.h"
 #include "ui/frmStatistics.h"
 
@@ -427,6 +430,15 @@ private Q_SLOTS:
                  QRect(616, 414, 408, 326));
         QCOMPARE(ui::placedFrame({QPoint(-50, -10), QSize(2000, 900)}, frame, available),
                  available);
+    }
+
+    void aboutShowsTheVersionAndTheLicence() {
+        ui::frmAbout about(nullptr);
+        QCOMPARE(test::child<QLabel>(&about, "lblVersion")->text(),
+                 QStringLiteral("Version 1.1.3"));
+        const QString licence = test::child<QPlainTextEdit>(&about, "txtLicence")->toPlainText();
+        QVERIFY2(licence.startsWith("MIT License\n\nCopyright (c) 2026 The MUR-GM developers\n"),
+                 qPrintable(licence));
     }
 
     void missingProFileEndsBeforeTheWindowShows() {

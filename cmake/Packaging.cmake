@@ -12,9 +12,14 @@ include(GNUInstallDirs)
 set(MUR_APP_ID "org.murgm.MurGM")
 # The day this version was released; set it whenever the version in project() changes.
 set(MUR_RELEASE_DATE "2026-12-13")
-set(MUR_HOMEPAGE_URL "https://mur-gm.example.org"
-    CACHE STRING "Where MUR-GM is published; the AppStream screenshots lie beneath it")
-set(MUR_SCREENSHOT_URL "${MUR_HOMEPAGE_URL}/screenshots")
+# The Debian changelog dates its entry as RFC 2822 does.
+execute_process(COMMAND date -uR -d "${MUR_RELEASE_DATE} 12:00"
+                OUTPUT_VARIABLE MUR_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+# The package's own revision of this version: 1 until the package changes and the program not.
+# The version is then not that of a native Debian package, whose changelog would be named
+# changelog.gz.
+set(MUR_DEBIAN_REVISION 1)
 set(MUR_MAINTAINER "The MUR-GM developers <mur-gm@example.org>"
     CACHE STRING "Maintainer of the Debian package")
 set(MUR_ICON_SIZES 16 32 48 64 128 256)
@@ -43,6 +48,22 @@ foreach(size ${MUR_ICON_SIZES})
           RENAME ${MUR_APP_ID}.png)
 endforeach()
 
+# The licence in the machine-readable form Debian reads, and the package's changelog; both
+# where every Debian package keeps them, the changelog gzipped as the manual pages are.
+set(MUR_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/mur-gm)
+install(FILES ${MUR_PACKAGING_SOURCE}/copyright DESTINATION ${MUR_DOC_DIR})
+configure_file(${MUR_PACKAGING_SOURCE}/changelog.Debian.in ${MUR_PACKAGING_BINARY}/changelog.Debian
+               @ONLY)
+add_custom_command(OUTPUT ${MUR_PACKAGING_BINARY}/changelog.Debian.gz
+                   COMMAND gzip -9nkf ${MUR_PACKAGING_BINARY}/changelog.Debian
+                   DEPENDS ${MUR_PACKAGING_BINARY}/changelog.Debian
+                   COMMENT "Compressing the Debian changelog")
+add_custom_target(mur-gm-changelog ALL DEPENDS ${MUR_PACKAGING_BINARY}/changelog.Debian.gz)
+install(FILES ${MUR_PACKAGING_BINARY}/changelog.Debian.gz DESTINATION ${MUR_DOC_DIR})
+# What lintian reports that is no fault of this package, each with its reason.
+install(FILES ${MUR_PACKAGING_SOURCE}/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME mur-gm)
+
 # Manual pages are installed gzipped; -n leaves the name and time out, so the same page always
 # gives the same bytes.
 set(MUR_MAN_PAGES)
@@ -69,19 +90,22 @@ every game situation and writes the line file he hands in, and reads the
 statistics. mur-gm-demo writes a league of invented teams and players to try
 it on.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${MUR_DEBIAN_REVISION})
 # Debian keeps section "games" for programs in /usr/games; desktop menus go by the entry's
 # Categories, which do say Game.
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${MUR_HOMEPAGE_URL}")
 # Dependencies are those of the linked libraries, as dpkg-shlibdeps finds them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
 include(CPack)
 
-if(MUR_BUILD_TESTS)
-  # Packs this build tree (it needs no Release build of its own) and checks the package.
+find_program(MUR_LINTIAN lintian)
+find_program(MUR_APPSTREAMCLI appstreamcli)
+if(MUR_BUILD_TESTS AND MUR_LINTIAN AND MUR_APPSTREAMCLI)
+  # Packs this build tree (it needs no Release build of its own: the hardening is the same in
+  # every optimised build) and checks the package.
   add_test(NAME package
            COMMAND ${PROJECT_SOURCE_DIR}/tests/package.sh ${PROJECT_BINARY_DIR} ${PROJECT_VERSION}
-                   ${MUR_APP_ID} ${PROJECT_SOURCE_DIR})
+                   ${MUR_APP_ID} ${PROJECT_SOURCE_DIR} ${MUR_DEBIAN_REVISION})
   set_tests_properties(package PROPERTIES SKIP_RETURN_CODE 77)
 endif()

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package: packs the given build tree with CPack once, then checks what the package
 # holds and declares, validates its desktop entry and metadata, and runs the programs it unpacks.
-#   tests/package.sh BUILD_FOLDER VERSION APP_ID SOURCE_FOLDER
+#   tests/package.sh BUILD_FOLDER VERSION APP_ID SOURCE_FOLDER DEBIAN_REVISION
 set -u
-build=$1 version=$2 app_id=$3 source=$4
+build=$1 version=$2 app_id=$3 source=$4 package_version=$2-$5
 
 if ! command -v dpkg-deb >/dev/null; then
   echo "SKIPPED: dpkg-deb is not installed, so no Debian package can be made or read here."
@@ -28,7 +28,7 @@ check() {
   fi
 }
 
-deb="$work/out/mur-gm_${version}_$(dpkg --print-architecture).deb"
+deb="$work/out/mur-gm_${package_version}_$(dpkg --print-architecture).deb"
 root="$work/root"
 if ! cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
   [ ! -f "$deb" ]; then
@@ -53,6 +53,8 @@ expected_files() {
   done
   echo /usr/share/man/man1/mur-gm.1.gz
   echo /usr/share/man/man1/mur-gm-demo.1.gz
+  echo /usr/share/doc/mur-gm/copyright
+  echo /usr/share/doc/mur-gm/changelog.Debian.gz
 }
 
 holds_every_file() {
@@ -72,7 +74,7 @@ info_field() {
 }
 
 declares_name_and_version() {
-  [ "$(info_field Package)" = mur-gm ] && [ "$(info_field Version)" = "$version" ] &&
+  [ "$(info_field Package)" = mur-gm ] && [ "$(info_field Version)" = "$package_version" ] &&
     [ "$(info_field Architecture)" = "$(dpkg --print-architecture)" ] ||
     { cat "$work/info"; return 1; }
 }
@@ -108,18 +110,14 @@ metainfo_names_this_release_and_entry() {
   file=$(metainfo)
   grep -q "<release version=\"$version\" date=\"[0-9-]*\"/>" "$file" &&
     grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$file" &&
-    grep -q '<screenshot type="default">' "$file" && grep -q "<id>$app_id</id>" "$file" ||
+    grep -q "<id>$app_id</id>" "$file" ||
     { cat "$file"; return 1; }
 }
 
-# The metadata shows the pictures that tools/screenshots keeps in docs/screenshots.
-screenshots_are_the_projects_own() {
-  local images
-  images=$(sed -n 's|.*<image>.*/\([^/]*\)</image>.*|\1|p' "$(metainfo)")
-  [ -n "$images" ] || { echo "no screenshot image"; return 1; }
-  for image in $images; do
-    [ -f "$source/docs/screenshots/$image" ] || { echo "docs/screenshots has no $image"; return 1; }
-  done
+# MUR-GM has no web address of its own yet, so the metadata names none: neither a home page nor
+# screenshots, which AppStream takes only from the web, and no stand-in address either.
+metainfo_names_no_made_up_address() {
+  ! grep -n -e 'example\.' -e '<url' -e '<image' "$(metainfo)"
 }
 
 # Every PNG has the size of the folder it lies in, and shows what the SVG shows at that size.
@@ -170,10 +168,11 @@ check "the desktop entry is valid" desktop-file-validate "$(desktop_entry)"
 check "the desktop entry starts the last league with our icon" desktop_entry_starts_the_last_league
 check "the AppStream metadata is valid" appstreamcli validate --no-net "$(metainfo)"
 check "the AppStream metadata names this release" metainfo_names_this_release_and_entry
-check "the AppStream screenshots are the project's own" screenshots_are_the_projects_own
+check "the AppStream metadata names no made-up address" metainfo_names_no_made_up_address
 check "the icons match the emblem" icons_match_the_emblem
 check "the manual page of mur-gm" man_page_formats_cleanly mur-gm
 check "the manual page of mur-gm-demo" man_page_formats_cleanly mur-gm-demo
+check "lintian finds no error and no warning" lintian --fail-on error,warning "$deb"
 check "the unpacked mur-gm prints its version" prints_its_version
 check "the unpacked mur-gm-demo writes a league" demo_writes_a_league
 

@@ -3,13 +3,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "league/FileSystem.h"
 #include "session/Session.h"
 #include "ui/DialogPrompt.h"
 #include "ui/LeagueSettings.h"
 #include "ui/frmMain.h"
+#include "ui/frmWelcome.h"
 
 namespace {
 
@@ -17,7 +20,7 @@ constexpr std::string_view kUsage =
     "usage: mur-gm [LEAGUE_FOLDER | --last-league]\n"
     "Opens the league files mur1.mur to mur4.mur of LEAGUE_FOLDER (default: the current\n"
     "folder) for the general manager of one team.\n"
-    "  --last-league  open the league used last, or ask for its folder\n"
+    "  --last-league  open the league used last, or welcome you to another\n"
     "  --help         show this text\n"
     "  --version      show the version\n";
 
@@ -73,6 +76,19 @@ int handleArguments(int argc, char** argv, StartOptions& options) {
     return -1;
 }
 
+// The league a start from the desktop opens: the last one used, or the one the manager takes
+// in the welcome window; nothing when he quits there.
+std::optional<std::filesystem::path> leagueToStartWith(mur::ui::DialogPrompt& prompt) {
+    if (auto last = mur::ui::lastLeague()) {
+        return last;
+    }
+    mur::ui::frmWelcome welcome(mur::realFileSystem(), prompt, mur::ui::demoLeagueFolder());
+    prompt.setOwner(&welcome);
+    welcome.exec();
+    prompt.setOwner(nullptr);
+    return welcome.league();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,12 +109,11 @@ int main(int argc, char** argv) {
     app.setWindowIcon(QIcon(QStringLiteral(":/mur-gm.png")));
     mur::ui::DialogPrompt prompt;
     if (options.lastLeague) {
-        const auto chosen =
-            mur::ui::lastLeagueOrChosen(prompt, mur::ui::dialogFolderChooser(nullptr));
-        if (!chosen) {
+        const auto league = leagueToStartWith(prompt);
+        if (!league) {
             return 0;
         }
-        options.folder = *chosen;
+        options.folder = *league;
     }
     mur::Session session(options.folder);
     mur::ui::frmMain window(session, prompt);

@@ -52,12 +52,12 @@ Result<void> mayBeReplaced(FileSystem& fs, const std::filesystem::path& path) {
     return {};
 }
 
-// Writes and flushes the temporary file and closes it; the failure names the file when the
-// write or flush failed.
-Result<void> writeTemporary(FileSystem& fs, FileHandle file, const std::filesystem::path& temporary,
-                            const Bytes& data) {
+// Writes and flushes a new file and closes it; the failure names the file when the write or
+// flush failed.
+Result<void> writeAndClose(FileSystem& fs, FileHandle file, const std::filesystem::path& path,
+                           const Bytes& data) {
     const bool written = fs.write(file.get(), 0, data) && fs.flush(file.get());
-    const std::string writeError = written ? std::string() : describe(fs, temporary);
+    const std::string writeError = written ? std::string() : describe(fs, path);
     const Result<void> closed = file.closeNow();
     if (!written) {
         return fail(writeError);
@@ -191,6 +191,43 @@ Result<Bytes> readWholeFile(FileSystem& fs, const std::filesystem::path& path,
     return data;
 }
 
+Result<void> makeFolders(FileSystem& fs, const std::filesystem::path& folder) {
+    if (folder.empty()) {
+        return {};
+    }
+    const auto found = lookAt(fs, folder);
+    if (!found) {
+        return fail(found.error());
+    }
+    if (found->kind == FileStatus::Kind::Folder) {
+        return {};
+    }
+    if (found->kind != FileStatus::Kind::Missing) {
+        return fail(utf8Text(folder) + " is not a folder");
+    }
+    if (folder.parent_path() != folder) {
+        if (Result<void> above = makeFolders(fs, folder.parent_path()); !above) {
+            return above;
+        }
+    }
+    if (!fs.makeFolder(folder)) {
+        return fail(fs.lastError());
+    }
+    return {};
+}
+
+Result<void> writeNewFile(FileSystem& fs, const std::filesystem::path& path, const Bytes& data) {
+    auto file = openFile(fs, path, FileSystem::Mode::CreateNew);
+    if (!file) {
+        return fail(file.error());
+    }
+    Result<void> written = writeAndClose(fs, std::move(*file), path, data);
+    if (!written && !fs.remove(path)) {
+        return fail(written.error() + "; " + notRemoved(fs, path));
+    }
+    return written;
+}
+
 Result<void> saveFileAtomically(FileSystem& fs, const std::filesystem::path& path,
                                 const Bytes& data) {
     std::filesystem::path temporary = path;
@@ -205,7 +242,7 @@ Result<void> saveFileAtomically(FileSystem& fs, const std::filesystem::path& pat
     if (!file) {
         return fail(file.error());
     }
-    const Result<void> written = writeTemporary(fs, std::move(*file), temporary, data);
+    const Result<void> written = writeAndClose(fs, std::move(*file), temporary, data);
     if (written && fs.rename(temporary, path)) {
         if (!fs.flushFolder(path)) {
             return fail(fileLabel(path) + " was replaced, but its folder could not be flushed " +

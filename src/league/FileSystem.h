@@ -53,6 +53,8 @@ public:
     virtual bool remove(const std::filesystem::path& path) = 0;
     // Pushes the folder entry of `file`, after a rename, to the disk itself.
     virtual bool flushFolder(const std::filesystem::path& file) = 0;
+    // Makes the folder `folder` in a folder that is there.
+    virtual bool makeFolder(const std::filesystem::path& folder) = 0;
     // Whether this user may make, rename and remove files in `folder`.
     virtual bool mayChangeFolder(const std::filesystem::path& folder) = 0;
     // The names of everything in `folder` but "." and ".."; nothing when it cannot be listed.
@@ -146,6 +148,14 @@ Result<Bytes> readWholeFile(FileSystem& fs, const std::filesystem::path& path,
 Result<void> readFileInPieces(FileSystem& fs, const std::filesystem::path& path,
                               std::uint64_t length, std::size_t pieceSize,
                               const std::function<bool(std::span<const std::uint8_t>)>& take);
+
+// Makes `folder` and each missing folder above it; fails with a sentence when a name on the way
+// leads to something else than a folder, or a folder cannot be made.
+Result<void> makeFolders(FileSystem& fs, const std::filesystem::path& folder);
+
+// Writes `data` into a new file `path`, flushed and closed. It never replaces a file: it fails
+// when a file of that name is there. A new file that cannot be written whole is removed again.
+Result<void> writeNewFile(FileSystem& fs, const std::filesystem::path& path, const Bytes& data);
 
 // Replaces `path` by `data` without ever leaving a half-written file: the data goes to a
 // temporary file in the same folder, is flushed and closed, the temporary file is renamed over

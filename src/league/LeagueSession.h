@@ -33,6 +33,7 @@ struct LeagueSession {
         directory = std::move(other.directory);
         chosenTeam = other.chosenTeam;
         lock = std::move(other.lock);
+        status = std::move(other.status);
         return *this;
     }
 

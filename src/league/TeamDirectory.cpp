@@ -34,6 +34,17 @@ std::string tooShortMessage(std::uint64_t size) {
            std::to_string(league::kFileSize) + ". Please put League files in same dir as program";
 }
 
+// Beneath every refusal of a league folder: where MUR-GM looked, as a whole path, since "." says
+// nothing to a manager who started it from a shell, and the two ways to the right folder. The
+// menu path is in plain ASCII because the message boxes read the core's texts as the league
+// files' character set.
+std::string whereLooked(const std::filesystem::path& folder) {
+    return "MUR-GM looked for the pro league file mur1.mur in " +
+           utf8Text(leagueFolderPath(folder)) +
+           ". Open the folder that holds the league files (League > Open league folder...), or "
+           "start MUR-GM with that folder as its argument.";
+}
+
 void fillDirectory(TeamDirectory& directory, const Bytes& file) {
     directory = TeamDirectory{};
     std::size_t e = 0;
@@ -54,8 +65,7 @@ void fillDirectory(TeamDirectory& directory, const Bytes& file) {
 
 bool loadTeamDirectory(LeagueSession& session, UserPrompt& prompt) {
     const auto& path = session.leagueFilePaths[ProLeague];
-    const std::string where =
-        "MUR-GM looked for the pro league file mur1.mur in " + utf8Text(session.leagueFolder) + ".";
+    const std::string where = whereLooked(session.leagueFolder);
     const auto found = lookAt(session.fs, path);
     if (isMissing(found)) {
         prompt.detailedMessage(

@@ -45,18 +45,4 @@ std::string shownFolder(const std::filesystem::path& folder, const std::filesyst
     return utf8Text(relative == "." ? "~" : "~" / relative);
 }
 
-std::optional<std::filesystem::path> leagueToStartWith(
-    const std::vector<std::filesystem::path>& recent, FileSystem& fs, UserPrompt& prompt,
-    const FolderChooser& chooseFolder, const std::filesystem::path& home) {
-    if (!recent.empty() && holdsLeague(fs, recent.front())) {
-        return recent.front();
-    }
-    for (;;) {
-        const auto chosen = chooseFolder(home);
-        if (!chosen || leagueFolderOpens(fs, prompt, *chosen)) {
-            return chosen;
-        }
-    }
-}
-
 }  // namespace mur

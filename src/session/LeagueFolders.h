@@ -40,11 +40,4 @@ std::string shownFolder(const std::filesystem::path& folder, const std::filesyst
 using FolderChooser =
     std::function<std::optional<std::filesystem::path>(const std::filesystem::path& start)>;
 
-// The league a start from the desktop opens: the newest of `recent` when it still holds one,
-// otherwise a folder the manager chooses, asked again while the chosen one holds no league.
-// Nothing when he cancels the question.
-std::optional<std::filesystem::path> leagueToStartWith(
-    const std::vector<std::filesystem::path>& recent, FileSystem& fs, UserPrompt& prompt,
-    const FolderChooser& chooseFolder, const std::filesystem::path& home);
-
 }  // namespace mur

@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 #include <algorithm>
 
 #include "league/FileSystem.h"
+#include "session/Welcome.h"
 #include "ui/LeagueText.h"
 
 namespace mur::ui {
@@ -52,9 +54,13 @@ FolderChooser dialogFolderChooser(QWidget* owner) {
     };
 }
 
-std::optional<std::filesystem::path> lastLeagueOrChosen(UserPrompt& prompt,
-                                                        const FolderChooser& chooseFolder) {
-    return leagueToStartWith(recentLeagues(), realFileSystem(), prompt, chooseFolder, homeFolder());
+std::optional<std::filesystem::path> lastLeague() {
+    return lastLeagueStillThere(recentLeagues(), realFileSystem());
+}
+
+std::filesystem::path demoLeagueFolder() {
+    return toPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)) /
+           "demo-league";
 }
 
 std::filesystem::path homeFolder() {

@@ -22,10 +22,12 @@ void storeRecentLeagues(const std::vector<std::filesystem::path>& folders);
 // The folder question as a folder chooser window owned by `owner`.
 FolderChooser dialogFolderChooser(QWidget* owner);
 
-// The league a start with --last-league opens: the last one used, or one the manager chooses;
-// nothing when he cancels.
-std::optional<std::filesystem::path> lastLeagueOrChosen(UserPrompt& prompt,
-                                                        const FolderChooser& chooseFolder);
+// The league a start with --last-league opens without a question: the last one used, while it
+// still holds a league.
+std::optional<std::filesystem::path> lastLeague();
+
+// Where the welcome window makes the demo league: a folder of MUR-GM's own among the user's data.
+std::filesystem::path demoLeagueFolder();
 
 // The user's home folder, for showing folders beneath it as "~".
 std::filesystem::path homeFolder();

@@ -201,17 +201,20 @@ void letListsShrink(QWidget* window) {
     }
 }
 
-// Moves and sizes a window so that its frame is `frame` cut down to `available`; returns that.
-QRect placeFrameIn(QWidget* window, QRect frame, const QRect& available) {
-    const QMargins margins = frameMargins(window);
+// `frame` cut down to `available` and moved into it.
+QRect clampedFrame(QRect frame, const QRect& available) {
     frame.setSize(frame.size().boundedTo(available.size()));
     frame.moveLeft(
         std::clamp(frame.left(), available.left(), available.right() - frame.width() + 1));
     frame.moveTop(
         std::clamp(frame.top(), available.top(), available.bottom() - frame.height() + 1));
+    return frame;
+}
+
+// Moves and sizes a window so that its frame, `margins` around it, is `frame`.
+void placeFrame(QWidget* window, const QRect& frame, const QMargins& margins) {
     window->resize(frame.marginsRemoved(margins).size().expandedTo(window->minimumSize()));
     window->move(frame.topLeft());
-    return frame;
 }
 
 }  // namespace
@@ -225,18 +228,30 @@ void fitOnScreen(QWidget* window) {
         return;
     }
     const QRect available = screen->availableGeometry();
-    QRect frame(QPoint(), wanted.grownBy(frameMargins(window)));
+    const QMargins margins = frameMargins(window);
+    QRect frame(QPoint(), wanted.grownBy(margins));
     frame.moveCenter(available.center());
-    placeFrameIn(window, frame, available);
+    placeFrame(window, clampedFrame(frame, available), margins);
 }
 
-QRect placeFrameOnScreen(QWidget* window, const QRect& frame) {
-    const QScreen* screen = QGuiApplication::screenAt(frame.center());
-    if (screen == nullptr || frame.isEmpty()) {
-        return {};
+WindowPlacement placementOf(const QRect& frameGeometry, const QRect& geometry) {
+    return {frameGeometry.topLeft(), geometry.size()};
+}
+
+QRect placedFrame(const WindowPlacement& placement, const QMargins& frame, const QRect& available) {
+    return clampedFrame(QRect(placement.frameTopLeft, placement.size.grownBy(frame)), available);
+}
+
+bool restorePlacement(QWidget* window, const WindowPlacement& placement) {
+    const QRect inside(placement.frameTopLeft, placement.size);
+    const QScreen* screen = QGuiApplication::screenAt(inside.center());
+    if (screen == nullptr || inside.isEmpty()) {
+        return false;
     }
     letListsShrink(window);
-    return placeFrameIn(window, frame, screen->availableGeometry());
+    const QMargins margins = frameMargins(window);
+    placeFrame(window, placedFrame(placement, margins, screen->availableGeometry()), margins);
+    return true;
 }
 
 }  // namespace mur::ui

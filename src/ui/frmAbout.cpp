@@ -1,8 +1,10 @@
 #include "ui/frmAbout.h"
 
+#include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -16,6 +18,11 @@ QFrame* separator(QWidget* parent) {
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     return line;
+}
+
+QString licenceText() {
+    QFile file(QStringLiteral(":/LICENSE"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 }  // namespace
@@ -43,7 +50,17 @@ frmAbout::frmAbout(QWidget* owner)
                      "rosters, transfers, the game roster and lines, and the team's statistics."),
                   this);
     auto* credits = makeLabel(QStringLiteral("lblDisclaimer"),
-                              tr("Written by the MUR-GM developers. Built with Qt."), this);
+                              tr("Written by the MUR-GM developers. Built with Qt.\n"
+                                 "Free software under the MIT licence:"),
+                              this);
+    auto* licence = new QPlainTextEdit(licenceText(), this);
+    licence->setObjectName(QStringLiteral("txtLicence"));
+    licence->setAccessibleName(tr("Licence"));
+    licence->setReadOnly(true);
+    licence->setFont(listFont());
+    // Room for the licence's widest line; its height scrolls.
+    licence->setMinimumWidth(licence->fontMetrics().horizontalAdvance(QString(80, u'0')));
+    licence->setFixedHeight(licence->fontMetrics().lineSpacing() * 8);
     auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
@@ -55,7 +72,7 @@ frmAbout::frmAbout(QWidget* owner)
     top->addWidget(icon);
     top->addLayout(heading, 1);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(credits, 1);
+    bottom->addStretch(1);
     bottom->addWidget(ok);
 
     auto* layout = new QVBoxLayout(this);
@@ -63,6 +80,8 @@ frmAbout::frmAbout(QWidget* owner)
     layout->addWidget(separator(this));
     layout->addWidget(description);
     layout->addWidget(separator(this));
+    layout->addWidget(credits);
+    layout->addWidget(licence);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 

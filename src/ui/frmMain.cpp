@@ -17,10 +17,8 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStatusBar>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <utility>
 
 #include "league/UserPrompt.h"
 #include "lines/GameHistory.h"
@@ -455,8 +453,9 @@ const std::array<QString, 4> kPlacementKeys = {
 void frmMain::saveWindowPlacement() const {
     // The placement is kept in twips, 1440 to the inch.
     const double twipsPerPixel = 1440.0 / logicalDpiX();
-    const QRect frame = frameGeometry();
-    const std::array<int, 4> pixels = {frame.left(), frame.top(), frame.width(), frame.height()};
+    const WindowPlacement placement = placementOf(frameGeometry(), geometry());
+    const std::array<int, 4> pixels = {placement.frameTopLeft.x(), placement.frameTopLeft.y(),
+                                       placement.size.width(), placement.size.height()};
     QSettings settings(QStringLiteral("MUR-GM"), QStringLiteral("MUR-GM"));
     settings.beginGroup(QStringLiteral("Settings"));
     for (std::size_t i = 0; i < pixels.size(); ++i) {
@@ -477,24 +476,7 @@ bool frmMain::restoreWindowPlacement() {
         }
         pixels[i] = qRound(twips * pixelsPerTwip);
     }
-    restoredFrame_ =
-        placeFrameOnScreen(this, QRect(pixels[0], pixels[1], pixels[2], pixels[3])).size();
-    return !restoredFrame_.isEmpty();
-}
-
-void frmMain::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (restoredFrame_.isEmpty()) {
-        return;
-    }
-    // The size read back allowed for a guessed frame; once the window system has put the real
-    // one around the window, the whole frame is made as large as it was when it was closed.
-    QTimer::singleShot(0, this, [this, wanted = std::exchange(restoredFrame_, QSize())] {
-        const QSize frame = frameGeometry().size();
-        if (frame != size()) {
-            resize(size() + wanted - frame);
-        }
-    });
+    return restorePlacement(this, {QPoint(pixels[0], pixels[1]), QSize(pixels[2], pixels[3])});
 }
 
 }  // namespace mur::ui

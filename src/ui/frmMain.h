@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QSize>
 #include <array>
 
 #include "session/LeagueFolders.h"
@@ -49,7 +48,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -104,7 +102,6 @@ private:
     QMenu* mnRecent_ = nullptr;
     UndoEntries undo_;
     FolderChooser chooseFolder_;
-    QSize restoredFrame_;  // the frame size read back, until the real frame is known
 };
 
 }  // namespace mur::ui

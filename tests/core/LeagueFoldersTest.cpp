@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "league/ActionStatus.h"
 #include "league/FileSystem.h"
 #include "league/LeagueLock.h"
 #include "league/PathText.h"
@@ -84,40 +85,6 @@ TEST(RecentLeagues, keepAFolderOnceHoweverItWasWritten) {
     EXPECT_EQ(leagueFolderPath("league"), std::filesystem::current_path() / "league");
 }
 
-TEST(LeagueToStartWith, opensTheRememberedLeagueWithoutAQuestion) {
-    test::SmallLeague league;
-    league.writeFiles();
-    QueuedChooser chooser;
-    RecordingPrompt prompt;
-    EXPECT_EQ(leagueToStartWith({league.folder.path(), "/nowhere"}, realFileSystem(), prompt,
-                                chooser.chooser(), "/home/gm"),
-              league.folder.path());
-    EXPECT_TRUE(chooser.starts.empty());
-    EXPECT_TRUE(prompt.messages.empty());
-}
-
-TEST(LeagueToStartWith, asksUntilAFolderHoldsALeagueOrTheManagerCancels) {
-    test::SmallLeague league;
-    league.writeFiles();
-    const TempFolder empty;
-    for (const Paths& recent : {Paths{}, Paths{empty.path()}}) {
-        QueuedChooser chooser;
-        chooser.answers = {empty.path(), league.folder.path()};
-        RecordingPrompt prompt;
-        EXPECT_EQ(
-            leagueToStartWith(recent, realFileSystem(), prompt, chooser.chooser(), "/home/gm"),
-            league.folder.path());
-        EXPECT_EQ(chooser.starts, (Paths{"/home/gm", "/home/gm"}));
-        ASSERT_EQ(prompt.messages.size(), 1U) << "the empty folder is refused once";
-        EXPECT_NE(prompt.details.front().find(empty.path().string()), std::string::npos);
-
-        chooser.answers = {std::nullopt};
-        EXPECT_EQ(
-            leagueToStartWith(recent, realFileSystem(), prompt, chooser.chooser(), "/home/gm"),
-            std::nullopt);
-    }
-}
-
 TEST(OpenAnotherLeague, keepsTheOpenLeagueForAFolderWithoutOne) {
     test::LakesideGame game;
     game.dress({0, 1});
@@ -128,12 +95,23 @@ TEST(OpenAnotherLeague, keepsTheOpenLeagueForAFolderWithoutOne) {
         game.prompt.messages,
         std::vector<std::string>{
             "Path error for MUR-League files. Please put League files in same dir as program"});
-    EXPECT_EQ(game.prompt.details.front(),
-              "MUR-GM looked for the pro league file mur1.mur in " + empty.path().string() + ".");
+    EXPECT_EQ(game.prompt.details.front(), test::whereLooked(empty.path()));
     EXPECT_TRUE(game.prompt.discardQuestions.empty()) << "no question before the folder is known";
     EXPECT_EQ(game.session.leagueFolder, game.league.folder.path());
     EXPECT_EQ(game.session.chosenTeam, test::LakesideGame::kTeam);
     EXPECT_EQ(gameContent(game.session.game), gameContent(before));
+}
+
+// The status line told what was done in the league left; the one opened has no action yet.
+TEST(OpenAnotherLeague, startsWithAnEmptyStatus) {
+    test::LakesideGame game;
+    test::SmallLeague other;
+    other.writeFiles();
+    for (const std::filesystem::path& folder : {other.folder.path(), game.league.folder.path()}) {
+        tellStatus(game.session.status, "Wrote Lakeside.lns");
+        ASSERT_TRUE(openAnotherLeague(game.session, game.prompt, folder));
+        EXPECT_EQ(game.session.status.line(), "") << folder;
+    }
 }
 
 TEST(OpenAnotherLeague, keepsAnUnsavedGameWhenTheManagerCancels) {

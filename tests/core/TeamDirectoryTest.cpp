@@ -118,13 +118,26 @@ TEST(TeamDirectory, refusesAMissingOrShortProFileWithoutTouchingIt) {
         RecordingPrompt prompt;
         EXPECT_FALSE(loadTeamDirectory(session, prompt));
         EXPECT_EQ(prompt.messages, std::vector<std::string>{c.message});
-        EXPECT_EQ(prompt.details, std::vector<std::string>{"MUR-GM looked for the pro league file "
-                                                           "mur1.mur in " +
-                                                           folder.path().string() + "."});
+        EXPECT_EQ(prompt.details, std::vector<std::string>{test::whereLooked(folder.path())});
         EXPECT_EQ(std::filesystem::exists(folder / "mur1.mur"), c.size > 0);
         if (c.size > 0) {
             EXPECT_EQ(folder.read("mur1.mur"), original);
         }
+    }
+}
+
+// A start from a shell looks in "."; the manager reads the folder that means, whole.
+TEST(TeamDirectory, namesTheFolderItLookedInAsAWholePath) {
+    const TempFolder folder;
+    const std::filesystem::path relative =
+        folder.path().lexically_relative(std::filesystem::current_path());
+    for (const std::filesystem::path& spelling :
+         {relative, relative / ".", folder / "sub" / "..", folder.path() / ""}) {
+        Session session(spelling);
+        RecordingPrompt prompt;
+        EXPECT_FALSE(loadTeamDirectory(session, prompt));
+        EXPECT_EQ(prompt.details, std::vector<std::string>{test::whereLooked(folder.path())})
+            << spelling;
     }
 }
 

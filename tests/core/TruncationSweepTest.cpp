@@ -73,6 +73,9 @@ public:
         return inner_.rename(from, to);
     }
     bool remove(const std::filesystem::path& path) override { return inner_.remove(path); }
+    bool makeFolder(const std::filesystem::path& folder) override {
+        return inner_.makeFolder(folder);
+    }
     bool mayChangeFolder(const std::filesystem::path& folder) override {
         return inner_.mayChangeFolder(folder);
     }

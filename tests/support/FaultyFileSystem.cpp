@@ -124,6 +124,11 @@ bool FaultyFileSystem::remove(const std::filesystem::path& path) {
     return !injectFault("remove " + label(path)) && !inLockedFolder(path) && inner_.remove(path);
 }
 
+bool FaultyFileSystem::makeFolder(const std::filesystem::path& folder) {
+    return !injectFault("make folder " + label(folder)) && !inLockedFolder(folder) &&
+           inner_.makeFolder(folder);
+}
+
 bool FaultyFileSystem::mayChangeFolder(const std::filesystem::path& folder) {
     if (lockedFolders_.contains(folder)) {
         lastFailed_ = true;

@@ -12,9 +12,10 @@
 namespace mur::test {
 
 // The real file system with faults on demand: counts the operations that can fail (open, read,
-// write, flush, rename, remove, folder flush) and makes the k-th one fail, or every one from
-// the k-th on. Status, close and the folder check are passed through and not counted. Every
-// operation, counted or not, is written to a log, so that a test can check their order.
+// write, flush, rename, remove, folder flush, making a folder) and makes the k-th one fail, or
+// every one from the k-th on. Status, close and the folder check are passed through and not
+// counted. Every operation, counted or not, is written to a log, so that a test can check their
+// order.
 class FaultyFileSystem : public FileSystem {
 public:
     enum class Fault {
@@ -68,6 +69,7 @@ public:
     bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     bool remove(const std::filesystem::path& path) override;
     bool flushFolder(const std::filesystem::path& file) override;
+    bool makeFolder(const std::filesystem::path& folder) override;
     bool mayChangeFolder(const std::filesystem::path& folder) override;
     std::optional<std::vector<std::filesystem::path>> namesInFolder(
         const std::filesystem::path& folder) override;

@@ -65,4 +65,10 @@ void SmallLeague::writeFiles() const {
     folder.write(farmFileName, farm.bytes());
 }
 
+std::string whereLooked(const std::filesystem::path& folder) {
+    return "MUR-GM looked for the pro league file mur1.mur in " + folder.string() +
+           ". Open the folder that holds the league files (League > Open league folder...), or "
+           "start MUR-GM with that folder as its argument.";
+}
+
 }  // namespace mur::test

@@ -1,8 +1,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -16,6 +18,8 @@
 #include "lines/LineFile.h"
 #include "session/Session.h"
 #include "support/LeagueFixture.h"
+#include "ui/Widgets.h"
+#include "ui/frmAbout.h"
 #include "ui/frmMain.h"
 #include "ui/frmStatistics.h"
 
@@ -386,11 +390,55 @@ private Q_SLOTS:
             const double twips = 1440.0 / window.logicalDpiX();
             settings.sync();
             QCOMPARE(settings.value("Settings/MainWidth").toString(),
-                     QString::number(qRound(window.frameGeometry().width() * twips)));
+                     QString::number(qRound(window.width() * twips)));
             for (const char* key : {"MainLeft", "MainTop", "MainHeight"}) {
                 QVERIFY(settings.contains(QStringLiteral("Settings/") + key));
             }
         }
+    }
+
+    // Each start puts the window where the last one closed it, under any frame, also when the
+    // frame guessed before the window is shown is not the one the window system then puts
+    // around it: the placement must not change from start to start.
+    void thePlacementSurvivesStartsUnderAFrame() {
+        const QRect available(0, 0, 1920, 1040);
+        const ui::WindowPlacement closed{QPoint(100, 80), QSize(1280, 558)};
+        struct Frames {
+            QMargins guessed;
+            QMargins real;
+        };
+        for (const Frames& frames : {Frames{QMargins(4, 22, 4, 4), QMargins(6, 29, 6, 6)},
+                                     Frames{QMargins(4, 22, 4, 4), QMargins()},
+                                     Frames{QMargins(1, 1, 1, 1), QMargins(1, 1, 1, 1)}}) {
+            ui::WindowPlacement placement = closed;
+            for (int start = 0; start < 3; ++start) {
+                const QRect frame = ui::placedFrame(placement, frames.guessed, available);
+                // The window system keeps the frame's corner and the size inside that it was
+                // asked for, and puts its own frame around it.
+                const QRect inside(frame.topLeft() + QPoint(frames.real.left(), frames.real.top()),
+                                   frame.marginsRemoved(frames.guessed).size());
+                placement = ui::placementOf(inside.marginsAdded(frames.real), inside);
+            }
+            QCOMPARE(placement, closed);
+        }
+    }
+
+    void aPlacementOffTheScreenIsMovedAndShrunkOntoIt() {
+        const QRect available(0, 0, 1024, 740);
+        const QMargins frame(4, 22, 4, 4);
+        QCOMPARE(ui::placedFrame({QPoint(900, 700), QSize(400, 300)}, frame, available),
+                 QRect(616, 414, 408, 326));
+        QCOMPARE(ui::placedFrame({QPoint(-50, -10), QSize(2000, 900)}, frame, available),
+                 available);
+    }
+
+    void aboutShowsTheVersionAndTheLicence() {
+        ui::frmAbout about(nullptr);
+        QCOMPARE(test::child<QLabel>(&about, "lblVersion")->text(),
+                 QStringLiteral("Version 1.1.3"));
+        const QString licence = test::child<QPlainTextEdit>(&about, "txtLicence")->toPlainText();
+        QVERIFY2(licence.startsWith("MIT License\n\nCopyright (c) 2026 The MUR-GM developers\n"),
+                 qPrintable(licence));
     }
 
     void missingProFileEndsBeforeTheWindowShows() {

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QtTest>
 #include <deque>
 #include <memory>
@@ -168,15 +169,19 @@ private Q_SLOTS:
     }
 
     // The moves of this run are in the league files already; the line file must still report
-    // them after the open league was opened again from the menu.
+    // them after the open league was opened again from the menu, while the status line, which
+    // told the move, starts afresh.
     void reopeningTheOpenLeagueKeepsTheMovesForTheNextLineFile() {
         const auto league = writtenLakesideLeague();
         test::MainWindow main(league->folder.path());
         QVERIFY(main.open());
         sendGaryThirdDown(main);
 
+        QVERIFY(test::statusWithoutTime(main.window).contains("Gary Third"));
+
         main.child<QMenu>("mnRecent")->aboutToShow();
         main.child<QAction>("mnRecent_0")->trigger();
+        QCOMPARE(main.window.statusBar()->currentMessage(), QString());
         QCOMPARE(main.session.chosenTeam, -1);
         QVERIFY(main.prompt.leaveQuestions.empty());
         main.chooseTeam(kLakeside);
@@ -251,24 +256,13 @@ private Q_SLOTS:
 
     void theLastLeagueOpensWithoutAQuestionWhileItHoldsOne() {
         const auto league = writtenLeague();
-        test::RecordingPrompt prompt;
-        QueuedChooser chooser;
         ui::storeRecentLeagues({leagueFolderPath(league->folder.path())});
-        QCOMPARE(ui::lastLeagueOrChosen(prompt, chooser.chooser()),
-                 std::optional{leagueFolderPath(league->folder.path())});
-        QVERIFY(chooser.starts.empty());
+        QCOMPARE(ui::lastLeague(), std::optional{leagueFolderPath(league->folder.path())});
 
         std::filesystem::remove(league->folder / "mur1.mur");
-        chooser.answers = {std::nullopt};
-        QCOMPARE(ui::lastLeagueOrChosen(prompt, chooser.chooser()), std::nullopt);
-        QCOMPARE(chooser.starts, std::vector<std::filesystem::path>{ui::homeFolder()});
-        QVERIFY(prompt.messages.empty());
-
+        QCOMPARE(ui::lastLeague(), std::nullopt);
         ui::storeRecentLeagues({});
-        const auto other = writtenLeague();
-        chooser.answers = {other->folder.path()};
-        QCOMPARE(ui::lastLeagueOrChosen(prompt, chooser.chooser()),
-                 std::optional{other->folder.path()});
+        QCOMPARE(ui::lastLeague(), std::nullopt);
     }
 
     // A recent-leagues list of 300,000 folders, as a hand or another program may write it into

@@ -36,7 +36,7 @@ constexpr std::string_view kUsage =
 constexpr std::uint64_t kDefaultTeamPlayers = 40;
 
 struct Options {
-    std::uint64_t seed = 1;
+    std::uint64_t seed = mur::build::kDefaultDemoSeed;
     bool force = false;
     bool help = false;
     std::optional<std::uint64_t> bigStatsRecords;

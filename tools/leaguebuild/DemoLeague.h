@@ -12,6 +12,10 @@ namespace mur::build {
 // The four files of a league, indexed by LeagueFile, each exactly as it lies on the disk.
 using LeagueFileSet = std::array<Bytes, 4>;
 
+// The seed of the demo league that mur-gm-demo writes unless told another, and that MUR-GM's
+// welcome window makes.
+inline constexpr std::uint64_t kDefaultDemoSeed = 1;
+
 // Builds a whole fictional league from `seed`; the same seed always gives the same bytes.
 // mur1.mur and mur2.mur hold 14 teams with coaches, full pro rosters (22 to 25 players, of
 // whom 20 healthy ones with 3 C, 3 L, 3 R, 6 D and 2 G can always be dressed; 24 at most on

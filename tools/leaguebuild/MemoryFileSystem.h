@@ -26,6 +26,8 @@ public:
         return files_.erase(path) == 1;
     }
     bool flushFolder(const std::filesystem::path&) override { return true; }
+    // Its files need no folders.
+    bool makeFolder(const std::filesystem::path&) override { return true; }
     bool mayChangeFolder(const std::filesystem::path&) override { return true; }
     std::optional<std::vector<std::filesystem::path>> namesInFolder(
         const std::filesystem::path& folder) override;

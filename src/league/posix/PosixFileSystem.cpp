@@ -131,6 +131,13 @@ public:
         return flushed;
     }
 
+    bool makeFolder(const std::filesystem::path& folder) override {
+        if (::mkdir(folder.c_str(), 0755) != 0) {
+            return fail("cannot make the folder " + utf8Text(folder));
+        }
+        return true;
+    }
+
     bool mayChangeFolder(const std::filesystem::path& folder) override {
         if (::access(folder.c_str(), W_OK | X_OK) != 0) {
             return fail("cannot change the folder " + utf8Text(folder));

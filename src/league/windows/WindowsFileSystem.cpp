@@ -169,6 +169,13 @@ public:
     // Windows offers no flush of a folder entry; the rename above is written through instead.
     bool flushFolder(const std::filesystem::path&) override { return true; }
 
+    bool makeFolder(const std::filesystem::path& folder) override {
+        if (!CreateDirectoryW(folder.c_str(), nullptr)) {
+            return fail("cannot make the folder " + utf8Text(folder), GetLastError());
+        }
+        return true;
+    }
+
     // Windows tells the right to make files in a folder only by trying; the lock file made
     // right after this is that try, and its refusal says why.
     bool mayChangeFolder(const std::filesystem::path& folder) override {

@@ -12,10 +12,9 @@ namespace {
 // that cannot be told, which the first write then says.
 std::vector<std::string> leagueFilesIn(FileSystem& fs, const std::filesystem::path& folder) {
     std::vector<std::string> found;
-    const LeagueFilePaths paths = leagueFilePathsIn(folder);
-    for (std::size_t f = 0; f < paths.size(); ++f) {
-        if (!isMissing(lookAt(fs, paths[f]))) {
-            found.emplace_back(kLeagueFileNames[f]);
+    for (const std::filesystem::path& path : leagueFilePathsIn(fs, folder)) {
+        if (!isMissing(lookAt(fs, path))) {
+            found.push_back(utf8Text(path.filename()));
         }
     }
     return found;
@@ -33,7 +32,7 @@ std::string joined(const std::vector<std::string>& names) {
 // is as it was and the next try starts afresh.
 Result<void> writeLeague(FileSystem& fs, const std::filesystem::path& folder,
                          const std::array<Bytes, 4>& league) {
-    const LeagueFilePaths paths = leagueFilePathsIn(folder);
+    const LeagueFilePaths paths = leagueFilePathsIn(fs, folder);
     for (std::size_t f = 0; f < paths.size(); ++f) {
         if (Result<void> written = writeNewFile(fs, paths[f], league[f]); !written) {
             for (std::size_t w = 0; w < f; ++w) {

@@ -131,8 +131,12 @@ TEST(TeamDirectory, namesTheFolderItLookedInAsAWholePath) {
     const TempFolder folder;
     const std::filesystem::path relative =
         folder.path().lexically_relative(std::filesystem::current_path());
-    for (const std::filesystem::path& spelling :
-         {relative, relative / ".", folder / "sub" / "..", folder.path() / ""}) {
+    std::vector<std::filesystem::path> spellings = {folder / "sub" / "..", folder.path() / ""};
+    // On Windows a folder on another drive than the current one has no relative spelling.
+    if (!relative.empty()) {
+        spellings.insert(spellings.end(), {relative, relative / "."});
+    }
+    for (const std::filesystem::path& spelling : spellings) {
         Session session(spelling);
         RecordingPrompt prompt;
         EXPECT_FALSE(loadTeamDirectory(session, prompt));

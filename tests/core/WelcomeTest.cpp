@@ -9,6 +9,7 @@
 
 #include "league/FileSystem.h"
 #include "league/LeagueFiles.h"
+#include "league/PathText.h"
 #include "support/FaultyFileSystem.h"
 #include "support/LeagueFixture.h"
 #include "support/RecordingPrompt.h"
@@ -54,9 +55,12 @@ TEST(Welcome, saysWhatALeagueFolderIsAndWhereTheDemoLeagueGoes) {
     EXPECT_EQ(texts.open.description, "Choose the folder that holds mur1.mur to mur4.mur.");
     EXPECT_EQ(texts.demo.label, "Try the &demo league");
     EXPECT_EQ(texts.demo.name, "Try the demo league");
-    EXPECT_EQ(texts.demo.description,
-              "Opens a league of invented teams and players in ~/.local/share/MUR-GM/demo-league, "
-              "made the first time.");
+    // "~/.local/share/MUR-GM/demo-league" on Linux, with the system's separators elsewhere.
+    const std::filesystem::path shown =
+        std::filesystem::path("~") / ".local/share/MUR-GM/demo-league";
+    EXPECT_EQ(texts.demo.description, "Opens a league of invented teams and players in " +
+                                          utf8Text(shown.lexically_normal()) +
+                                          ", made the first time.");
     EXPECT_EQ(texts.quit.label, "&Quit");
     EXPECT_EQ(texts.quit.name, "Quit");
 }

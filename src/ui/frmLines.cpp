@@ -104,7 +104,10 @@ QWidget* frmLines::buildSituations() {
         linemark_[static_cast<std::size_t>(s)] = mark;
         connect(button, &QRadioButton::clicked, this, [this, s] { linechoice_click(s); });
         auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | (Qt::Key_1 + s)), this);
-        connect(shortcut, &QShortcut::activated, this, [this, s] { linechoice_click(s); });
+        connect(shortcut, &QShortcut::activated, this, [this, s] {
+            linechoice_click(s);
+            focusFirstBox();
+        });
     }
     layout->addStretch();
     return row;
@@ -301,6 +304,15 @@ int frmLines::markedRow() const {
 void frmLines::linechoice_click(int situation) {
     chooseSituation(session_, situation);
     refreshAll_();
+}
+
+// Alt+1 to Alt+6 take the keyboard user to the work itself: the situation's first place.
+void frmLines::focusFirstBox() {
+    const auto first = std::find_if(roster_.begin(), roster_.end(),
+                                    [](QLineEdit* box) { return box->isEnabled(); });
+    if (first != roster_.end()) {
+        (*first)->setFocus(Qt::ShortcutFocusReason);
+    }
 }
 
 void frmLines::roster_click(int box) {

@@ -74,6 +74,7 @@ private:
     void focusBox(int box);
 
     void linechoice_click(int situation);
+    void focusFirstBox();
     void roster_click(int box);
     void goalie_click();
     void box_click(int box);

@@ -121,7 +121,8 @@ std::unique_ptr<QMimeData> carrying(const char* format, int value) {
 class TestFrmLinesWorkbench : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    // The whole team set with the keyboard alone writes the same file as the mouse path.
+    // The whole team set with the keyboard alone writes the same file as the mouse path; Alt+1 to
+    // Alt+6 put the focus on the situation's first place.
     void aTeamSetByKeyboardWritesTheFileTheMouseWrites() {
         DressedLakeside byKeyboard;
         QVERIFY(byKeyboard.open());
@@ -132,7 +133,6 @@ private Q_SLOTS:
                                 Qt::AltModifier);
                 QVERIFY(test::child<QRadioButton>(lines, QStringLiteral("linechoice_%1").arg(s))
                             ->isChecked());
-                QVERIFY(tabTo(lines, box(lines, 0)));
                 for (int k = 0; k < kLineBoxes; ++k) {
                     if (lineBoxExists(s, k)) {
                         QVERIFY2(box(lines, k)->hasFocus(), qPrintable(QString::number(k)));

@@ -1,13 +1,15 @@
 #include <QApplication>
 #include <QIcon>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/Platform.h"
 #include "league/FileSystem.h"
+#include "league/PathText.h"
 #include "session/Session.h"
 #include "ui/DialogPrompt.h"
 #include "ui/LeagueSettings.h"
@@ -24,16 +26,6 @@ constexpr std::string_view kUsage =
     "  --help         show this text\n"
     "  --version      show the version\n";
 
-bool hasDisplay() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char* value = std::getenv(name);
-        if (value != nullptr && *value != '\0') {
-            return true;
-        }
-    }
-    return false;
-}
-
 struct StartOptions {
     std::filesystem::path folder = ".";
     bool lastLeague = false;  // open the league used last instead of `folder`
@@ -41,15 +33,15 @@ struct StartOptions {
 
 // Handles the command line: fills `options`, or returns an exit code when the program should end
 // at once.
-int handleArguments(int argc, char** argv, StartOptions& options) {
-    if (argc > 2) {
+int handleArguments(const std::vector<std::string>& arguments, StartOptions& options) {
+    if (arguments.size() > 1) {
         std::cerr << kUsage;
         return 2;
     }
-    if (argc < 2) {
+    if (arguments.empty()) {
         return -1;
     }
-    const std::string_view argument = argv[1];
+    const std::string_view argument = arguments.front();
     if (argument == "--help" || argument == "-h") {
         std::cout << kUsage;
         return 0;
@@ -66,13 +58,14 @@ int handleArguments(int argc, char** argv, StartOptions& options) {
         std::cerr << "mur-gm: unknown option " << argument << "\n" << kUsage;
         return 2;
     }
+    const std::filesystem::path folder = mur::pathFromUtf8(std::string(argument));
     std::error_code error;
-    if (!std::filesystem::is_directory(argument, error)) {
+    if (!std::filesystem::is_directory(folder, error)) {
         std::cerr << "mur-gm: cannot open the league folder " << argument << ": "
                   << (error ? error.message() : std::string("it is not a folder")) << "\n";
         return 2;
     }
-    options.folder = argument;
+    options.folder = folder;
     return -1;
 }
 
@@ -92,11 +85,12 @@ std::optional<std::filesystem::path> leagueToStartWith(mur::ui::DialogPrompt& pr
 }  // namespace
 
 int main(int argc, char** argv) {
+    mur::app::useStartingConsole();
     StartOptions options;
-    if (const int code = handleArguments(argc, argv, options); code >= 0) {
+    if (const int code = handleArguments(mur::app::utf8Arguments(argc, argv), options); code >= 0) {
         return code;
     }
-    if (!hasDisplay()) {
+    if (!mur::app::hasDisplay()) {
         std::cerr << "mur-gm needs a graphical display, and none was found (DISPLAY is not "
                      "set).\nStart it from a desktop session, or over ssh with X forwarding.\n";
         return 1;

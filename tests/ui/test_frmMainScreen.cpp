@@ -147,6 +147,30 @@ private Q_SLOTS:
         QCOMPARE(rosterbox->height(), rosterBefore.height() + 120);
         QCOMPARE(gamebox->height(), gameBefore.height() + 120);
     }
+
+    // The rows' columns line up only when every character of the lists' font is as wide as any
+    // other, whatever fonts the system has.
+    void theListsColumnsLineUp() {
+        test::SmallLeague league;
+        league.writeFiles();
+        test::MainWindow main(league.folder.path());
+        QVERIFY(main.open());
+        for (const char* name : {"rosterbox", "gamebox"}) {
+            const QFont font = main.child<QListWidget>(name)->font();
+            const QFontMetrics metrics(font);
+            const int width = metrics.horizontalAdvance(QStringLiteral("00000"));
+            for (const QString& sample :
+                 {QStringLiteral("iiiii"), QStringLiteral("WWWWW"),
+                  QStringLiteral("\u00c5\u00e5\u00d6\u00f6\u00d8"), QStringLiteral("     ")}) {
+                QVERIFY2(metrics.horizontalAdvance(sample) == width,
+                         qPrintable(QStringLiteral("\"%1\" is %2 wide in %3, \"00000\" %4")
+                                        .arg(sample)
+                                        .arg(metrics.horizontalAdvance(sample))
+                                        .arg(QFontInfo(font).family())
+                                        .arg(width)));
+            }
+        }
+    }
 };
 
 int main(int argc, char** argv) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Drives a manager's typical run through MUR-GM's windows with key presses on an X display, the
 # same keys whichever build runs: choose the first team, dress 20, fill the lines, make the line
-# file, send a player to the farm and bring him back up.
-#   typical_run_keys.sh   (DISPLAY names the display; MUR-GM shows the demo league's main window)
+# file, send a player to the farm and bring him back up, and exit.
+#   typical_run_keys.sh   (DISPLAY names the display; MUR-GM shows the demo league's main window;
+#                         MUR_SCREENSHOT, if set, names a picture of the screen to take at the end)
 # The team and the rows are those of the demo league of the default seed.
 set -euo pipefail
 
@@ -67,3 +68,10 @@ roster
 xdotool type --delay 100 "32 Magnar"
 keys alt+p
 answer_yes
+
+[ -z "${MUR_SCREENSHOT:-}" ] || import -window root "$MUR_SCREENSHOT"
+
+# Exit; the two moves are in no line file yet, so MUR-GM asks, and the manager leaves anyway.
+keys ctrl+q
+focus "$(window_named '^MUR-GM$')"
+keys alt+l

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Tests MUR-GM for Windows under Wine, in a Wine prefix of its own (tools/package-windows --test):
+# the window tests of the Windows build on the offscreen platform; the setup program installed
+# silently for the current user; the installed program and the Linux one through the same
+# typical run on a virtual X display, writing the same bytes; and the uninstaller.
+#   tests/windows/test_package.sh BUILD QT_PREFIX SETUP
+# BUILD: the Windows build with its tests; QT_PREFIX: the Qt it was built with; SETUP: the
+# setup program made from it. MUR_SCREENSHOT names a picture to take of the installed program.
+set -euo pipefail
+build=$(realpath "$1")
+qt_prefix=$2
+setup=$(realpath "$3")
+cd "$(dirname "$0")/../.."
+
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+work=$(mktemp -d)
+export WINEPREFIX=$work/wine WINEDEBUG=-all
+xvfb_pid=
+cleanup() {
+  "$wineserver" -k 2>/dev/null || true
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+
+windows_path() {
+  "$wine" winepath -w "$1" 2>/dev/null | tr -d '\r'
+}
+
+unix_path() {
+  "$wine" winepath -u "$1" 2>/dev/null | tr -d '\r'
+}
+
+registry_value() {
+  "$wine" reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_SZ *//p"
+}
+
+"$wine" wineboot --init 2>/dev/null
+# Windows has Courier New, the fixed-pitch font Qt gives the lists; a Wine prefix has none, so
+# Wine shows Debian's Liberation Mono, made to the same measures, under that name.
+"$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier New' /t REG_SZ \
+  /d 'Liberation Mono' /f >/dev/null 2>&1
+"$wineserver" -w
+
+echo "== window tests of the Windows build, under Wine"
+WINEPATH=$(windows_path "$qt_prefix/bin") QT_QPA_PLATFORM=offscreen \
+  ctest --test-dir "$build" -R '^test_' --output-on-failure -j "$(nproc)"
+
+echo "== the setup program, silently for the current user"
+"$wine" "$setup" /S /CurrentUser
+"$wineserver" -w
+instdir_windows=$(registry_value 'HKCU\Software\MUR-GM' InstallFolder)
+[ -n "$instdir_windows" ] || fail "no install folder in the registry"
+instdir=$(unix_path "$instdir_windows")
+for file in mur-gm.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
+  styles/qwindowsvistastyle.dll LICENSE.txt licences/Qt/SOURCE.txt uninstall.exe; do
+  [ -f "$instdir/$file" ] || fail "$file is not installed in $instdir_windows"
+done
+start_menu=$(unix_path "$("$wine" cmd /c echo '%APPDATA%' 2>/dev/null | tr -d '\r')")
+shortcut="$start_menu/Microsoft/Windows/Start Menu/Programs/MUR-GM.lnk"
+[ -f "$shortcut" ] || fail "no Start-menu entry"
+grep -qa -- "--last-league" "$shortcut" || fail "the Start-menu entry does not open the last league"
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\MUR-GM'
+[ -n "$(registry_value "$uninstall_key" UninstallString)" ] || fail "no uninstaller registered"
+# Every DLL that the program and its DLLs import is installed beside them or is Windows' own.
+system32="$WINEPREFIX/drive_c/windows/system32"
+for module in "$instdir"/*.exe "$instdir"/*.dll "$instdir"/*/*.dll; do
+  for dll in $(x86_64-w64-mingw32-objdump -p "$module" | sed -n 's/^\tDLL Name: //p'); do
+    [ -f "$instdir/$dll" ] || [ -f "$system32/${dll,,}" ] || [ -f "$system32/$dll" ] ||
+      fail "$(basename "$module") needs $dll, which is not installed"
+  done
+done
+
+echo "== a typical run: the installed program and the Linux one write the same bytes"
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DMUR_BUILD_TESTS=OFF >/dev/null
+cmake --build build-release --target mur-gm mur-gm-demo >/dev/null
+display=$((100 + RANDOM % 100))
+Xvfb ":$display" -screen 0 1600x1000x24 -nolisten tcp 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 50); do
+  [ -e "/tmp/.X11-unix/X$display" ] && break
+  sleep 0.1
+done
+export DISPLAY=":$display"
+build-release/mur-gm-demo "$work/linux" >/dev/null
+cp -r "$work/linux" "$work/windows"
+
+typical_run() {
+  "$@" >/dev/null 2>&1 &
+  local program=$!
+  timeout 300 tests/windows/typical_run_keys.sh || fail "the typical run of $1 stopped"
+  timeout 60 tail --pid="$program" -f /dev/null || fail "$1 did not end"
+}
+HOME=$work/home typical_run build-release/mur-gm "$work/linux"
+typical_run "$wine" "$instdir/mur-gm.exe" "$(windows_path "$work/windows")"
+[ -f "$work/linux/Kallmora.lns" ] || fail "the typical run wrote no line file"
+diff -r "$work/linux" "$work/windows" || fail "the installed program wrote other bytes"
+
+echo "== the uninstaller"
+"$wine" "$instdir/uninstall.exe" /S
+"$wineserver" -w
+[ ! -e "$instdir" ] || fail "the uninstaller left $(ls -A "$instdir")"
+[ ! -e "$shortcut" ] || fail "the uninstaller left the Start-menu entry"
+[ -z "$(registry_value "$uninstall_key" UninstallString)" ] || fail "the uninstaller stays registered"
+echo "MUR-GM for Windows passed under Wine"

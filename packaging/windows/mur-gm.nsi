@@ -5,7 +5,8 @@
 ; It installs for the current user (no administrator needed) or for all users, from its first
 ; page or from the command line (/CurrentUser, /AllUsers; /S installs silently), adds a
 ; Start-menu entry that opens the last league, and registers an uninstaller with Windows.
-Unicode true
+; MUR-GM is a 64-bit program, and so is its setup program.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !define APP "MUR-GM"
@@ -58,6 +59,8 @@ FunctionEnd
 Section
   !include "${FILES}\install.nsh"
   WriteUninstaller "$INSTDIR\uninstall.exe"
+  ; The entry starts in the install folder.
+  SetOutPath "$INSTDIR"
   CreateShortcut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\mur-gm.exe" "--last-league" \
     "$INSTDIR\mur-gm.exe" 0 SW_SHOWNORMAL "" "The general manager's desk: opens the last league"
   WriteRegStr SHCTX "Software\${APP}" "InstallFolder" "$INSTDIR"

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QtTest>
+#include <filesystem>
 
 #include "UiTestSupport.h"
 #include "support/LeagueFixture.h"
@@ -182,11 +183,16 @@ int main(int argc, char** argv) {
                  "\"width\": " +
                      size.value(0).toStdString() + ", \"height\": " + size.value(1).toStdString() +
                      ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}");
-    qputenv("QT_QPA_PLATFORM",
-            QByteArray("offscreen:configfile=") + (folder / "screen.json").string().c_str());
+    // The platform's options are separated by colons, so the file is named without a Windows
+    // drive ("C:"), relative to the temporary folder, which stays the current one meanwhile.
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screen.json");
     QApplication app(argc, argv);
     TestFrmMainScreen test;
-    return QTest::qExec(&test, argc, argv);
+    const int failed = QTest::qExec(&test, argc, argv);
+    std::filesystem::current_path(started);
+    return failed;
 }
 
 #include "test_frmMainScreen.moc"

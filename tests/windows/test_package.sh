@@ -65,7 +65,7 @@ done
 start_menu=$(unix_path "$("$wine" cmd /c echo '%APPDATA%' 2>/dev/null | tr -d '\r')")
 shortcut="$start_menu/Microsoft/Windows/Start Menu/Programs/MUR-GM.lnk"
 [ -f "$shortcut" ] || fail "no Start-menu entry"
-grep -qa -- "--last-league" "$shortcut" || fail "the Start-menu entry does not open the last league"
+strings -el "$shortcut" | grep -qx -- "--last-league" || fail "the Start-menu entry does not open the last league"
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\MUR-GM'
 [ -n "$(registry_value "$uninstall_key" UninstallString)" ] || fail "no uninstaller registered"
 # Every DLL that the program and its DLLs import is installed beside them or is Windows' own.

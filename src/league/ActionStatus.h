@@ -7,7 +7,7 @@ namespace mur {
 // What the manager's last action did, for the status lines of the main window and the Lines
 // window: the one place a result is told without a message box.
 struct ActionStatus {
-    std::string text;  // "Wrote Northfield.lns in /home/gm/league"
+    std::string text;  // "Wrote Northfield.lns in /home/gm/league", UTF-8 as UserPrompt's texts
     std::string time;  // the local time the action ended, "14:03:12"
 
     // The line the windows show: the time, then the text; empty before the first action.

@@ -7,8 +7,8 @@
 
 namespace mur {
 
-// What went wrong, as one sentence for the manager. Returned by an operation that failed; it
-// converts to any Result.
+// What went wrong, as one sentence for the manager in UTF-8, as UserPrompt takes it. Returned by
+// an operation that failed; it converts to any Result.
 struct Failure {
     std::string sentence;
 };

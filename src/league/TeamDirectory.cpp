@@ -35,9 +35,7 @@ std::string tooShortMessage(std::uint64_t size) {
 }
 
 // Beneath every refusal of a league folder: where MUR-GM looked, as a whole path, since "." says
-// nothing to a manager who started it from a shell, and the two ways to the right folder. The
-// menu path is in plain ASCII because the message boxes read the core's texts as the league
-// files' character set.
+// nothing to a manager who started it from a shell, and the two ways to the right folder.
 std::string whereLooked(const std::filesystem::path& folder) {
     return "MUR-GM looked for the pro league file mur1.mur in " +
            utf8Text(leagueFolderPath(folder)) +

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <string>
 
 namespace mur {
@@ -26,45 +25,6 @@ void appendUtf8(std::string& text, char32_t codePoint) {
         text += unit(0x80 | ((codePoint >> 6) & 0x3F));
         text += unit(0x80 | (codePoint & 0x3F));
     }
-}
-
-// The Windows-1252 byte of a code point, "?" when the code page has none.
-char windows1252Byte(char32_t codePoint) {
-    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
-        return static_cast<char>(codePoint);
-    }
-    const auto* high = std::find(kHighControls.begin(), kHighControls.end(), codePoint);
-    return high == kHighControls.end() ? '?'
-                                       : static_cast<char>(0x80 + (high - kHighControls.begin()));
-}
-
-// The number of bytes of the UTF-8 character that `lead` begins; 0 for a byte that begins none.
-std::size_t utf8Length(unsigned char lead) {
-    if (lead < 0x80) {
-        return 1;
-    }
-    if ((lead & 0xE0) == 0xC0) {
-        return 2;
-    }
-    if ((lead & 0xF0) == 0xE0) {
-        return 3;
-    }
-    return (lead & 0xF8) == 0xF0 ? 4 : 0;
-}
-
-// The code point of the UTF-8 character `bytes`, of the length its first byte gives; nothing
-// when a following byte is no continuation byte.
-std::optional<char32_t> utf8CodePoint(std::string_view bytes) {
-    const auto lead = static_cast<unsigned char>(bytes.front());
-    char32_t codePoint = bytes.size() == 1 ? lead : lead & (0x7Fu >> bytes.size());
-    for (const char c : bytes.substr(1)) {
-        const auto next = static_cast<unsigned char>(c);
-        if ((next & 0xC0) != 0x80) {
-            return std::nullopt;
-        }
-        codePoint = (codePoint << 6) | (next & 0x3Fu);
-    }
-    return codePoint;
 }
 
 }  // namespace
@@ -107,18 +67,10 @@ std::string windows1252ToUtf8(std::string_view bytes) {
     return text;
 }
 
-std::string utf8ToWindows1252(std::string_view text) {
-    std::string bytes;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t length = utf8Length(static_cast<unsigned char>(text[at]));
-        const auto codePoint = length == 0 || length > text.size() - at
-                                   ? std::nullopt
-                                   : utf8CodePoint(text.substr(at, length));
-        bytes += codePoint ? windows1252Byte(*codePoint) : '?';
-        at += codePoint ? length : 1;
-    }
-    return bytes;
+std::string utf8FromLeagueText(std::string_view bytes) {
+    std::string text = windows1252ToUtf8(bytes);
+    std::replace(text.begin(), text.end(), '\0', ' ');
+    return text;
 }
 
 std::string trimmed(std::string_view text) {

@@ -25,9 +25,10 @@ char32_t windows1252CodePoint(unsigned char byte);
 // Windows-1252 bytes as UTF-8.
 std::string windows1252ToUtf8(std::string_view bytes);
 
-// UTF-8 text, such as a file name, as Windows-1252 bytes for a message; a character that code
-// page lacks, and a byte that is no part of a UTF-8 character, becomes "?".
-std::string utf8ToWindows1252(std::string_view text);
+// A text field of the league files, such as a team or player name, as UTF-8 for a sentence to
+// the manager (a message, a question, the status line); a NUL reads as a blank, as in the
+// windows' lists.
+std::string utf8FromLeagueText(std::string_view bytes);
 
 // The text without leading and trailing spaces.
 std::string trimmed(std::string_view text);

@@ -6,7 +6,12 @@
 namespace mur {
 
 // How the core tells the user things and asks him questions. The program answers with modal
-// windows, tests with a recording fake. Texts are in the league files' 8-bit character set.
+// windows, tests with a recording fake.
+//
+// Every text here is UTF-8, since one sentence may name both a team and a folder: a path enters
+// it through utf8Text (PathText.h), a team or player name or any other text field of the league
+// files, which are Windows-1252 bytes, through utf8FromLeagueText (TextFields.h), never as its
+// raw bytes.
 class UserPrompt {
 public:
     virtual ~UserPrompt() = default;
@@ -24,8 +29,8 @@ public:
     // Before the open league is left with work the manager still has to hand in: `question`
     // with `detail` beneath it and the buttons Leave anyway and Cancel; true for Leave anyway.
     virtual bool confirmLeave(const std::string& question, const std::string& detail) = 0;
-    // The "Jersey# occupied!" window: returns the picked number, one whose `taken` flag is
-    // false, or -1 when the manager cancels.
+    // The "Jersey# occupied!" window for the player named `playerName`: returns the picked number,
+    // one whose `taken` flag is false, or -1 when the manager cancels.
     virtual int pickJerseyNumber(const std::string& playerName,
                                  const std::array<bool, 100>& taken) = 0;
 };

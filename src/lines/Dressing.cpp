@@ -90,7 +90,7 @@ void dressPlayer(GameSession& session, UserPrompt& prompt, int markedRosterRow) 
         session.roster.record(team, Pro).slots[static_cast<std::size_t>(markedRosterRow)];
     GameRoster& roster = session.game.roster;
     if (slot.injury() > 0) {
-        prompt.detailedMessage(textBeforeNul(slot.playerName) + " is injured",
+        prompt.detailedMessage(utf8FromLeagueText(textBeforeNul(slot.playerName)) + " is injured",
                                "An injured player cannot be dressed. Dress another player.");
         return;
     }
@@ -105,7 +105,8 @@ void dressPlayer(GameSession& session, UserPrompt& prompt, int markedRosterRow) 
     }
     // Number 0 marks a free entry, so a player wearing it cannot be held.
     if (slot.jerseyNumber == 0) {
-        prompt.message(textBeforeNul(slot.playerName) + " wears number 0, which cannot be dressed");
+        prompt.message(utf8FromLeagueText(textBeforeNul(slot.playerName)) +
+                       " wears number 0, which cannot be dressed");
         return;
     }
     if (isDressed(roster, slot.jerseyNumber)) {

@@ -30,8 +30,9 @@ std::vector<GameDifference> gameDifferences(const GameSession& session, const Ga
 struct LineFileChanges {
     enum class State { NoTeam, Compared, NoFile, Unreadable };
     State state = State::NoTeam;
-    std::string fileName;              // "Lakeside.lns"; empty when the team name is no file name
-    std::string reason;                // NoFile, Unreadable: the sentence for the manager
+    std::string fileName;              // "Lakeside.lns" in UTF-8; empty when the team name is no
+                                       // file name
+    std::string reason;                // NoFile, Unreadable: the sentence for the manager, UTF-8
     std::vector<GameDifference> list;  // Compared: the differences
 };
 
@@ -40,8 +41,8 @@ struct LineFileChanges {
 LineFileChanges changesSinceLineFile(GameSession& session);
 
 // The status line's words for the changes: "3 changes since Lakeside.lns", "No changes since
-// Lakeside.lns", "No line file Lakeside.lns yet", "The line file cannot be compared"; empty
-// with no team chosen.
+// Lakeside.lns", "No line file Lakeside.lns yet", "The line file cannot be compared", in UTF-8;
+// empty with no team chosen.
 std::string changesStatus(const LineFileChanges& changes);
 
 }  // namespace mur

@@ -84,7 +84,8 @@ bool takeStep(GameSession& session, std::deque<GameStep>& from, std::deque<GameS
     from.pop_back();
     remember(to, {step.name, snapshotOf(session)});
     const std::string leftOut = restore(session, step.snapshot);
-    tellStatus(session.status, done + " " + step.name + (leftOut.empty() ? "" : "." + leftOut));
+    tellStatus(session.status,
+               done + " " + utf8FromLeagueText(step.name) + (leftOut.empty() ? "" : "." + leftOut));
     session.history.movesSeen = session.roster.moves.entries.size();
     return true;
 }

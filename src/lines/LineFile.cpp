@@ -4,6 +4,7 @@
 
 #include "league/FileNames.h"
 #include "league/LeagueFiles.h"
+#include "league/TextFields.h"
 #include "roster/Transfer.h"
 
 namespace mur {
@@ -31,7 +32,7 @@ std::optional<std::string> lineFileName(std::string_view teamName) {
 }
 
 std::string unusableTeamNameMessage(std::string_view teamName) {
-    return "The team name \"" + std::string(teamName) +
+    return "The team name \"" + utf8FromLeagueText(teamName) +
            "\" cannot be used as a file name, so the team has no line file.";
 }
 

@@ -15,10 +15,11 @@ namespace mur {
 
 // The line file of a team is "<team name>.lns" in the league folder. The team name comes from a
 // league file, so a name that could reach another folder, a device or an invalid file name is
-// refused: nothing when the name cannot be used.
+// refused: nothing when the name cannot be used. The name is in the team name's Windows-1252
+// bytes; a sentence takes it through utf8FromLeagueText.
 std::optional<std::string> lineFileName(std::string_view teamName);
 
-// The message for a team name that cannot be a file name.
+// The message, in UTF-8, for a team name that cannot be a file name.
 std::string unusableTeamNameMessage(std::string_view teamName);
 
 // The first rule of the pre-write check that the game roster and lines break, as the message

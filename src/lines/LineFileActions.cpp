@@ -57,8 +57,9 @@ bool writeLineFile(GameSession& session, UserPrompt& prompt, int team) {
         !saved) {
         prompt.message(replacedAfterFailedSave(session.fs, path, before)
                            ? "The line file " + saved.error() + "."
-                           : "The line file " + *fileName + " could not be written (" +
-                                 saved.error() + "). Any earlier line file is as it was.");
+                           : "The line file " + utf8FromLeagueText(*fileName) +
+                                 " could not be written (" + saved.error() +
+                                 "). Any earlier line file is as it was.");
         return false;
     }
     session.game.saved = gameContent(session.game);
@@ -80,14 +81,17 @@ void writeTeamLineFile(GameSession& session, UserPrompt& prompt) {
         // The check's items come in the order of its rules, so the first is the first place
         // that fails the rule whose message is shown.
         const auto items = lineCheckItems(game.roster, game.sheet);
-        const std::string first = items.empty() || !items.front().refusal ? "" : items.front().text;
+        const std::string first =
+            items.empty() || !items.front().refusal ? "" : utf8FromLeagueText(items.front().text);
         prompt.detailedMessage(*fault, first);
         tellStatus(session.status, "No line file written: " + first);
         return;
     }
     if (writeLineFile(session, prompt, session.chosenTeam)) {
-        tellStatus(session.status, "Wrote " + lineFileName(chosenTeamName(session)).value_or("") +
-                                       " in " + utf8Text(leagueFolderPath(session.leagueFolder)));
+        tellStatus(session.status,
+                   "Wrote " +
+                       utf8FromLeagueText(lineFileName(chosenTeamName(session)).value_or("")) +
+                       " in " + utf8Text(leagueFolderPath(session.leagueFolder)));
     } else if (session.directory.isTeam(session.chosenTeam)) {
         tellStatus(session.status, "No line file written");
     }
@@ -102,21 +106,22 @@ TeamLineFile readTeamLineFile(GameSession& session, int team) {
                 fail(unusableTeamNameMessage(teamName) + " Nothing was loaded.")};
     }
     const auto path = lineFileToRead(session.fs, session.leagueFolder, *fileName);
+    const std::string shownName = utf8FromLeagueText(*fileName);
     // A file that cannot be looked at is there, as far as anyone knows: its reader says why it
     // cannot be read.
     if (isMissing(lookAt(session.fs, path))) {
-        return {TeamLineFile::State::Missing, *fileName, fail("No line file " + *fileName)};
+        return {TeamLineFile::State::Missing, shownName, fail("No line file " + shownName)};
     }
     const auto bytes = readWholeFile(session.fs, path, kLargestLineFile);
     if (!bytes) {
-        return {TeamLineFile::State::Refused, *fileName,
-                fail("The line file " + *fileName + " could not be read (" + bytes.error() +
+        return {TeamLineFile::State::Refused, shownName,
+                fail("The line file " + shownName + " could not be read (" + bytes.error() +
                      "). Nothing was loaded.")};
     }
     auto parsed = parseLineFile(
         std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     const auto state = parsed ? TeamLineFile::State::Read : TeamLineFile::State::Refused;
-    return {state, *fileName, std::move(parsed)};
+    return {state, shownName, std::move(parsed)};
 }
 
 namespace {
@@ -225,9 +230,9 @@ void takeOverSimulatorLines(GameSession& session, UserPrompt& prompt) {
     showRoster(session, session.chosenTeam, Pro);
     const bool takenOver = readSimulatorLines(session, prompt);
     rebuildLockerRoom(session, prompt, session.chosenTeam, Pro);
-    tellStatus(session.status, takenOver
-                                   ? "Took over the simulator's lines of " + chosenTeamName(session)
-                                   : std::string("Nothing taken over from the simulator"));
+    tellStatus(session.status, takenOver ? "Took over the simulator's lines of " +
+                                               utf8FromLeagueText(chosenTeamName(session))
+                                         : std::string("Nothing taken over from the simulator"));
 }
 
 }  // namespace mur

@@ -27,7 +27,8 @@ bool writeLineFile(GameSession& session, UserPrompt& prompt, int team);
 struct TeamLineFile {
     enum class State { Read, Missing, Refused };
     State state;
-    std::string fileName;  // "Lakeside.lns"; empty when the team name is no file name
+    // "Lakeside.lns" in UTF-8, as sentences name it; empty when the team name is no file name
+    std::string fileName;
     Result<LoadedLines> lines;
 };
 TeamLineFile readTeamLineFile(GameSession& session, int team);

@@ -48,7 +48,7 @@ int acceptEntry(GameEntry& entry, const RosterRecord& record, const std::string&
     }
     const RosterSlot& slot = record.slots[static_cast<std::size_t>(found)];
     if (slot.injury() > 0) {
-        leftOut.push_back({textBeforeNul(slot.playerName) + " is injured",
+        leftOut.push_back({utf8FromLeagueText(textBeforeNul(slot.playerName)) + " is injured",
                            "An injured player cannot be dressed, so he is left out of the "
                            "locker room. Dress another player in his place."});
         entry.number = 0;
@@ -118,7 +118,8 @@ bool mayReplaceGame(GameSession& session, UserPrompt& prompt) {
     }
     const std::string& team =
         session.directory.entries[static_cast<std::size_t>(session.chosenTeam)].teamName;
-    return prompt.confirmDiscard("Discard the dressed players and lines of " + team + "?");
+    return prompt.confirmDiscard("Discard the dressed players and lines of " +
+                                 utf8FromLeagueText(team) + "?");
 }
 
 void countPositions(GameSession& session) {
@@ -163,7 +164,7 @@ std::vector<LeftOut> rebuildLockerRoomQuietly(GameSession& session, int team,
     game.lockerRoom.unmark();
     const std::string rosterWords =
         std::string("the ") + (organisation == Pro ? "pro" : "farm") + " roster of " +
-        session.directory.entries[static_cast<std::size_t>(team)].teamName;
+        utf8FromLeagueText(session.directory.entries[static_cast<std::size_t>(team)].teamName);
     std::vector<LeftOut> leftOut;
     std::uint8_t accepted = 0;
     const int last = lastNumberedEntry(game.roster);

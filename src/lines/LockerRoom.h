@@ -42,7 +42,8 @@ void showDressedCount(GameState& game);
 void rebuildLockerRoom(GameSession& session, UserPrompt& prompt, int team,
                        Organisation organisation);
 
-// Why a rebuild left a dressed player out: the message it shows and the detail beneath it.
+// Why a rebuild left a dressed player out: the message it shows and the detail beneath it, both
+// in UTF-8.
 struct LeftOut {
     std::string message;  // "Error in roster. Number 9 does not exist!"
     std::string detail;

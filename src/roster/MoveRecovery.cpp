@@ -25,10 +25,11 @@ Recovery retryLater(const std::string& fault) {
                 ". MUR-GM will try again to undo it when a team is chosen."};
 }
 
-// The player a move is about: the one it puts into its first slot.
+// The player a move is about, as a sentence names him: the one it puts into its first slot.
 std::string movedPlayer(const std::vector<SlotEdit>& edits) {
     const auto& name = edits.front().replacement.name;
-    return textBeforeNul(std::string_view(reinterpret_cast<const char*>(name.data()), name.size()));
+    return utf8FromLeagueText(
+        textBeforeNul(std::string_view(reinterpret_cast<const char*>(name.data()), name.size())));
 }
 
 Recovery changedByAnother(const SlotEdit& edit, const std::vector<SlotEdit>& edits) {

@@ -77,7 +77,7 @@ void loadRoster(RosterSession& session, UserPrompt& prompt, int team, Organisati
         entry.coachName[org].clear();
         entry.coachRating[org] = 0;
         prompt.message(bytes.error() + ". The " + (organisation == Pro ? "pro" : "farm") +
-                       " roster of " + entry.teamName + " cannot be shown.");
+                       " roster of " + utf8FromLeagueText(entry.teamName) + " cannot be shown.");
         return;
     }
     const std::uint8_t* raw = bytes->data();

@@ -39,6 +39,11 @@ const std::string& teamName(const RosterSession& session, int team) {
     return session.directory.entries[static_cast<std::size_t>(team)].teamName;
 }
 
+// The player's name as a sentence names him.
+std::string nameInSentence(const RosterSlot& player) {
+    return utf8FromLeagueText(textBeforeNul(player.playerName));
+}
+
 std::size_t occupiedCount(const RosterRecord& roster) {
     std::size_t count = 0;
     for (std::size_t i = 0; i < league::kRosterSlots; ++i) {
@@ -108,10 +113,10 @@ bool mayMove(RosterSession& session, UserPrompt& prompt, const KindRules& rules,
         }
     }
     if (occupiedCount(session.roster.record(team, rules.target)) >= league::kRosterSlots) {
-        prompt.detailedMessage(rules.fullMessage, std::string("The ") +
-                                                      organisationName(rules.target) +
-                                                      " roster of " + teamName(session, team) +
-                                                      " is full. " + rules.makeRoom);
+        prompt.detailedMessage(rules.fullMessage,
+                               std::string("The ") + organisationName(rules.target) +
+                                   " roster of " + utf8FromLeagueText(teamName(session, team)) +
+                                   " is full. " + rules.makeRoom);
         return false;
     }
     if (session.roster.moves.entries.size() >= MoveList::kCapacity) {
@@ -151,7 +156,7 @@ std::optional<std::uint8_t> checkJerseyNumber(const RosterSession& session, User
         return player.jerseyNumber;
     }
     const std::array<bool, 100> taken = takenNumbers(target);
-    const int picked = prompt.pickJerseyNumber(textBeforeNul(player.playerName), taken);
+    const int picked = prompt.pickJerseyNumber(nameInSentence(player), taken);
     if (picked < 0 || picked >= 100 || taken[static_cast<std::size_t>(picked)]) {
         return std::nullopt;
     }
@@ -212,7 +217,7 @@ std::string moveQuestion(TransferKind kind, const RosterSlot* marked) {
                     : "Bring the marked farm player up to the pro club?";
     }
     const std::string who =
-        textBeforeNul(marked->playerName) + " (#" + std::to_string(marked->jerseyNumber) + ")";
+        nameInSentence(*marked) + " (#" + std::to_string(marked->jerseyNumber) + ")";
     return down ? "Send " + who + " down to the farm?" : "Bring " + who + " up to the pro club?";
 }
 
@@ -228,7 +233,7 @@ void confirmAndMove(RosterSession& session, UserPrompt& prompt, TransferKind kin
     if (!prompt.confirm(moveQuestion(kind, marked)) || marked == nullptr || !marked->occupied()) {
         return;
     }
-    const std::string name = textBeforeNul(marked->playerName);
+    const std::string name = nameInSentence(*marked);
     if (!transferPlayer(session, prompt, kind, team, markedRow)) {
         tellStatus(session.status, "No player moved");
         return;

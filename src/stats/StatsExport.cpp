@@ -128,24 +128,18 @@ std::string safeFileStem(std::string_view teamName) {
     return isReservedDeviceName(stem) ? "_" + stem : stem;
 }
 
-// A path in a message or the status line: the system names files in UTF-8, the messages are in
-// the league files' Windows-1252.
-std::string shown(const std::filesystem::path& path) {
-    return utf8ToWindows1252(utf8Text(path));
-}
-
 // Whether the CSV may go to `path`: never over a file of the league, and over another file only
 // when the manager was asked about it.
 bool mayWriteTo(LeagueSession& league, UserPrompt& prompt, const std::filesystem::path& path,
                 bool endingAdded) {
     if (const auto what = protectedLeagueFile(league.fs, league.leagueFolder, path)) {
-        prompt.message("The statistics were not exported: " + shown(path.filename()) +
+        prompt.message("The statistics were not exported: " + utf8Text(path.filename()) +
                        " in the league folder is " + *what + ". Choose another file name.");
         return false;
     }
     // The file dialog asked about replacing the name as it was typed, not the one with ".csv".
     return !endingAdded || isMissing(lookAt(league.fs, path)) ||
-           prompt.confirm(shown(path.filename()) +
+           prompt.confirm(utf8Text(path.filename()) +
                           " already exists. Replace it with the statistics?");
 }
 
@@ -157,7 +151,7 @@ bool saveCsv(FileSystem& fs, const StatsState& stats, UserPrompt& prompt,
         !saved) {
         prompt.message(replacedAfterFailedSave(fs, path, before)
                            ? "The statistics file " + saved.error() + "."
-                           : "The statistics could not be written to " + shown(path.filename()) +
+                           : "The statistics could not be written to " + utf8Text(path.filename()) +
                                  " (" + saved.error() + "). Any earlier file is as it was.");
         return false;
     }
@@ -204,8 +198,8 @@ bool exportStatistics(LeagueSession& league, const StatsState& stats, UserPrompt
     }
     const bool written =
         mayWriteTo(league, prompt, path, endingAdded) && saveCsv(league.fs, stats, prompt, path);
-    tellStatus(league.status, written ? "Wrote " + shown(path.filename()) + " in " +
-                                            shown(leagueFolderPath(path.parent_path()))
+    tellStatus(league.status, written ? "Wrote " + utf8Text(path.filename()) + " in " +
+                                            utf8Text(leagueFolderPath(path.parent_path()))
                                       : "No statistics exported");
     return written;
 }

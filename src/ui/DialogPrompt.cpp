@@ -3,8 +3,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "league/TextFields.h"
-#include "ui/LeagueText.h"
 #include "ui/frmAsk.h"
 #include "ui/frmNumber.h"
 
@@ -15,22 +13,23 @@ void DialogPrompt::message(const std::string& text) {
 }
 
 void DialogPrompt::detailedMessage(const std::string& text, const std::string& detail) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("MUR-GM"), fromLeagueText(text),
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("MUR-GM"), QString::fromStdString(text),
                     QMessageBox::Ok, owner_);
     box.setObjectName(QStringLiteral("message"));
-    box.setInformativeText(fromLeagueText(detail));
+    box.setInformativeText(QString::fromStdString(detail));
     box.exec();
 }
 
 bool DialogPrompt::confirm(const std::string& question) {
-    frmAsk ask(owner_, fromLeagueText(question));
+    frmAsk ask(owner_, QString::fromStdString(question));
     ask.exec();
     return ask.answeredYes();
 }
 
 bool DialogPrompt::confirmDiscard(const std::string& question) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("MUR-GM"), fromLeagueText(question),
-                    QMessageBox::Discard | QMessageBox::Cancel, owner_);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("MUR-GM"),
+                    QString::fromStdString(question), QMessageBox::Discard | QMessageBox::Cancel,
+                    owner_);
     box.setObjectName(QStringLiteral("discard"));
     box.setInformativeText(
         QObject::tr("They are not in the team's line file. Press Cancel, then \"Make line file\" "
@@ -40,10 +39,10 @@ bool DialogPrompt::confirmDiscard(const std::string& question) {
 }
 
 bool DialogPrompt::confirmLeave(const std::string& question, const std::string& detail) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("MUR-GM"), fromLeagueText(question),
-                    QMessageBox::Cancel, owner_);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("MUR-GM"),
+                    QString::fromStdString(question), QMessageBox::Cancel, owner_);
     box.setObjectName(QStringLiteral("leave"));
-    box.setInformativeText(fromLeagueText(detail));
+    box.setInformativeText(QString::fromStdString(detail));
     QPushButton* leave = box.addButton(QObject::tr("&Leave anyway"), QMessageBox::DestructiveRole);
     leave->setObjectName(QStringLiteral("leaveAnyway"));
     box.setDefaultButton(QMessageBox::Cancel);
@@ -53,7 +52,7 @@ bool DialogPrompt::confirmLeave(const std::string& question, const std::string& 
 
 int DialogPrompt::pickJerseyNumber(const std::string& playerName,
                                    const std::array<bool, 100>& taken) {
-    frmNumber picker(owner_, fromLeagueText(textBeforeNul(playerName)), taken);
+    frmNumber picker(owner_, QString::fromStdString(playerName), taken);
     picker.exec();
     return picker.picked();
 }

@@ -211,7 +211,7 @@ void frmLines::render() {
     renderBoxes();
     renderCheck();
     renderWorkbench();
-    linestatus_->setText(fromLeagueText(session_.status.line()));
+    linestatus_->setText(QString::fromStdString(session_.status.line()));
 }
 
 void frmLines::renderBoxes() {

@@ -107,7 +107,7 @@ QWidget* frmLines::buildWorkbench() {
 
 void frmLines::renderWorkbench() {
     showUndoEntries(undo_, session_);
-    changesstatus_->setText(fromLeagueText(changesStatus(changesSinceLineFile(session_))));
+    changesstatus_->setText(QString::fromStdString(changesStatus(changesSinceLineFile(session_))));
 }
 
 LineScope frmLines::chosenScope() const {
@@ -164,9 +164,9 @@ void frmLines::changes_click() {
     shown->setObjectName(QStringLiteral("frmChanges"));
     shown->setWindowTitle(tr("Changes"));
     const bool compared = changes.state == LineFileChanges::State::Compared;
-    auto* heading =
-        makeLabel(QStringLiteral("changesheading"),
-                  fromLeagueText(compared ? changesStatus(changes) : changes.reason), shown);
+    auto* heading = makeLabel(
+        QStringLiteral("changesheading"),
+        QString::fromStdString(compared ? changesStatus(changes) : changes.reason), shown);
     heading->setWordWrap(true);
     QListWidget* list =
         makeList(QStringLiteral("changeslist"), tr("Changes since the line file"), 60, 12, shown);

@@ -348,7 +348,7 @@ QString frmMain::titleText() const {
 
 void frmMain::refresh() {
     render();
-    statusBar()->showMessage(fromLeagueText(session_.status.line()));
+    statusBar()->showMessage(QString::fromStdString(session_.status.line()));
     if (lines_ != nullptr) {
         lines_->render();
     }

@@ -210,7 +210,7 @@ void frmStatistics::render() {
 }
 
 void frmStatistics::showStatus() {
-    statsstatus_->setText(fromLeagueText(session_.status.line()));
+    statsstatus_->setText(QString::fromStdString(session_.status.line()));
 }
 
 void frmStatistics::showSelection() {

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "league/PathText.h"
+#include "league/TeamDirectory.h"
 #include "leaguebuild/LeagueFileBuilder.h"
 #include "leaguebuild/SimulatorLinesBuilder.h"
 #include "lines/GameChanges.h"
@@ -116,7 +117,7 @@ TEST(LineWriteClick, refusesATeamNameThatIsNoFileName) {
 }
 
 // The line file is named in the team name's characters, so that Linux, Windows and a disk
-// shared between them see one name; the messages name it in the team name's own bytes.
+// shared between them see one name; the messages name it in UTF-8 like the rest of their text.
 TEST(LineFileName, isTheTeamNameInUtf8OnDisk) {
     struct Case {
         std::string teamName;  // Windows-1252
@@ -134,17 +135,47 @@ TEST(LineFileName, isTheTeamNameInUtf8OnDisk) {
 
         writeTeamLineFile(game.session, game.prompt);
         EXPECT_TRUE(game.prompt.messages.empty());
-        EXPECT_EQ(game.session.status.text,
-                  "Wrote " + c.teamName + ".lns in " +
-                      utf8Text(leagueFolderPath(game.league.folder.path())));
+        EXPECT_EQ(
+            game.session.status.text,
+            "Wrote " + c.onDisk + " in " + utf8Text(leagueFolderPath(game.league.folder.path())));
         std::vector<std::string> files = {c.onDisk, "mur1.mur", "mur2.mur"};
         std::sort(files.begin(), files.end());
         EXPECT_EQ(game.league.folder.names(), files);
 
         chooseTeam(game.session, game.prompt, LakesideGame::kTeam);
         loadTeamLineFile(game.session, game.prompt);
-        EXPECT_EQ(game.session.status.text,
-                  "Loaded 20 players and the lines of " + c.teamName + ".lns");
+        EXPECT_EQ(game.session.status.text, "Loaded 20 players and the lines of " + c.onDisk);
+    }
+}
+
+// The team name comes into a sentence from its Windows-1252 bytes in the league files, the
+// folder's name as UTF-8 from the system; the sentence holds both in UTF-8, so that neither
+// reads wrong and no letter of the folder is lost.
+TEST(LineFileName, isToldInUtf8BesideAFolderNameBeyondAscii) {
+    for (const std::string folderName : {"Lig\xC3\xA5", "\xC5\x81\xC3\xB3\x64\xC5\xBA"}) {
+        SCOPED_TRACE(folderName);
+        CompleteGame game;
+        const std::filesystem::path folder = game.league.folder / folderName;
+        std::filesystem::create_directory(folder);
+        for (const std::string file : {"mur1.mur", "mur2.mur"}) {
+            std::filesystem::rename(game.league.folder / file, folder / file);
+        }
+        Session session(folder);
+        ASSERT_TRUE(loadTeamDirectory(session, game.prompt));
+        session.directory.entries[LakesideGame::kTeam].teamName = "Malm\xF6";
+        chooseTeam(session, game.prompt, LakesideGame::kTeam);
+
+        loadTeamLineFile(session, game.prompt);
+        EXPECT_EQ(game.prompt.details,
+                  std::vector<std::string>{
+                      "There is no line file " + utf8Text(leagueFolderPath(folder) / "") +
+                      "Malm\xC3\xB6.lns. Write it with \"Make line file\" in the Lines window "
+                      "(\"Edit Lines\"), or put it into that folder."});
+
+        session.game = game.session.game;
+        writeTeamLineFile(session, game.prompt);
+        EXPECT_EQ(session.status.text,
+                  "Wrote Malm\xC3\xB6.lns in " + utf8Text(leagueFolderPath(folder)));
     }
 }
 
@@ -167,7 +198,7 @@ TEST(LineFileName, anEarlierFileInTheTeamNamesBytesIsReadUntilOneOfTheNewNameIsW
     chooseTeam(game.session, game.prompt, LakesideGame::kTeam);
 
     loadTeamLineFile(game.session, game.prompt);
-    EXPECT_EQ(game.session.status.text, "Loaded 20 players and the lines of " + team + ".lns");
+    EXPECT_EQ(game.session.status.text, "Loaded 20 players and the lines of Malm\xC3\xB6.lns");
     EXPECT_EQ(game.dressed(), dressed);
     EXPECT_TRUE(changesSinceLineFile(game.session).list.empty());
 

@@ -108,6 +108,17 @@ TEST(Windows1252ToUtf8, writesEveryByteAsItsCharacter) {
     }
 }
 
+// A name enters a message as the lists show it: a NUL, which the CSV keeps, reads as a blank.
+TEST(Utf8FromLeagueText, readsANulAsABlank) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Malm\xF6", "Malm\xC3\xB6"},
+        {std::string("a\0b\0", 4), "a b "},
+    };
+    for (const auto& [bytes, utf8] : cases) {
+        EXPECT_EQ(utf8FromLeagueText(bytes), utf8) << bytes;
+    }
+}
+
 TEST(CopiedStatistics, givesTheChosenRowsAsTabSeparatedText) {
     StatsLeague f;
     f.showLakeside(exportedTeam());
@@ -162,27 +173,6 @@ TEST(ExportStatistics, aFailedWriteIsToldAndKeepsTheEarlierFile) {
             EXPECT_EQ(std::string(now.begin(), now.end()), "the earlier file");
             ASSERT_LT(k, 100) << "the export never ends";
         }
-    }
-}
-
-TEST(Utf8ToWindows1252, givesEachCharacterItsByteOrAQuestionMark) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"Abc", "Abc"},
-        {"\xC3\x85rhus", "\xC5rhus"},                            // A ring
-        {"\xC5\xA0ime \xC5\xBD\xC3\xA1k", "\x8Aime \x8E\xE1k"},  // S caron, Z caron
-        {"\xE2\x82\xAC", "\x80"},                                // euro sign
-        {"\xE4\xB8\xAD", "?"},                                   // a character the code page lacks
-        {"\xF0\x9F\x8F\x92", "?"},                               // one of four bytes
-        {"a\xFF"
-         "b",
-         "a?b"},        // no UTF-8 at all
-        {"\xC3", "?"},  // cut short
-        {"\xC3"
-         "A",
-         "?A"},  // no continuation byte
-    };
-    for (const auto& [utf8, bytes] : cases) {
-        EXPECT_EQ(utf8ToWindows1252(utf8), bytes) << utf8;
     }
 }
 
@@ -306,8 +296,7 @@ TEST(ExportStatistics, addsTheCsvEndingAndSaysWhereTheFileWent) {
         EXPECT_TRUE(exportStatistics(f.session, f.session.stats, prompt, target / c.typed));
         const Bytes written = target.read(c.written);
         EXPECT_EQ(std::string(written.begin(), written.end()), csv);
-        EXPECT_EQ(f.session.status.text,
-                  "Wrote " + utf8ToWindows1252(c.written) + " in " + target.path().string());
+        EXPECT_EQ(f.session.status.text, "Wrote " + c.written + " in " + target.path().string());
         EXPECT_EQ(prompt.confirmations, 0);
     }
 }

@@ -20,6 +20,15 @@ const SmallLeague& filledLeague(SmallLeague& league) {
 }
 }  // namespace
 
+void fillEveryLinePlace(LineSheet& sheet) {
+    for (std::size_t i = 0; i < kLineSlots; ++i) {
+        if (sheet.entries[i] != kNoSlot) {
+            sheet.entries[i] = static_cast<std::uint8_t>(11 + i % 3);
+        }
+    }
+    sheet.startingGoalie() = 1;
+}
+
 LakesideGame::LakesideGame() : session(filledLeague(league).folder.path()) {
     EXPECT_TRUE(loadTeamDirectory(session, prompt));
     chooseTeam(session, prompt, kTeam);
@@ -44,12 +53,7 @@ RosterSlot& LakesideGame::proSlot(int slot) {
 
 CompleteLakesideGame::CompleteLakesideGame() {
     dressRange(0, 19);
-    for (std::size_t i = 0; i < kLineSlots; ++i) {
-        if (session.game.sheet.entries[i] != kNoSlot) {
-            session.game.sheet.entries[i] = static_cast<std::uint8_t>(11 + i % 3);
-        }
-    }
-    session.game.sheet.startingGoalie() = 1;
+    fillEveryLinePlace(session.game.sheet);
 }
 
 Session CompleteLakesideGame::sessionOn(FileSystem& fs) const {

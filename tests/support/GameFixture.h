@@ -29,8 +29,12 @@ struct LakesideGame {
     RecordingPrompt prompt;
 };
 
+// Fills every line place of `sheet` with the centres 11..13 and starts goalie 1: with rows 0..19
+// of fillFullProRoster dressed, a sheet whose line file can be written.
+void fillEveryLinePlace(LineSheet& sheet);
+
 // Lakeside with 20 players dressed (4 C, 4 L, 3 R, 7 D, 2 G) and every line place filled:
-// a game whose line file can be written.
+// a game whose line file can be written (fillEveryLinePlace).
 struct CompleteLakesideGame : LakesideGame {
     CompleteLakesideGame();
     std::filesystem::path lineFile() const { return league.folder / "Lakeside.lns"; }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,9 +16,12 @@
 #include <QtTest>
 
 #include "UiTestSupport.h"
+#include "league/LeagueFiles.h"
 #include "lines/LineFile.h"
 #include "session/Session.h"
+#include "support/GameFixture.h"
 #include "support/LeagueFixture.h"
+#include "ui/LeagueText.h"
 #include "ui/Widgets.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMain.h"
@@ -455,6 +459,53 @@ private Q_SLOTS:
     }
 
     // A dress in the main window is undone and made again from its own Edit menu.
+    // The team name is Windows-1252 in the league files, the folder's name UTF-8: a message and
+    // a status line that name both show each as it is.
+    void namesTheTeamAndTheLeagueFolderEachInItsOwnCharacters() {
+        test::SmallLeague league;
+        league.fillLakeside();
+        league.pro.team(2, "Malm\xF6");
+        league.farm.team(2, "Malm\xF6");
+        league.writeFiles();
+        const std::filesystem::path folder = league.folder / "\xC5\x81\xC3\xB3\x64\xC5\xBA";
+        std::filesystem::create_directory(folder);
+        for (const std::string file : {"mur1.mur", "mur2.mur"}) {
+            std::filesystem::rename(league.folder / file, folder / file);
+        }
+        test::MainWindow main(folder, test::MainWindow::Answers::Dialogs);
+        QVERIFY(main.open());
+        main.chooseTeam(1);
+        const QString lineFile = QStringLiteral(u"Malm\u00F6.lns");
+
+        QString detail;
+        test::onNextModal([&detail](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box != nullptr);
+            detail = box->informativeText();
+            box->button(QMessageBox::Ok)->click();
+        });
+        main.child<QPushButton>("loadlines")->click();
+        QCOMPARE(detail, "There is no line file " + ui::fromPath(leagueFolderPath(folder) / "") +
+                             lineFile +
+                             ". Write it with \"Make line file\" in the Lines window (\"Edit "
+                             "Lines\"), or put it into that folder.");
+
+        for (int row = 0; row < 20; ++row) {
+            clickRowAndDress(main, row);
+        }
+        test::fillEveryLinePlace(main.session.game.sheet);
+        QString linestatus;
+        test::onNextModal([&linestatus](QWidget* lines) {
+            test::child<QPushButton>(lines, "LineWrite")->click();
+            linestatus = test::child<QLabel>(lines, "linestatus")->text();
+            test::child<QPushButton>(lines, "exit")->click();
+        });
+        main.child<QPushButton>("lineedit")->click();
+        const QString wrote = "Wrote " + lineFile + " in " + ui::fromPath(leagueFolderPath(folder));
+        QCOMPARE(test::statusWithoutTime(main.window), wrote);
+        QVERIFY2(linestatus.endsWith("  " + wrote), qPrintable(linestatus));
+    }
+
     void theEditMenuUndoesAndRedoesADress() {
         test::SmallLeague league;
         league.writeFiles();

@@ -14,12 +14,15 @@
 #include <functional>
 #include <set>
 
+#include "league/FileSystem.h"
 #include "league/TextFields.h"
 #include "session/Session.h"
 #include "ui/DialogPrompt.h"
+#include "ui/LeagueSettings.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMain.h"
 #include "ui/frmStatistics.h"
+#include "ui/frmWelcome.h"
 
 namespace {
 
@@ -112,6 +115,15 @@ void saveNumberPicker(mur::ui::frmMain& window, const QDir& output) {
     control<QPushButton>(&window, QStringLiteral("topro"))->click();
 }
 
+// The welcome window as a start from the desktop that knows no league shows it; nothing is
+// clicked, so the demo league is not made.
+void saveWelcome(const QDir& output) {
+    mur::ui::DialogPrompt prompt;
+    mur::ui::frmWelcome welcome(mur::realFileSystem(), prompt, mur::ui::demoLeagueFolder());
+    welcome.show();
+    save(&welcome, output, QStringLiteral("welcome"));
+}
+
 void saveStatistics(mur::ui::frmMain& window, const QDir& output) {
     mur::ui::frmStatistics* statistics = window.statisticsWindow();
     statistics->show();
@@ -130,6 +142,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QDir output(QString::fromLocal8Bit(argv[2]));
     QDir().mkpath(output.path());
+    saveWelcome(output);
     mur::Session session(argv[1]);
     mur::ui::DialogPrompt prompt;
     mur::ui::frmMain window(session, prompt);

@@ -36,7 +36,7 @@ std::vector<std::string> utf8Arguments(int, char**) {
     const std::unique_ptr<LPWSTR[], decltype(&LocalFree)> arguments(
         CommandLineToArgvW(GetCommandLineW(), &count), &LocalFree);
     std::vector<std::string> utf8;
-    for (int i = 1; arguments != nullptr && i < count; ++i) {
+    for (std::size_t i = 1; arguments != nullptr && i < static_cast<std::size_t>(count); ++i) {
         utf8.push_back(utf8Of(arguments[i]));
     }
     return utf8;

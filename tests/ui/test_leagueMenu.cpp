@@ -15,6 +15,7 @@
 #include "support/LeagueFixture.h"
 #include "support/QueuedChooser.h"
 #include "ui/LeagueSettings.h"
+#include "ui/LeagueText.h"
 #include "ui/frmMain.h"
 
 using namespace mur;
@@ -270,7 +271,7 @@ private Q_SLOTS:
     // store keeps just those.
     void takesOnlyTheShownFewOfAHugeRecentList() {
         const auto league = writtenLeague();
-        const QString newest = QString::fromStdString(leagueFolderPath(league->folder.path()));
+        const QString newest = ui::fromPath(leagueFolderPath(league->folder.path()));
         QStringList huge{newest};
         // Ten thousand are enough to tell the few shown from the whole list, and stay quick to
         // write and parse under the sanitizers.

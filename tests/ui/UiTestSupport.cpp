@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "support/TempFolder.h"
+#include "ui/LeagueText.h"
 
 namespace mur::test {
 namespace {
@@ -27,8 +28,7 @@ void keepSettingsInATemporaryFolder() {
     QStandardPaths::setTestModeEnabled(true);
     QSettings::setDefaultFormat(QSettings::IniFormat);
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-        QSettings::setPath(format, QSettings::UserScope,
-                           QString::fromStdString(folder.path().string()));
+        QSettings::setPath(format, QSettings::UserScope, ui::fromPath(folder.path()));
     }
 }
 Q_COREAPP_STARTUP_FUNCTION(keepSettingsInATemporaryFolder)

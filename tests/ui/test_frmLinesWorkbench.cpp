@@ -17,6 +17,7 @@
 #include "UiTestSupport.h"
 #include "lines/LineEditor.h"
 #include "support/LeagueFixture.h"
+#include "ui/LeagueText.h"
 #include "ui/LockerRoomFrame.h"
 #include "ui/frmLines.h"
 
@@ -148,12 +149,11 @@ private Q_SLOTS:
             QVERIFY(tabTo(lines, lineWrite));
             QTest::keyClick(lineWrite, Qt::Key_Space);
             const QString status = test::child<QLabel>(lines, "linestatus")->text();
-            QVERIFY2(status.contains("  Wrote Lakeside.lns in /"), qPrintable(status));
+            QVERIFY2(status.contains("  Wrote Lakeside.lns in "), qPrintable(status));
         });
         QVERIFY(byKeyboard.main.prompt.messages.empty());
         QCOMPARE(test::statusWithoutTime(byKeyboard.main.window),
-                 "Wrote Lakeside.lns in " +
-                     QString::fromStdString(byKeyboard.league.folder.path().string()));
+                 "Wrote Lakeside.lns in " + ui::fromPath(byKeyboard.league.folder.path()));
 
         DressedLakeside byMouse;
         QVERIFY(byMouse.open());

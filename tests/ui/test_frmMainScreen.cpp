@@ -1,6 +1,7 @@
 // The windows on a small screen: 1280×720, or 2560×1440 at a scale factor of 2, which leaves the
 // same room. The screen is made by the offscreen platform from a description this test writes
-// before the application starts; MUR_TEST_SCREEN names it ("2560x1440"), 1280×720 by default.
+// before the application starts; MUR_TEST_SCREEN names it ("2560x1440"), 1280×720 by default,
+// and MUR_TEST_SCALE the scale factor.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -188,6 +189,10 @@ int main(int argc, char** argv) {
     const std::filesystem::path started = std::filesystem::current_path();
     std::filesystem::current_path(folder.path());
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screen.json");
+    // Given as MUR_TEST_SCALE, because Wine hands no QT_ variable on to a Windows program.
+    if (const QByteArray scale = qgetenv("MUR_TEST_SCALE"); !scale.isEmpty()) {
+        qputenv("QT_SCALE_FACTOR", scale);
+    }
     QApplication app(argc, argv);
     TestFrmMainScreen test;
     const int failed = QTest::qExec(&test, argc, argv);

@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListView>
@@ -168,7 +169,7 @@ private Q_SLOTS:
         QVERIFY(main.statisticsWindow()->isHidden());
 
         // Reopened, the window shows its old list without reading the file again.
-        QFile::remove(QString::fromStdString((league.folder / "mur3.mur").string()));
+        QFile::remove(ui::fromPath(league.folder / "mur3.mur"));
         const Seen again = openStatistics(main, [](QComboBox*) {});
         QCOMPARE(again.rows, report);
         QCOMPARE(again.chosenRow, 1);
@@ -209,13 +210,13 @@ private Q_SLOTS:
         auto* window = league.showLakeside();
         const test::TempFolder target;
         QString suggested;
-        QString answer = QString::fromStdString((target / "season.csv").string());
+        QString answer = ui::fromPath(target / "season.csv");
         window->chooseExportFile = [&](QWidget*, const QString& path) {
             suggested = path;
             return answer;
         };
         test::child<QPushButton>(window, "exportcsv")->click();
-        QVERIFY(suggested.endsWith(QStringLiteral("/Lakeside.csv")));
+        QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("Lakeside.csv"));
         const Bytes written = target.read("season.csv");
         QCOMPARE(std::string(written.begin(), written.end()),
                  statisticsCsv(league.main.session.stats));
@@ -225,7 +226,7 @@ private Q_SLOTS:
         test::child<QPushButton>(window, "exportcsv")->click();
         QCOMPARE(target.read("season.csv"), Bytes({'e', 'a', 'r', 'l', 'i', 'e', 'r'}));
 
-        answer = QString::fromStdString((target / "missing" / "season.csv").string());
+        answer = ui::fromPath(target / "missing" / "season.csv");
         test::child<QPushButton>(window, "exportcsv")->click();
         const std::vector<std::string>& told = league.main.prompt.messages;
         QCOMPARE(told.size(), std::size_t{1});
@@ -260,7 +261,7 @@ private Q_SLOTS:
         QString shownStatus;
         test::onNextModal([&](QWidget* modal) {
             auto* window = qobject_cast<ui::frmStatistics*>(modal);
-            QString answer = QString::fromStdString((small.folder / "mur1.mur").string());
+            QString answer = ui::fromPath(small.folder / "mur1.mur");
             window->chooseExportFile = [&](QWidget*, const QString& path) {
                 suggested = path;
                 return answer;
@@ -268,14 +269,14 @@ private Q_SLOTS:
             test::choose(test::child<QComboBox>(modal, "sklubbbox"), 2);
             auto* exportcsv = test::child<QPushButton>(modal, "exportcsv");
             exportcsv->click();
-            answer = QString::fromStdString((target / "season").string());
+            answer = ui::fromPath(target / "season");
             exportcsv->click();
             shownStatus = test::child<QLabel>(modal, "statsstatus")->text();
             test::child<QPushButton>(modal, "exit")->click();
         });
         main.child<QPushButton>("stats")->click();
 
-        QCOMPARE(suggested, QString::fromStdString((small.folder / "____esc2.csv").string()));
+        QCOMPARE(suggested, ui::fromPath(small.folder / "____esc2.csv"));
         QCOMPARE(small.folder.read("mur1.mur"), pro);
         QVERIFY(main.prompt.messages ==
                 std::vector<std::string>({"The statistics were not exported: mur1.mur in the "
@@ -283,8 +284,7 @@ private Q_SLOTS:
                                           "file name."}));
         const Bytes written = target.read("season.csv");
         QCOMPARE(std::string(written.begin(), written.end()), statisticsCsv(main.session.stats));
-        const QString wrote =
-            "Wrote season.csv in " + QString::fromStdString(target.path().string());
+        const QString wrote = "Wrote season.csv in " + ui::fromPath(target.path());
         QVERIFY2(shownStatus.endsWith(wrote), qPrintable(shownStatus));
         QCOMPARE(test::statusWithoutTime(main.window), wrote);
     }

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "UiTestSupport.h"
+#include "league/PathText.h"
 #include "session/LeagueFolders.h"
 #include "support/LeagueFixture.h"
 #include "support/QueuedChooser.h"
@@ -131,7 +132,7 @@ private Q_SLOTS:
         QCOMPARE(main.prompt.messages,
                  std::vector<std::string>{"Path error for MUR-League files. Please put League "
                                           "files in same dir as program"});
-        QVERIFY(main.prompt.details.front().find(empty.path().string()) != std::string::npos);
+        QVERIFY(main.prompt.details.front().find(utf8Text(empty.path())) != std::string::npos);
         QCOMPARE(main.session.leagueFolder, league->folder.path());
         QCOMPARE(main.session.chosenTeam, 0);
         QCOMPARE(main.window.windowTitle(), title);

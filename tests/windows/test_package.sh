@@ -48,9 +48,28 @@ registry_value() {
   /d 'Liberation Mono' /f >/dev/null 2>&1
 "$wineserver" -w
 
+# Wine hands no QT_ variable on to a Windows program, so the window tests get theirs from the
+# prefix's own environment: the offscreen platform, and a folder of Debian's fonts for it (on
+# Windows it reads fonts from a folder, not from the system).
+set_environment() {
+  "$wine" reg add 'HKCU\Environment' /v "$1" /t REG_SZ /d "$2" /f >/dev/null 2>&1
+}
+unset_environment() {
+  "$wine" reg delete 'HKCU\Environment' /v "$1" /f >/dev/null 2>&1
+}
+
 echo "== window tests of the Windows build, under Wine"
-WINEPATH=$(windows_path "$qt_prefix/bin") QT_QPA_PLATFORM=offscreen \
+mkdir "$work/fonts"
+ln -s /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf \
+  /usr/share/fonts/truetype/liberation/LiberationMono-*.ttf "$work/fonts/"
+set_environment QT_QPA_PLATFORM offscreen
+set_environment QT_QPA_FONTDIR "$(windows_path "$work/fonts")"
+"$wineserver" -w
+WINEPATH=$(windows_path "$qt_prefix/bin") \
   ctest --test-dir "$build" -R '^test_' --output-on-failure -j "$(nproc)"
+unset_environment QT_QPA_PLATFORM
+unset_environment QT_QPA_FONTDIR
+"$wineserver" -w
 
 echo "== the setup program, silently for the current user"
 "$wine" "$setup" /S /CurrentUser

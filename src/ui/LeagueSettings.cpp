@@ -16,11 +16,12 @@ namespace {
 
 const QString kRecentLeaguesKey = QStringLiteral("RecentLeagues");
 
-QSettings settings() {
-    return QSettings(QStringLiteral("MUR-GM"), QStringLiteral("MUR-GM"));
-}
-
 }  // namespace
+
+QSettings settings() {
+    return QSettings(QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("MUR-GM"),
+                     QStringLiteral("MUR-GM"));
+}
 
 // The settings file may hold a list of any length, written by hand or by another program;
 // every folder taken from it is checked and becomes a menu entry, so only the newest few are

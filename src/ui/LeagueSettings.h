@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSettings>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -13,6 +14,11 @@ class UserPrompt;
 }
 
 namespace mur::ui {
+
+// MUR-GM's settings (the recent leagues, the main window's placement), where the system keeps a
+// program's settings (the registry on Windows, a file in ~/.config on Linux), or in the format
+// the window tests choose, which on Windows is the only way to keep them out of the registry.
+QSettings settings();
 
 // The folders of the leagues opened last, newest first, as kept in the settings: the first
 // kRecentLeagueCount of the list, however long the list is.

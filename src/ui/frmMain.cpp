@@ -456,7 +456,7 @@ void frmMain::saveWindowPlacement() const {
     const WindowPlacement placement = placementOf(frameGeometry(), geometry());
     const std::array<int, 4> pixels = {placement.frameTopLeft.x(), placement.frameTopLeft.y(),
                                        placement.size.width(), placement.size.height()};
-    QSettings settings(QStringLiteral("MUR-GM"), QStringLiteral("MUR-GM"));
+    QSettings settings = ui::settings();
     settings.beginGroup(QStringLiteral("Settings"));
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         settings.setValue(kPlacementKeys[i], QString::number(qRound(pixels[i] * twipsPerPixel)));
@@ -464,7 +464,7 @@ void frmMain::saveWindowPlacement() const {
 }
 
 bool frmMain::restoreWindowPlacement() {
-    QSettings settings(QStringLiteral("MUR-GM"), QStringLiteral("MUR-GM"));
+    QSettings settings = ui::settings();
     settings.beginGroup(QStringLiteral("Settings"));
     const double pixelsPerTwip = logicalDpiX() / 1440.0;
     std::array<int, 4> pixels{};

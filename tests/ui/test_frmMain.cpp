@@ -21,6 +21,7 @@
 #include "session/Session.h"
 #include "support/GameFixture.h"
 #include "support/LeagueFixture.h"
+#include "ui/LeagueSettings.h"
 #include "ui/LeagueText.h"
 #include "ui/Widgets.h"
 #include "ui/frmAbout.h"
@@ -371,7 +372,7 @@ private Q_SLOTS:
     void closingSavesThePlacementInTwipsUnlessMinimised() {
         test::SmallLeague league;
         league.writeFiles();
-        QSettings settings(QStringLiteral("MUR-GM"), QStringLiteral("MUR-GM"));
+        QSettings settings = ui::settings();
         settings.clear();
         {
             Session session(league.folder.path());

@@ -16,6 +16,7 @@
 
 #include "UiTestSupport.h"
 #include "support/LeagueFixture.h"
+#include "ui/LeagueSettings.h"
 #include "ui/frmLines.h"
 #include "ui/frmStatistics.h"
 
@@ -63,7 +64,7 @@ void expectRowsVisible(QAbstractItemView* list, int rows) {
 class TestFrmMainScreen : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { QSettings(QStringLiteral("MUR-GM"), QStringLiteral("MUR-GM")).clear(); }
+    void init() { ui::settings().clear(); }
 
     void theScreenIsTheSmallOneAsked() {
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
@@ -121,7 +122,7 @@ private Q_SLOTS:
             QTest::qWait(20);
             QCOMPARE(main.window.frameGeometry(), closedAt);
         }
-        QSettings settings(QStringLiteral("MUR-GM"), QStringLiteral("MUR-GM"));
+        QSettings settings = ui::settings();
         settings.setValue("Settings/MainLeft", QString::number(5000 * 15));
         settings.sync();
         test::MainWindow main(league.folder.path());

@@ -279,8 +279,7 @@ private Q_SLOTS:
         for (int i = 1; i < 10000; ++i) {
             huge.append(QStringLiteral("/no/league/%1").arg(i));
         }
-        QSettings(QStringLiteral("MUR-GM"), QStringLiteral("MUR-GM"))
-            .setValue(QStringLiteral("RecentLeagues"), huge);
+        ui::settings().setValue(QStringLiteral("RecentLeagues"), huge);
 
         std::vector<std::filesystem::path> firstFive;
         for (const QString& folder : huge.first(5)) {
@@ -294,9 +293,7 @@ private Q_SLOTS:
         QCOMPARE(texts.size(), 5);
         QCOMPARE(texts.front(), "&1 " + shown(league->folder.path()));
         QCOMPARE(texts.back(), "&5 /no/league/4 (no league here any more)");
-        QCOMPARE(QSettings(QStringLiteral("MUR-GM"), QStringLiteral("MUR-GM"))
-                     .value(QStringLiteral("RecentLeagues"))
-                     .toStringList(),
+        QCOMPARE(ui::settings().value(QStringLiteral("RecentLeagues")).toStringList(),
                  huge.first(5));
     }
 };

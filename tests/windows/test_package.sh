@@ -87,11 +87,13 @@ shortcut="$start_menu/Microsoft/Windows/Start Menu/Programs/MUR-GM.lnk"
 strings -el "$shortcut" | grep -qx -- "--last-league" || fail "the Start-menu entry does not open the last league"
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\MUR-GM'
 [ -n "$(registry_value "$uninstall_key" UninstallString)" ] || fail "no uninstaller registered"
-# Every DLL that the program and its DLLs import is installed beside them or is Windows' own.
+# Every DLL that the program and its DLLs import is installed beside them or is Windows' own:
+# in its system folder, or one of its API sets (api-ms-win-…), which no file holds.
 system32="$WINEPREFIX/drive_c/windows/system32"
 for module in "$instdir"/*.exe "$instdir"/*.dll "$instdir"/*/*.dll; do
   for dll in $(x86_64-w64-mingw32-objdump -p "$module" | sed -n 's/^\tDLL Name: //p'); do
     [ -f "$instdir/$dll" ] || [ -f "$system32/${dll,,}" ] || [ -f "$system32/$dll" ] ||
+      [[ ${dll,,} == api-ms-win-* ]] ||
       fail "$(basename "$module") needs $dll, which is not installed"
   done
 done

@@ -186,6 +186,23 @@ private Q_SLOTS:
         QCOMPARE(byKeyboard.lineFile(), byMouse.lineFile());
     }
 
+    // Enter presses the focused button, as Space does: two commands from twenty dressed players
+    // to the line file, by keyboard.
+    void enterPressesTheFocusedButton() {
+        DressedLakeside team;
+        QVERIFY(team.open());
+        team.inLinesWindow([](QWidget* lines) {
+            for (const char* name : {"linefill", "LineWrite"}) {
+                auto* button = test::child<QPushButton>(lines, name);
+                button->setFocus();
+                QTest::keyClick(button, Qt::Key_Return);
+            }
+            QCOMPARE(box(lines, 0)->text().trimmed(), "Carl One");
+        });
+        QVERIFY(!team.lineFile().isEmpty());
+        QVERIFY(team.main.prompt.messages.empty());
+    }
+
     // Twenty dressed players to a complete line file in two commands; the fill undone and
     // done again from the Edit menu; the changes since that file listed.
     void fillUndoRedoAndChangesThroughTheControls() {

@@ -328,7 +328,7 @@ void frmMain::mnRecent_click(const std::filesystem::path& folder) {
     }
     const std::string question = "Remove " + shownFolder(folder, homeFolder()) +
                                  " from the recent leagues? It no longer holds a league.";
-    if (prompt_->confirm(question)) {
+    if (prompt_->confirm(question, {"Yes, remove it from the list", "No, keep it in the list"})) {
         storeRecentLeagues(withoutRecentLeague(recentLeagues(), folder));
         fillRecentLeagues();
     }

@@ -160,18 +160,31 @@ void setRows(QListWidget* list, const QStringList& rows, const std::vector<RowMe
     for (int row = 0; row < list->count(); ++row) {
         const auto r = static_cast<std::size_t>(row);
         const RowMeaning& meaning = r < meanings.size() ? meanings[r] : unknown;
-        const QString ratings = fromLeagueText(meaning.ratings);
         QListWidgetItem* item = list->item(row);
-        item->setData(Qt::AccessibleTextRole, fromLeagueText(meaning.spoken));
-        item->setData(Qt::AccessibleDescriptionRole, ratings);
-        item->setData(kRatingsRole, ratings);
-        item->setData(kInjuredRole, meaning.injured);
+        for (const int role : {int(Qt::AccessibleTextRole), int(Qt::AccessibleDescriptionRole),
+                               kRatingsRole, kInjuredRole}) {
+            item->setData(role, rowMeaningData(meaning, role));
+        }
         item->setForeground(meaning.injured ? warning : normal);
     }
 }
 
 QColor warningColour(const QPalette& palette) {
     const bool dark = palette.color(QPalette::Base).lightness() < 128;
+QVariant rowMeaningData(const RowMeaning& meaning, int role) {
+    switch (role) {
+        case Qt::AccessibleTextRole:
+            return fromLeagueText(meaning.spoken);
+        case Qt::AccessibleDescriptionRole:
+        case kRatingsRole:
+            return fromLeagueText(meaning.description);
+        case kInjuredRole:
+            return meaning.injured;
+        default:
+            return {};
+    }
+}
+
     return dark ? QColor(0xff, 0x8a, 0x65) : QColor(0xb3, 0x26, 0x1e);
 }
 

@@ -203,7 +203,7 @@ void frmStatistics::render() {
     const QSize rowSize(metrics.horizontalAdvance(QString(static_cast<qsizetype>(widest), u'0')) +
                             2 * textMargin(slistbox_),
                         metrics.height());
-    report_->setRows(rows, session_.stats.lines, slistbox_->toolTip(), rowSize);
+    report_->setReport(session_.stats, slistbox_->toolTip(), rowSize);
     sortby_->setCurrentIndex(static_cast<int>(session_.stats.sortChoice));
     exportcsv_->setEnabled(session_.directory.isTeam(session_.stats.chosenTeam));
     showSelection();

@@ -235,3 +235,11 @@ private Q_SLOTS:
 
 QTEST_MAIN(TestAccessibility)
 #include "test_accessibility.moc"
+
+        // A player's row reads in words, as a roster row does.
+        auto* slistbox = test::child<QListView>(statistics, "slistbox");
+        QCOMPARE(spoken(slistbox, QAccessible::Name, 2),
+                 "11 Carl One, centre, games played 30, goals 12, assists 8, points 20");
+        QVERIFY(spoken(slistbox, QAccessible::Description, 2).startsWith("plus/minus 10, "));
+        QCOMPARE(spoken(slistbox, QAccessible::Name, 6),
+                 "1 Gary First, goalie, games played 20, wins 11, losses 6, ties 3");

@@ -20,6 +20,7 @@
 #include "lines/GameState.h"
 #include "roster/RosterDisplay.h"
 #include "ui/LeagueText.h"
+#include "ui/SpokenWidgets.h"
 
 namespace mur::ui {
 
@@ -101,6 +102,7 @@ constexpr const char* kPlainNameProperty = "plainAccessibleName";
 
 QLineEdit* makeCountBox(const QString& name, const QString& accessibleName, QWidget* parent) {
     auto* box = new QLineEdit(parent);
+    readAsValue(box);
     box->setObjectName(name);
     box->setAccessibleName(accessibleName);
     box->setProperty(kPlainNameProperty, accessibleName);
@@ -169,8 +171,6 @@ void setRows(QListWidget* list, const QStringList& rows, const std::vector<RowMe
     }
 }
 
-QColor warningColour(const QPalette& palette) {
-    const bool dark = palette.color(QPalette::Base).lightness() < 128;
 QVariant rowMeaningData(const RowMeaning& meaning, int role) {
     switch (role) {
         case Qt::AccessibleTextRole:
@@ -185,6 +185,8 @@ QVariant rowMeaningData(const RowMeaning& meaning, int role) {
     }
 }
 
+QColor warningColour(const QPalette& palette) {
+    const bool dark = palette.color(QPalette::Base).lightness() < 128;
     return dark ? QColor(0xff, 0x8a, 0x65) : QColor(0xb3, 0x26, 0x1e);
 }
 

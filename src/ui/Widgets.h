@@ -35,7 +35,7 @@ QPushButton* makeButton(const QString& name, const QString& text, QWidget* paren
 QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent);
 // The header line above the roster and locker room lists, its columns explained in its tooltip.
 QLabel* makeRosterHeader(const QString& name, QWidget* parent);
-// A read-only, centred box for a number.
+// A read-only, centred box for a number, which a screen reader reads as a read-only value.
 QLineEdit* makeCountBox(const QString& name, const QString& accessibleName, QWidget* parent);
 // Gives a list its name, the fixed-pitch font and at least the room for `columns` characters
 // and `rows` rows.

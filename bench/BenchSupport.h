@@ -19,7 +19,7 @@ public:
         ++messages;
         lastMessage = text;
     }
-    bool confirm(const std::string&) override { return true; }
+    bool confirm(const std::string&, const ConfirmAnswers&) override { return true; }
     bool confirmDiscard(const std::string&) override { return true; }
     bool confirmLeave(const std::string&, const std::string&) override { return true; }
     int pickJerseyNumber(const std::string& playerName,

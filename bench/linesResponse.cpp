@@ -26,7 +26,7 @@ namespace {
 class QuietPrompt : public mur::UserPrompt {
 public:
     void message(const std::string&) override {}
-    bool confirm(const std::string&) override { return true; }
+    bool confirm(const std::string&, const mur::ConfirmAnswers&) override { return true; }
     bool confirmDiscard(const std::string&) override { return true; }
     bool confirmLeave(const std::string&, const std::string&) override { return true; }
     int pickJerseyNumber(const std::string&, const std::array<bool, 100>&) override { return -1; }

@@ -14,7 +14,7 @@ namespace mur::fuzz {
 class QuietPrompt : public UserPrompt {
 public:
     void message(const std::string&) override {}
-    bool confirm(const std::string&) override { return false; }
+    bool confirm(const std::string&, const ConfirmAnswers&) override { return false; }
     bool confirmDiscard(const std::string&) override { return true; }
     bool confirmLeave(const std::string&, const std::string&) override { return true; }
     int pickJerseyNumber(const std::string&, const std::array<bool, 100>& taken) override {

@@ -1,28 +1,37 @@
 #include "league/ActionStatus.h"
 
-#include "league/LocalTime.h"
-
 #include <ctime>
 #include <utility>
 
+#include "league/TimeText.h"
+
 namespace mur {
-namespace {
-
-std::string timeOfDay() {
-    const std::tm local = localTimeOf(std::time(nullptr));
-    char text[16];
-    return std::strftime(text, sizeof text, "%H:%M:%S", &local) > 0 ? text : "";
-}
-
-}  // namespace
 
 std::string ActionStatus::line() const {
-    return time.empty() ? text : time + "  " + text;
+    if (!hint.empty()) {
+        return hint;
+    }
+    const std::string said = text.empty() || note.empty() ? text + note : text + "; " + note;
+    return time.empty() ? said : time + "  " + said;
 }
 
 void tellStatus(ActionStatus& status, std::string text) {
     status.text = std::move(text);
-    status.time = timeOfDay();
+    status.note.clear();
+    status.hint.clear();
+    status.time = timeOfDayText(std::time(nullptr));
+}
+
+void noteStatus(ActionStatus& status, std::string note) {
+    status.note = std::move(note);
+    status.hint.clear();
+    if (status.text.empty()) {
+        status.time = status.note.empty() ? "" : timeOfDayText(std::time(nullptr));
+    }
+}
+
+void hintStatus(ActionStatus& status, std::string hint) {
+    status.hint = std::move(hint);
 }
 
 }  // namespace mur

@@ -23,6 +23,8 @@ struct FileStatus {
     // Two handles or names lead to the same file when both of these are equal.
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
+    // The last write, in seconds since 1970-01-01 UTC; 0 where the system gives none.
+    std::int64_t modified = 0;
 };
 
 // Every file the tool touches goes through one of these primitives, so that a test can make

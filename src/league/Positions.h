@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace mur {
 
@@ -20,6 +21,13 @@ constexpr std::size_t index(Position position) {
 constexpr char positionLetter(std::optional<Position> position) {
     constexpr std::array<char, 5> kLetters = {'C', 'L', 'R', 'D', 'G'};
     return position ? kLetters[index(*position)] : ' ';
+}
+
+// A position as a screen reader says it: "centre", "left wing"; "no position" for none.
+constexpr std::string_view positionWords(std::optional<Position> position) {
+    constexpr std::array<std::string_view, 5> kWords = {"centre", "left wing", "right wing",
+                                                        "defenceman", "goalie"};
+    return position ? kWords[index(*position)] : "no position";
 }
 
 // The position of a code 0 to 4; none for any other.

@@ -12,6 +12,14 @@ namespace mur {
 // it through utf8Text (PathText.h), a team or player name or any other text field of the league
 // files, which are Windows-1252 bytes, through utf8FromLeagueText (TextFields.h), never as its
 // raw bytes.
+// What the two buttons of a yes/no question do, in words a screen reader says for them:
+// "Yes, make the move", "No, leave the rosters as they are".
+struct ConfirmAnswers {
+    std::string yes;
+    std::string no;
+    bool operator==(const ConfirmAnswers&) const = default;
+};
+
 class UserPrompt {
 public:
     virtual ~UserPrompt() = default;
@@ -21,8 +29,9 @@ public:
     virtual void detailedMessage(const std::string& text, const std::string& detail) {
         message(detail.empty() ? text : text + "\n\n" + detail);
     }
-    // The "Are you sure?" window with `question` beneath its caption: true for Yes.
-    virtual bool confirm(const std::string& question) = 0;
+    // The "Are you sure?" window with `question` beneath its caption, its Yes and No buttons
+    // saying what they do as `answers` tell: true for Yes.
+    virtual bool confirm(const std::string& question, const ConfirmAnswers& answers) = 0;
     // Before unsaved work is replaced: `question` with the buttons Discard and Cancel; true for
     // Discard.
     virtual bool confirmDiscard(const std::string& question) = 0;

@@ -3,6 +3,7 @@
 #include "league/LeagueFiles.h"
 #include "league/PathText.h"
 #include "league/TextFields.h"
+#include "league/TimeText.h"
 #include "league/UserPrompt.h"
 #include "lines/GameHistory.h"
 #include "lines/GameSession.h"
@@ -122,6 +123,24 @@ TeamLineFile readTeamLineFile(GameSession& session, int team) {
         std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     const auto state = parsed ? TeamLineFile::State::Read : TeamLineFile::State::Refused;
     return {state, shownName, std::move(parsed)};
+}
+
+std::string lineFileNote(GameSession& session, int team, std::time_t now) {
+    if (!session.directory.isTeam(team)) {
+        return {};
+    }
+    const auto fileName =
+        lineFileName(session.directory.entries[static_cast<std::size_t>(team)].teamName);
+    if (!fileName) {
+        return {};
+    }
+    const auto found =
+        lookAt(session.fs, lineFileToRead(session.fs, session.leagueFolder, *fileName));
+    if (!found || found->kind != FileStatus::Kind::Regular) {
+        return {};
+    }
+    return utf8FromLeagueText(*fileName) + " of " + dayAndTimeText(found->modified, now) +
+           " \u2014 Load Disk continues from it";
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <string>
 
 #include "league/Result.h"
@@ -32,6 +33,12 @@ struct TeamLineFile {
     Result<LoadedLines> lines;
 };
 TeamLineFile readTeamLineFile(GameSession& session, int team);
+
+// What the status line says of the line file of `team` when it is there, as "Load Disk" would
+// read it: "Northfield.lns of 12 Dec, 20:14 — Load Disk continues from it", in UTF-8 and in
+// local time, its year given when it is not that of `now`. Empty when there is no such file or
+// it cannot be looked at (Load Disk then says why).
+std::string lineFileNote(GameSession& session, int team, std::time_t now);
 
 // "Load Disk": replaces the game roster and lines by the chosen team's line file.
 void loadTeamLineFile(GameSession& session, UserPrompt& prompt);

@@ -54,7 +54,9 @@ void copySituation(GameSession& session, UserPrompt& prompt, int from, int to) {
     LineSheet copy = session.game.sheet;
     if (copyLines(copy, static_cast<std::size_t>(from), static_cast<std::size_t>(to)) &&
         !prompt.confirm("Copying " + fromWords + " onto " + toWords +
-                        " replaces players placed in " + toWords + ". Go on?")) {
+                            " replaces players placed in " + toWords + ". Go on?",
+                        {"Yes, copy " + fromWords + " onto " + toWords,
+                         "No, keep the lines of " + toWords + " as they are"})) {
         return;
     }
     const GameChange change(session, "Copy " + fromWords + " onto " + toWords);

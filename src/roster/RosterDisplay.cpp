@@ -39,12 +39,6 @@ std::string conditionWords(unsigned code) {
                           : "");
 }
 
-std::string positionWords(std::optional<Position> position) {
-    constexpr std::array<std::string_view, 5> kWords = {"centre", "left wing", "right wing",
-                                                        "defenceman", "goalie"};
-    return position ? std::string(kWords[index(*position)]) : "no position";
-}
-
 std::string injuryWords(unsigned injury) {
     return injury == 0 ? "fit" : "injured (injury " + std::to_string(injury) + ")";
 }
@@ -95,8 +89,8 @@ RowMeaning rowMeaning(const RosterSlot& slot) {
         return emptySlotMeaning();
     }
     const std::string hand = slot.hand() == 'R' ? "right-handed" : "left-handed";
-    return {numberAndName(slot) + ", " + positionWords(slot.position) + ", " + hand + ", " +
-                conditionWords(slot.condition()) + ", " + injuryWords(slot.injury()),
+    return {numberAndName(slot) + ", " + std::string(positionWords(slot.position)) + ", " + hand +
+                ", " + conditionWords(slot.condition()) + ", " + injuryWords(slot.injury()),
             ratingWords(slot), slot.injury() > 0};
 }
 

@@ -9,6 +9,7 @@
 
 #include "league/LeagueFormat.h"
 #include "league/Positions.h"
+#include "league/RowMeaning.h"
 #include "league/TeamDirectory.h"
 
 namespace mur {
@@ -70,14 +71,6 @@ struct MoveList {
     // The first `reported` entries were made before the last line file written in this run,
     // which reports them; the ones after it are in no line file yet.
     std::size_t reported = 0;
-};
-
-// What a list row means, told to a screen reader beside the row's text.
-struct RowMeaning {
-    std::string spoken;    // the row in words, or "empty slot"; bytes of the league files
-    std::string ratings;   // the ratings and their total in words; empty without a player
-    bool injured = false;  // drawn in the warning colour
-    bool operator==(const RowMeaning&) const = default;
 };
 
 // What the main window's "Roster" frame shows.

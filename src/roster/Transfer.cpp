@@ -230,7 +230,9 @@ void confirmAndMove(RosterSession& session, UserPrompt& prompt, TransferKind kin
                                    ? &session.roster.record(team, rulesOf(kind).source)
                                           .slots[static_cast<std::size_t>(markedRow)]
                                    : nullptr;
-    if (!prompt.confirm(moveQuestion(kind, marked)) || marked == nullptr || !marked->occupied()) {
+    if (!prompt.confirm(moveQuestion(kind, marked),
+                        {"Yes, make the move", "No, leave the rosters as they are"}) ||
+        marked == nullptr || !marked->occupied()) {
         return;
     }
     const std::string name = nameInSentence(*marked);

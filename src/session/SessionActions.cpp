@@ -1,12 +1,14 @@
 #include "session/SessionActions.h"
 
 #include <algorithm>
+#include <ctime>
 #include <span>
 #include <string>
 
 #include "league/TeamDirectory.h"
 #include "league/UserPrompt.h"
 #include "lines/GameHistory.h"
+#include "lines/LineFileActions.h"
 #include "lines/LockerRoom.h"
 #include "roster/RosterDisplay.h"
 #include "roster/RosterLoad.h"
@@ -101,6 +103,7 @@ void chooseTeam(Session& session, UserPrompt& prompt, int row) {
     loadRoster(session, prompt, row, Pro);
     loadRoster(session, prompt, row, Farm);
     showRoster(session, row, session.roster.view.shownOrganisation);
+    noteStatus(session.status, lineFileNote(session, row, std::time(nullptr)));
 }
 
 bool mayEditLines(const Session& session, UserPrompt& prompt) {

@@ -30,7 +30,8 @@ bool mayLeaveLeague(Session& session, UserPrompt& prompt);
 
 // A team chosen in the main window's team picker (`row`, -1 for none): asks before it discards
 // an unsaved game, undoes a move left unfinished in the league files, clears the game, starts
-// a new undo history, loads both rosters of the team and lists the organisation shown. A row
+// a new undo history, loads both rosters of the team and lists the organisation shown; when
+// the team's line file is there, the status line says so after its text (lineFileNote). A row
 // that is no team does nothing.
 void chooseTeam(Session& session, UserPrompt& prompt, int row);
 

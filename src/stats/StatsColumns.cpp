@@ -16,6 +16,7 @@ using enum StatsColumn;
 struct ColumnInfo {
     StatsColumn column;
     std::string_view heading;
+    std::string_view words;  // as a screen reader says the column before a player's value
     std::string_view meaning;
     std::size_t value = stat::kCount;  // none
 };
@@ -25,31 +26,32 @@ constexpr std::string_view kNamedOnly = "a count the simulator keeps under this 
 
 // In the order of StatsColumn. Pctg means one thing for skaters and another for goalies.
 constexpr std::array<ColumnInfo, 25> kColumnInfo = {{
-    {Ps, "Ps", "position"},
-    {Number, "#", "jersey"},
-    {Player, "Player", "the player's name"},
-    {GP, "GP", "games played", stat::GP},
-    {Pctg, "Pctg", ""},
-    {G, "G", "goals", stat::G},
-    {A, "A", "assists", stat::A},
-    {PTS, "PTS", "points: goals plus assists", stat::PTS},
-    {PlusMinus, "+/-", "plus/minus", stat::PlusMinus},
-    {PIM, "PIM", "penalty minutes", stat::PIM},
-    {PP, "PP", kNamedOnly, stat::PP},
-    {SH, "SH", kNamedOnly, stat::SH},
-    {GW, "GW", kNamedOnly, stat::GW},
-    {GT, "GT", kNamedOnly, stat::GT},
-    {FG, "FG", kNamedOnly, stat::FG},
-    {S, "S", "shots", stat::S},
-    {MIN, "MIN", "minutes played", stat::MIN},
-    {GAA, "G.A.A", "goals-against average: goals against per 60 minutes played"},
-    {W, "W", "wins", stat::W},
-    {L, "L", "losses", stat::L},
-    {T, "T", "ties", stat::T},
-    {EN, "EN", "empty-net goals against", stat::EN},
-    {SO, "SO", "shutouts", stat::SO},
-    {GA, "GA", "goals against, empty-net goals not counted", stat::GA},
-    {SA, "SA", "shots against", stat::SA},
+    {Ps, "Ps", "position", "position"},
+    {Number, "#", "jersey", "jersey"},
+    {Player, "Player", "name", "the player's name"},
+    {GP, "GP", "games played", "games played", stat::GP},
+    {Pctg, "Pctg", "", ""},
+    {G, "G", "goals", "goals", stat::G},
+    {A, "A", "assists", "assists", stat::A},
+    {PTS, "PTS", "points", "points: goals plus assists", stat::PTS},
+    {PlusMinus, "+/-", "plus/minus", "plus/minus", stat::PlusMinus},
+    {PIM, "PIM", "penalty minutes", "penalty minutes", stat::PIM},
+    {PP, "PP", "PP", kNamedOnly, stat::PP},
+    {SH, "SH", "SH", kNamedOnly, stat::SH},
+    {GW, "GW", "GW", kNamedOnly, stat::GW},
+    {GT, "GT", "GT", kNamedOnly, stat::GT},
+    {FG, "FG", "FG", kNamedOnly, stat::FG},
+    {S, "S", "shots", "shots", stat::S},
+    {MIN, "MIN", "minutes played", "minutes played", stat::MIN},
+    {GAA, "G.A.A", "goals-against average",
+     "goals-against average: goals against per 60 minutes played"},
+    {W, "W", "wins", "wins", stat::W},
+    {L, "L", "losses", "losses", stat::L},
+    {T, "T", "ties", "ties", stat::T},
+    {EN, "EN", "empty-net goals against", "empty-net goals against", stat::EN},
+    {SO, "SO", "shutouts", "shutouts", stat::SO},
+    {GA, "GA", "goals against", "goals against, empty-net goals not counted", stat::GA},
+    {SA, "SA", "shots against", "shots against", stat::SA},
 }};
 
 constexpr bool inEnumOrder() {
@@ -129,6 +131,13 @@ std::string_view columnMeaning(StatsSection section, StatsColumn column) {
     return section == StatsSection::Skaters
                ? "shooting percentage: goals per 100 shots"
                : "save percentage: the share of shots against that were not goals against";
+}
+
+std::string_view columnWords(StatsSection section, StatsColumn column) {
+    if (column != Pctg) {
+        return info(column).words;
+    }
+    return section == StatsSection::Skaters ? "shooting percentage" : "save percentage";
 }
 
 std::string sectionColumnsExplained(StatsSection section) {

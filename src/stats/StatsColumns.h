@@ -20,6 +20,10 @@ std::string_view columnHeading(StatsColumn column);
 // What a column of a section means, in words, as far as the statistics file tells.
 std::string_view columnMeaning(StatsSection section, StatsColumn column);
 
+// The column as a screen reader names it before a player's value: "games played", "plus/minus",
+// "save percentage"; the file's name where it tells no more ("PP").
+std::string_view columnWords(StatsSection section, StatsColumn column);
+
 // The section's columns in the order of its heading, one line each: "GP: games played".
 std::string sectionColumnsExplained(StatsSection section);
 

@@ -20,8 +20,9 @@ void DialogPrompt::detailedMessage(const std::string& text, const std::string& d
     box.exec();
 }
 
-bool DialogPrompt::confirm(const std::string& question) {
-    frmAsk ask(owner_, QString::fromStdString(question));
+bool DialogPrompt::confirm(const std::string& question, const ConfirmAnswers& answers) {
+    frmAsk ask(owner_, QString::fromStdString(question), QString::fromStdString(answers.yes),
+               QString::fromStdString(answers.no));
     ask.exec();
     return ask.answeredYes();
 }

@@ -16,7 +16,7 @@ public:
     void message(const std::string& text) override;
     // The detail goes into the box's informative text.
     void detailedMessage(const std::string& text, const std::string& detail) override;
-    bool confirm(const std::string& question) override;
+    bool confirm(const std::string& question, const ConfirmAnswers& answers) override;
     bool confirmDiscard(const std::string& question) override;
     bool confirmLeave(const std::string& question, const std::string& detail) override;
     int pickJerseyNumber(const std::string& playerName,

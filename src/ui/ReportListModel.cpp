@@ -1,56 +1,50 @@
 #include "ui/ReportListModel.h"
 
-#include "stats/StatsColumns.h"
+#include "stats/StatsMeaning.h"
 #include "ui/LeagueText.h"
+#include "ui/Widgets.h"
 
 namespace mur::ui {
 
-void ReportListModel::setRows(const std::vector<std::string>& rows,
-                              const std::vector<ReportLine>& lines, const QString& headingNote,
-                              QSize rowSize) {
+void ReportListModel::setReport(const StatsState& stats, const QString& headingNote,
+                                QSize rowSize) {
     beginResetModel();
-    rows_ = &rows;
-    lines_ = &lines;
+    stats_ = &stats;
     headingNote_ = headingNote;
     rowSize_ = rowSize;
     endResetModel();
 }
 
 int ReportListModel::rowCount(const QModelIndex& parent) const {
-    if (parent.isValid() || rows_ == nullptr) {
+    if (parent.isValid() || stats_ == nullptr) {
         return 0;
     }
-    return static_cast<int>(rows_->size());
+    return static_cast<int>(stats_->report.size());
 }
 
 QVariant ReportListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) {
         return {};
     }
+    const auto row = static_cast<std::size_t>(index.row());
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::AccessibleTextRole:
-            return fromLeagueText((*rows_)[static_cast<std::size_t>(index.row())]);
+            return fromLeagueText(stats_->report[row]);
         case Qt::SizeHintRole:
             return rowSize_;
         case Qt::ToolTipRole: {
-            const QString explained = headingExplained(index.row());
-            return explained.isEmpty() ? QVariant() : explained + u'\n' + headingNote_;
+            const bool heading =
+                row < stats_->lines.size() && stats_->lines[row].kind == ReportLine::Kind::Heading;
+            return heading ? fromLeagueText(reportRowMeaning(*stats_, row).description) + u'\n' +
+                                 headingNote_
+                           : QVariant();
         }
+        case Qt::AccessibleTextRole:
         case Qt::AccessibleDescriptionRole:
-            return headingExplained(index.row());
+            return rowMeaningData(reportRowMeaning(*stats_, row), role);
         default:
             return {};
     }
-}
-
-QString ReportListModel::headingExplained(int row) const {
-    const auto r = static_cast<std::size_t>(row);
-    if (lines_ == nullptr || r >= lines_->size() ||
-        (*lines_)[r].kind != ReportLine::Kind::Heading) {
-        return {};
-    }
-    return QString::fromStdString(sectionColumnsExplained((*lines_)[r].section));
 }
 
 }  // namespace mur::ui

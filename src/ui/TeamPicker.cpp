@@ -57,9 +57,14 @@ TeamPicker::TeamPicker(QWidget* parent) : QComboBox(parent) {
     setFocusPolicy(Qt::StrongFocus);  // a wheel passing over it gives it no focus
     connect(this, &QComboBox::activated, this, [this](int row) {
         if (!browsing_) {
-            Q_EMIT chosen(row);
+            choose(row);
         }
     });
+}
+
+void TeamPicker::choose(int row) {
+    Q_EMIT browsed(-1);
+    Q_EMIT chosen(row);
 }
 
 void TeamPicker::showChosen(int row) {
@@ -71,12 +76,16 @@ void TeamPicker::showChosen(int row) {
 void TeamPicker::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && currentIndex() >= 0) {
-        Q_EMIT chosen(currentIndex());
+        choose(currentIndex());
         return;
     }
+    const int before = currentIndex();
     browsing_ = true;
     QComboBox::keyPressEvent(event);
     browsing_ = false;
+    if (currentIndex() != before) {
+        Q_EMIT browsed(currentIndex());
+    }
 }
 
 void TeamPicker::wheelEvent(QWheelEvent* event) {
@@ -86,6 +95,7 @@ void TeamPicker::wheelEvent(QWheelEvent* event) {
 void TeamPicker::focusOutEvent(QFocusEvent* event) {
     if (currentIndex() != chosen_) {
         showChosen(chosen_);
+        Q_EMIT browsed(-1);
     }
     QComboBox::focusOutEvent(event);
 }

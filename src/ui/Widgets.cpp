@@ -20,6 +20,7 @@
 #include "lines/GameState.h"
 #include "roster/RosterDisplay.h"
 #include "ui/LeagueText.h"
+#include "ui/SpokenWidgets.h"
 
 namespace mur::ui {
 
@@ -101,6 +102,7 @@ constexpr const char* kPlainNameProperty = "plainAccessibleName";
 
 QLineEdit* makeCountBox(const QString& name, const QString& accessibleName, QWidget* parent) {
     auto* box = new QLineEdit(parent);
+    readAsValue(box);
     box->setObjectName(name);
     box->setAccessibleName(accessibleName);
     box->setProperty(kPlainNameProperty, accessibleName);
@@ -160,13 +162,26 @@ void setRows(QListWidget* list, const QStringList& rows, const std::vector<RowMe
     for (int row = 0; row < list->count(); ++row) {
         const auto r = static_cast<std::size_t>(row);
         const RowMeaning& meaning = r < meanings.size() ? meanings[r] : unknown;
-        const QString ratings = fromLeagueText(meaning.ratings);
         QListWidgetItem* item = list->item(row);
-        item->setData(Qt::AccessibleTextRole, fromLeagueText(meaning.spoken));
-        item->setData(Qt::AccessibleDescriptionRole, ratings);
-        item->setData(kRatingsRole, ratings);
-        item->setData(kInjuredRole, meaning.injured);
+        for (const int role : {int(Qt::AccessibleTextRole), int(Qt::AccessibleDescriptionRole),
+                               kRatingsRole, kInjuredRole}) {
+            item->setData(role, rowMeaningData(meaning, role));
+        }
         item->setForeground(meaning.injured ? warning : normal);
+    }
+}
+
+QVariant rowMeaningData(const RowMeaning& meaning, int role) {
+    switch (role) {
+        case Qt::AccessibleTextRole:
+            return fromLeagueText(meaning.spoken);
+        case Qt::AccessibleDescriptionRole:
+        case kRatingsRole:
+            return fromLeagueText(meaning.description);
+        case kInjuredRole:
+            return meaning.injured;
+        default:
+            return {};
     }
 }
 

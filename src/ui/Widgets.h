@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <vector>
 
 class QAbstractItemView;
@@ -34,7 +35,7 @@ QPushButton* makeButton(const QString& name, const QString& text, QWidget* paren
 QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent);
 // The header line above the roster and locker room lists, its columns explained in its tooltip.
 QLabel* makeRosterHeader(const QString& name, QWidget* parent);
-// A read-only, centred box for a number.
+// A read-only, centred box for a number, which a screen reader reads as a read-only value.
 QLineEdit* makeCountBox(const QString& name, const QString& accessibleName, QWidget* parent);
 // Gives a list its name, the fixed-pitch font and at least the room for `columns` characters
 // and `rows` rows.
@@ -57,6 +58,11 @@ void setRows(QListWidget* list, const QStringList& rows, const std::vector<RowMe
 // What a player row keeps beside its text: its ratings in words, and whether he is injured.
 inline constexpr int kRatingsRole = Qt::UserRole + 1;
 inline constexpr int kInjuredRole = Qt::UserRole + 2;
+
+// What a row of a list tells a screen reader and its own drawing, for each of the roles above
+// and Qt's accessible text and description: the one way the roster, the locker room and the
+// statistics rows read. Nothing for another role.
+QVariant rowMeaningData(const RowMeaning& meaning, int role);
 
 // A text colour that stands out as a warning and stays readable on the palette's base, light or
 // dark.

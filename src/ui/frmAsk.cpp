@@ -4,12 +4,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "ui/Widgets.h"
 
 namespace mur::ui {
 
-frmAsk::frmAsk(QWidget* owner, const QString& question)
+frmAsk::frmAsk(QWidget* owner, const QString& question, const QString& yesDoes,
+               const QString& noDoes)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmAsk"));
     setWindowTitle(tr("Are you sure?"));
@@ -18,8 +20,10 @@ frmAsk::frmAsk(QWidget* owner, const QString& question)
     auto* text = makeLabel(QStringLiteral("question"), question, this);
     auto* yes = makeButton(QStringLiteral("yes"), tr("&Yes"), this);
     auto* no = makeButton(QStringLiteral("no"), tr("&No"), this);
-    yes->setAccessibleName(tr("Yes, make the move"));
-    no->setAccessibleName(tr("No, leave the rosters as they are"));
+    for (const auto& [button, does] : {std::pair{yes, yesDoes}, std::pair{no, noDoes}}) {
+        button->setAccessibleName(does);
+        button->setToolTip(does);
+    }
     // Enter presses whichever button has the focus.
     yes->setAutoDefault(true);
     no->setAutoDefault(true);

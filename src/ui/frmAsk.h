@@ -4,13 +4,15 @@
 
 namespace mur::ui {
 
-// "Are you sure?": Yes or No before a player is moved, with the question that says who moves
-// where. The answer is No unless "Yes" is pressed, so Escape counts as No; Enter presses the
-// focused button, which is "Yes" when the window opens.
+// "Are you sure?": Yes or No before a player is moved, or before anything else that asks, with
+// the question that says what would happen. `yesDoes` and `noDoes` say what each button does
+// ("Yes, make the move"), as its accessible name and tooltip. The answer is No unless "Yes" is
+// pressed, so Escape counts as No; Enter presses the focused button, which is "Yes" when the
+// window opens.
 class frmAsk : public QDialog {
     Q_OBJECT
 public:
-    frmAsk(QWidget* owner, const QString& question);
+    frmAsk(QWidget* owner, const QString& question, const QString& yesDoes, const QString& noDoes);
 
     bool answeredYes() const { return answer_; }
 

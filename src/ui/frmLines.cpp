@@ -24,6 +24,7 @@
 #include "lines/LineKeyboard.h"
 #include "ui/LeagueText.h"
 #include "ui/LockerRoomFrame.h"
+#include "ui/SpokenWidgets.h"
 #include "ui/Widgets.h"
 
 namespace mur::ui {
@@ -186,9 +187,7 @@ QWidget* frmLines::buildCheck() {
     linecheck_->setAccessibleDescription(
         tr("What Make line file would refuse, then warnings. Enter goes to the place named."));
     heading->setBuddy(linecheck_);
-    linestatus_ = makeLabel(QStringLiteral("linestatus"), QString(), area);
-    linestatus_->setAccessibleName(tr("Line file status"));
-    linestatus_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    linestatus_ = makeStatusLine(QStringLiteral("linestatus"), tr("Line file status"), area);
     changesstatus_ = makeLabel(QStringLiteral("changesstatus"), QString(), area);
     changesstatus_->setAccessibleName(tr("Changes since the line file"));
     changesstatus_->setTextInteractionFlags(Qt::TextSelectableByMouse |
@@ -211,7 +210,7 @@ void frmLines::render() {
     renderBoxes();
     renderCheck();
     renderWorkbench();
-    linestatus_->setText(QString::fromStdString(session_.status.line()));
+    showStatusLine(linestatus_, QString::fromStdString(session_.status.line()));
 }
 
 void frmLines::renderBoxes() {

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "league/TeamChoice.h"
 #include "league/UserPrompt.h"
 #include "lines/GameHistory.h"
 #include "lines/LineEditor.h"
@@ -28,6 +29,7 @@
 #include "ui/LeagueSettings.h"
 #include "ui/LeagueText.h"
 #include "ui/LockerRoomFrame.h"
+#include "ui/SpokenWidgets.h"
 #include "ui/TeamPicker.h"
 #include "ui/Widgets.h"
 #include "ui/frmAbout.h"
@@ -62,6 +64,8 @@ frmMain::frmMain(Session& session, UserPrompt& prompt, QWidget* parent)
     layout->addLayout(frames);
     setCentralWidget(central);
     orderTabStops();
+    status_ = makeStatusLine(QStringLiteral("status"), tr("Status"), statusBar());
+    statusBar()->addWidget(status_, 1);
 
     connect(scratch_, &QPushButton::clicked, this, &frmMain::scratch_click);
     // Delete acts on the marked row as the button does, never on a current row left behind by a
@@ -145,6 +149,7 @@ QWidget* frmMain::buildTopRow() {
     connect(loadlines, &QPushButton::clicked, this, &frmMain::loadlines_click);
     connect(vks2, &QPushButton::clicked, this, &frmMain::VKS2Load_click);
     connect(klubbvalbox_, &TeamPicker::chosen, this, &frmMain::klubbvalbox_click);
+    connect(klubbvalbox_, &TeamPicker::browsed, this, &frmMain::klubbvalbox_browse);
     return row;
 }
 
@@ -154,6 +159,7 @@ QWidget* frmMain::buildRosterFrame() {
 
     auto* coachLabel = makeLabel(QStringLiteral("Label2"), tr("Coach:"), frame);
     coach_ = new QLineEdit(frame);
+    readAsValue(coach_);
     coach_->setObjectName(QStringLiteral("coach"));
     coach_->setAccessibleName(tr("Coach"));
     coach_->setReadOnly(true);
@@ -328,7 +334,7 @@ void frmMain::mnRecent_click(const std::filesystem::path& folder) {
     }
     const std::string question = "Remove " + shownFolder(folder, homeFolder()) +
                                  " from the recent leagues? It no longer holds a league.";
-    if (prompt_->confirm(question)) {
+    if (prompt_->confirm(question, {"Yes, remove it from the list", "No, keep it in the list"})) {
         storeRecentLeagues(withoutRecentLeague(recentLeagues(), folder));
         fillRecentLeagues();
     }
@@ -348,10 +354,14 @@ QString frmMain::titleText() const {
 
 void frmMain::refresh() {
     render();
-    statusBar()->showMessage(QString::fromStdString(session_.status.line()));
+    showStatus();
     if (lines_ != nullptr) {
         lines_->render();
     }
+}
+
+void frmMain::showStatus() {
+    showStatusLine(status_, QString::fromStdString(session_.status.line()));
 }
 
 void frmMain::render() {
@@ -394,6 +404,11 @@ void frmMain::klubbvalbox_click(int row) {
     refresh();
 }
 
+void frmMain::klubbvalbox_browse(int row) {
+    browseTeam(session_.status, session_.directory, row, session_.chosenTeam);
+    showStatus();
+}
+
 void frmMain::org_click(Organisation organisation) {
     showOrganisation(session_, organisation);
     refresh();
@@ -415,6 +430,7 @@ void frmMain::lineedit_click() {
 }
 
 void frmMain::stats_click() {
+    statistics_->openOnMainTeam();
     statistics_->exec();
     refresh();
 }

@@ -8,6 +8,7 @@
 #include "ui/UndoEntries.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QListWidget;
@@ -56,6 +57,7 @@ private:
     QWidget* buildRosterFrame();
     void orderTabStops();
     void render();
+    void showStatus();
     void showLeague();
     void fillRecentLeagues();
     QString titleText() const;
@@ -65,6 +67,7 @@ private:
     bool restoreWindowPlacement();
 
     void klubbvalbox_click(int row);
+    void klubbvalbox_browse(int row);
     void org_click(Organisation organisation);
     void lineedit_click();
     void stats_click();
@@ -87,6 +90,7 @@ private:
     UserPrompt* prompt_;
     TeamPicker* klubbvalbox_ = nullptr;
     LockerRoomFrame* locker_ = nullptr;
+    QLabel* status_ = nullptr;
     QListWidget* rosterbox_ = nullptr;
     QLineEdit* coach_ = nullptr;
     QLineEdit* coachrating_ = nullptr;

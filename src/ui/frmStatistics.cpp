@@ -15,11 +15,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "league/TeamChoice.h"
 #include "stats/StatsColumns.h"
 #include "stats/StatsExport.h"
 #include "stats/StatsReport.h"
 #include "ui/LeagueText.h"
 #include "ui/ReportListModel.h"
+#include "ui/SpokenWidgets.h"
+#include "ui/TeamPicker.h"
 #include "ui/Widgets.h"
 
 namespace mur::ui {
@@ -60,7 +63,9 @@ frmStatistics::frmStatistics(Session& session, UserPrompt& prompt, QWidget* owne
     setWindowTitle(tr("Statistics"));
     setFont(windowFont());
 
-    sklubbbox_ = makeChoice(QStringLiteral("sklubbbox"), tr("Team"), this);
+    sklubbbox_ = new TeamPicker(this);
+    sklubbbox_->setObjectName(QStringLiteral("sklubbbox"));
+    sklubbbox_->setAccessibleName(tr("Team"));
     sklubbbox_->setMinimumContentsLength(14);
     sortby_ = makeChoice(QStringLiteral("sortby"), tr("Sort by"), this);
     for (const StatsSortChoice& choice : statsSortChoices()) {
@@ -93,9 +98,7 @@ frmStatistics::frmStatistics(Session& session, UserPrompt& prompt, QWidget* owne
     }
     // The main window's status bar lies beneath this modal window, so the status line is
     // repeated here.
-    statsstatus_ = makeLabel(QStringLiteral("statsstatus"), QString(), this);
-    statsstatus_->setAccessibleName(tr("Status"));
-    statsstatus_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    statsstatus_ = makeStatusLine(QStringLiteral("statsstatus"), tr("Status"), this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -103,7 +106,8 @@ frmStatistics::frmStatistics(Session& session, UserPrompt& prompt, QWidget* owne
     layout->addWidget(statsstatus_);
 
     connect(exit, &QPushButton::clicked, this, &QDialog::hide);
-    connect(sklubbbox_, &QComboBox::activated, this, &frmStatistics::sklubbbox_click);
+    connect(sklubbbox_, &TeamPicker::chosen, this, &frmStatistics::sklubbbox_click);
+    connect(sklubbbox_, &TeamPicker::browsed, this, &frmStatistics::sklubbbox_browse);
     connect(sortby_, &QComboBox::activated, this, &frmStatistics::sortby_click);
     connect(exportcsv_, &QPushButton::clicked, this, &frmStatistics::exportcsv_click);
     connect(copy_, &QPushButton::clicked, this, &frmStatistics::copy_click);
@@ -114,7 +118,12 @@ frmStatistics::frmStatistics(Session& session, UserPrompt& prompt, QWidget* owne
 
 void frmStatistics::fillTeamPicker(const QStringList& names) {
     sklubbbox_->addItems(names);
-    sklubbbox_->setCurrentIndex(-1);
+    sklubbbox_->showChosen(session_.stats.chosenTeam);
+}
+
+void frmStatistics::openOnMainTeam() {
+    openStatistics(session_, session_.stats, prompt_);
+    render();
 }
 
 void frmStatistics::showEvent(QShowEvent* event) {
@@ -139,6 +148,11 @@ bool frmStatistics::eventFilter(QObject* watched, QEvent* event) {
 void frmStatistics::sklubbbox_click(int row) {
     showTeamStatistics(session_, session_.stats, prompt_, row);
     render();
+}
+
+void frmStatistics::sklubbbox_browse(int row) {
+    browseTeam(session_.status, session_.directory, row, session_.stats.chosenTeam);
+    showStatus();
 }
 
 void frmStatistics::sortby_click(int choice) {
@@ -203,14 +217,15 @@ void frmStatistics::render() {
     const QSize rowSize(metrics.horizontalAdvance(QString(static_cast<qsizetype>(widest), u'0')) +
                             2 * textMargin(slistbox_),
                         metrics.height());
-    report_->setRows(rows, session_.stats.lines, slistbox_->toolTip(), rowSize);
+    report_->setReport(session_.stats, slistbox_->toolTip(), rowSize);
+    sklubbbox_->showChosen(session_.stats.chosenTeam);
     sortby_->setCurrentIndex(static_cast<int>(session_.stats.sortChoice));
     exportcsv_->setEnabled(session_.directory.isTeam(session_.stats.chosenTeam));
     showSelection();
 }
 
 void frmStatistics::showStatus() {
-    statsstatus_->setText(QString::fromStdString(session_.status.line()));
+    showStatusLine(statsstatus_, QString::fromStdString(session_.status.line()));
 }
 
 void frmStatistics::showSelection() {

@@ -13,6 +13,7 @@ class QPushButton;
 namespace mur::ui {
 
 class ReportListModel;
+class TeamPicker;
 
 // The statistics window: its own team choice and the team's report, which can be ordered by
 // any column, exported as CSV and copied. It is made once and only hidden, so that it shows its
@@ -23,6 +24,9 @@ public:
     frmStatistics(Session& session, UserPrompt& prompt, QWidget* owner);
 
     void fillTeamPicker(const QStringList& names);
+    // Before the window is shown from the main window: it opens on the team chosen there
+    // (openStatistics).
+    void openOnMainTeam();
 
     // Asks where to export, starting from `suggested`; an empty path when the user cancels.
     // Tests put their own answer here.
@@ -34,6 +38,7 @@ protected:
 
 private:
     void sklubbbox_click(int row);
+    void sklubbbox_browse(int row);
     void sortby_click(int choice);
     void slistbox_click(QPoint at);
     void exportcsv_click();
@@ -44,7 +49,7 @@ private:
 
     Session& session_;
     UserPrompt& prompt_;
-    QComboBox* sklubbbox_;
+    TeamPicker* sklubbbox_;
     QComboBox* sortby_;
     QListView* slistbox_;
     ReportListModel* report_;

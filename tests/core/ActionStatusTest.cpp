@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "league/TeamChoice.h"
 #include "league/UserPrompt.h"
 #include "session/Session.h"
 #include "session/SessionActions.h"
@@ -36,6 +37,51 @@ TEST(ActionStatus, isEmptyUntilAnActionTellsItsResultWithTheTimeFirst) {
 
     tellStatus(status, "No player moved");
     EXPECT_EQ(status.line(), status.time + "  No player moved");
+}
+
+TEST(ActionStatus, saysANoteAfterItsTextAndAHintInPlaceOfTheLine) {
+    ActionStatus status;
+    noteStatus(status, "Lakeside.lns of 12 Dec, 20:14");
+    EXPECT_TRUE(isTimeOfDay(status.time)) << status.time;
+    EXPECT_EQ(status.line(), status.time + "  Lakeside.lns of 12 Dec, 20:14");
+
+    tellStatus(status, "No player moved");
+    EXPECT_EQ(status.line(), status.time + "  No player moved") << "a new action ends the note";
+    noteStatus(status, "Lakeside.lns of 12 Dec, 20:14");
+    EXPECT_EQ(status.line(), status.time + "  No player moved; Lakeside.lns of 12 Dec, 20:14");
+
+    hintStatus(status, "Press Enter to choose Riverton");
+    EXPECT_EQ(status.line(), "Press Enter to choose Riverton");
+    hintStatus(status, "");
+    EXPECT_EQ(status.line(), status.time + "  No player moved; Lakeside.lns of 12 Dec, 20:14");
+    hintStatus(status, "Press Enter to choose Riverton");
+    tellStatus(status, "Wrote Lakeside.lns in /league");
+    EXPECT_EQ(status.line(), status.time + "  Wrote Lakeside.lns in /league");
+}
+
+TEST(TeamChoiceHint, namesTheTeamBrowsedToUnlessItIsChosenOrNoTeam) {
+    test::SmallLeague league;
+    league.writeFiles();
+    Session session(league.folder.path());
+    test::RecordingPrompt prompt;
+    ASSERT_TRUE(openLeague(session, prompt));
+    struct Case {
+        int browsed;
+        int chosen;
+        std::string hint;
+    };
+    const Case cases[] = {
+        {2, -1, "Press Enter to choose Riverton"},
+        {0, 1, "Press Enter to choose Northfield"},
+        {1, 1, ""},   // the team chosen already
+        {-1, 1, ""},  // the browsing ended
+        {3, 1, ""},   // beyond the league's teams
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(teamChoiceHint(session.directory, c.browsed, c.chosen), c.hint) << c.browsed;
+        browseTeam(session.status, session.directory, c.browsed, c.chosen);
+        EXPECT_EQ(session.status.line(), c.hint) << "the status is empty before any action";
+    }
 }
 
 TEST(MayEditLines, asksForATeamUntilOneIsChosen) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <type_traits>
@@ -427,6 +429,69 @@ TEST(Vks2LoadClick, importsNothingFromAMissingShortOrBrokenFileAndLeavesAnEmptyG
         EXPECT_EQ(game.prompt.discardQuestions.size(), asked);
         EXPECT_EQ(game.session.chosenTeam, 0);
     }
+}
+
+// A moment of this computer's local time, whatever time zone the tests run in.
+std::time_t localMoment(int year, int month, int day, int hour, int minute) {
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_isdst = -1;
+    return std::mktime(&local);
+}
+
+void setWrittenAt(const std::filesystem::path& file, std::time_t moment) {
+    std::filesystem::last_write_time(
+        file, std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(moment)));
+}
+
+TEST(LineFileNote, namesTheTeamsLineFileWithTheTimeItWasWritten) {
+    CompleteGame game;
+    const std::time_t december = localMoment(2026, 12, 14, 9, 30);
+    EXPECT_EQ(lineFileNote(game.session, LakesideGame::kTeam, december), "");
+    writeTeamLineFile(game.session, game.prompt);
+    setWrittenAt(game.lineFile(), localMoment(2026, 12, 12, 20, 14));
+    std::filesystem::create_directory(game.league.folder / "Northfield.lns");
+
+    struct Case {
+        int team;
+        std::time_t now;
+        std::string note;
+    };
+    const Case cases[] = {
+        {LakesideGame::kTeam, december,
+         "Lakeside.lns of 12 Dec, 20:14 \u2014 Load Disk continues from it"},
+        {LakesideGame::kTeam, localMoment(2027, 1, 2, 8, 0),
+         "Lakeside.lns of 12 Dec 2026, 20:14 \u2014 Load Disk continues from it"},
+        {0, december, ""},  // Northfield.lns is a folder
+        {2, december, ""},  // Riverton has no line file
+        {-1, december, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(lineFileNote(game.session, c.team, c.now), c.note) << c.team;
+    }
+}
+
+TEST(LineFileNote, followsTheStatusWhenTheTeamIsChosenAndGoesWithTheNextAction) {
+    CompleteGame game;
+    writeTeamLineFile(game.session, game.prompt);
+    const std::string wrote = game.session.status.text;
+
+    chooseTeam(game.session, game.prompt, LakesideGame::kTeam);
+    EXPECT_EQ(game.session.status.text, wrote) << "the note never takes the text's place";
+    EXPECT_EQ(game.session.status.note,
+              lineFileNote(game.session, LakesideGame::kTeam, std::time(nullptr)));
+    EXPECT_TRUE(game.session.status.note.starts_with("Lakeside.lns of "));
+    EXPECT_EQ(game.session.status.line(),
+              game.session.status.time + "  " + wrote + "; " + game.session.status.note);
+
+    loadTeamLineFile(game.session, game.prompt);
+    EXPECT_EQ(game.session.status.note, "");
+    chooseTeam(game.session, game.prompt, 2);
+    EXPECT_EQ(game.session.status.note, "") << "Riverton has no line file";
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ void raiseTotal(LakesideGame& game, int rosterRow, int extra) {
 TEST(FillLines, fillsEverySituationByTheRule) {
     struct Case {
         const char* what;
-        std::vector<int> dressed;  // roster rows
+        std::vector<int> dressed;                   // roster rows
         std::function<void(LakesideGame&)> before;  // ratings, game positions, placed players
         std::array<const char*, kSituations> lines;
         int startingGoalie;
@@ -186,6 +186,7 @@ TEST(RebuildLines, asksBeforeReplacingPlacedPlayers) {
         LineScope scope;
         std::vector<std::string> questions;
         std::array<const char*, 2> lines;  // "5 on 5" and "4 on 4" afterwards
+        const char* yes;                   // what the Yes button says it does
     };
     const char* filled = "11 21 31 41 42 | 12 22 32 43 44 | 13 23 33 45 46";
     const char* placed = "47 0 0 0 0 | 0 0 0 0 0 | 0 0 0 0 0";
@@ -196,19 +197,22 @@ TEST(RebuildLines, asksBeforeReplacingPlacedPlayers) {
          LineScope::AllSituations,
          {"Rebuild lines replaces the players placed in all situations by the best dressed "
           "players. Go on?"},
-         {placed, untouched}},
+         {placed, untouched},
+         "Yes, rebuild the lines of all situations"},
         {"Yes replaces them",
          {true},
          LineScope::AllSituations,
          {"Rebuild lines replaces the players placed in all situations by the best dressed "
           "players. Go on?"},
-         {filled, "11 21 41 42 - | 12 22 43 44 - | 13 23 45 46 -"}},
+         {filled, "11 21 41 42 - | 12 22 43 44 - | 13 23 45 46 -"},
+         "Yes, rebuild the lines of all situations"},
         {"the shown situation",
          {true},
          LineScope::ShownSituation,
          {"Rebuild lines replaces the players placed in 5 on 5 by the best dressed players. Go "
           "on?"},
-         {filled, untouched}},
+         {filled, untouched},
+         "Yes, rebuild the lines of 5 on 5"},
     };
     for (const Case& c : cases) {
         LakesideGame game;
@@ -219,6 +223,9 @@ TEST(RebuildLines, asksBeforeReplacingPlacedPlayers) {
         rebuildLines(game.session, game.prompt, c.scope);
 
         EXPECT_EQ(game.prompt.questions, c.questions) << c.what;
+        EXPECT_EQ(game.prompt.answerWords,
+                  std::vector<ConfirmAnswers>({{c.yes, "No, keep the lines as they are"}}))
+            << c.what;
         EXPECT_EQ(situationText(game.session.game.sheet, 0), c.lines[0]) << c.what;
         EXPECT_EQ(situationText(game.session.game.sheet, 1), c.lines[1]) << c.what;
     }

@@ -222,7 +222,7 @@ TEST(RowMeaning, saysNumberNamePositionHandConditionAndInjuryInWords) {
 TEST(RowMeaning, readsTheRatingsAndTotalApart) {
     RosterSlot slot = loadedSlot("Abel", 7, 19, 0x20);
     slot.ratings = {5, 4, 3, 2, 1, 6, 7, 8, 9, 0, 1};
-    EXPECT_EQ(rowMeaning(slot).ratings,
+    EXPECT_EQ(rowMeaning(slot).description,
               "Ag 5, Qk 4, Pw 3, Fa 2, In 1, Pn 6, Sk 7, Pa 8, PC 9, Ck 0, Sh 1, total 46");
 }
 

@@ -5,6 +5,7 @@
 
 #include "league/TextFields.h"
 #include "stats/StatsColumns.h"
+#include "stats/StatsMeaning.h"
 #include "stats/StatsReport.h"
 #include "support/StatsFixture.h"
 
@@ -59,6 +60,64 @@ TEST(StatsReport, listsASmallTeamColumnByColumnUnderItsHeadings) {
     EXPECT_EQ(f.session.stats.report, expected);
     EXPECT_EQ(f.session.stats.chosenTeam, kLakeside);
     EXPECT_TRUE(f.prompt.messages.empty());
+}
+
+TEST(StatsReport, readsEveryRowInWordsForAScreenReader) {
+    StatsLeague f;
+    StatsFileBuilder file;
+    file.skater("Alan Centre", kSlot, 9, 0, test::kCentreSeason)
+        .goalie("Gus Goal", kSlot, 1, 4, test::kGoalieSeason)
+        .endRecord();
+    f.writeStats(file);
+    showTeamStatistics(f.session, f.session.stats, f.prompt, kLakeside);
+    ASSERT_EQ(f.session.stats.report.size(), 7u);
+
+    const std::vector<RowMeaning> expected = {
+        {"Lakeside player stats", ""},
+        {std::string(kSkaterHeading), sectionColumnsExplained(StatsSection::Skaters)},
+        {"9 Alan Centre, centre, games played 30, goals 12, assists 8, points 20",
+         "plus/minus 10, penalty minutes 14, PP 3, SH 1, GW 2, GT 0, FG 4, shots 96, shooting "
+         "percentage 12.5"},
+        {"", ""},
+        {"Lakeside goalie stats", ""},
+        {std::string(kGoalieHeading), sectionColumnsExplained(StatsSection::Goalies)},
+        {"1 Gus Goal, goalie, games played 20, wins 11, losses 6, ties 3",
+         "minutes played 1200, goals-against average 2.50, empty-net goals against 2, shutouts 2, "
+         "goals against 50, shots against 600, save percentage 0.917"},
+    };
+    for (std::size_t row = 0; row < expected.size(); ++row) {
+        EXPECT_EQ(reportRowMeaning(f.session.stats, row), expected[row]) << row;
+    }
+    EXPECT_EQ(reportRowMeaning(f.session.stats, 7), RowMeaning{});
+}
+
+TEST(OpenStatistics, showsTheMainWindowsTeamOnceForEachTeamChosenThere) {
+    StatsLeague f;
+    StatsFileBuilder file;
+    file.skater("Alan Centre", kSlot, 9, 0, {}).skater("Nils North", 0, 4, 0, {}).endRecord();
+    f.writeStats(file);
+    StatsState& stats = f.session.stats;
+
+    openStatistics(f.session, stats, f.prompt);
+    EXPECT_EQ(stats.chosenTeam, -1) << "no team is chosen in the main window";
+    EXPECT_TRUE(stats.report.empty());
+
+    f.session.chosenTeam = kLakeside;
+    openStatistics(f.session, stats, f.prompt);
+    EXPECT_EQ(stats.chosenTeam, kLakeside);
+    EXPECT_EQ(listedNames(stats.report), std::vector<std::string>{"Alan Centre"});
+
+    // A team picked in the statistics window stays while the main window's choice does.
+    showTeamStatistics(f.session, stats, f.prompt, 0);
+    std::filesystem::remove(f.league.folder / "mur3.mur");
+    openStatistics(f.session, stats, f.prompt);
+    EXPECT_EQ(stats.chosenTeam, 0);
+    EXPECT_EQ(listedNames(stats.report), std::vector<std::string>{"Nils North"});
+    EXPECT_TRUE(f.prompt.messages.empty()) << "the file is not read again";
+
+    f.session.chosenTeam = 2;
+    openStatistics(f.session, stats, f.prompt);
+    EXPECT_EQ(stats.chosenTeam, 2);
 }
 
 TEST(StatsReport, ordersByPointsThenGoalsThenFewerGames) {

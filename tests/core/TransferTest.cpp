@@ -173,6 +173,9 @@ TEST_F(TransferTest, theQuestionNamesThePlayerAndWhereHeGoes) {
                                         "Send the marked pro player down to the farm?",
                                         "Bring Sam Stop (#31) up to the pro club?",
                                         "Bring the marked farm player up to the pro club?"}));
+    EXPECT_EQ(prompt.answerWords,
+              std::vector<ConfirmAnswers>(
+                  4, {"Yes, make the move", "No, leave the rosters as they are"}));
 }
 
 TEST(RosterSlotBytes, areTheNumberCodeNameAndRatingBlockWithGoalieMarks) {

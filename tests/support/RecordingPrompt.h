@@ -17,9 +17,10 @@ public:
         details.push_back(detail);
     }
 
-    bool confirm(const std::string& question) override {
+    bool confirm(const std::string& question, const ConfirmAnswers& does) override {
         ++confirmations;
         questions.push_back(question);
+        answerWords.push_back(does);
         return next(answers, false);
     }
 
@@ -46,7 +47,8 @@ public:
     std::deque<bool> answers;          // for confirm(); No once empty
     int confirmations = 0;
     std::vector<std::string> questions;
-    std::deque<bool> discardAnswers;  // for confirmDiscard(); Discard once empty
+    std::vector<ConfirmAnswers> answerWords;  // what the buttons of questions[i] do
+    std::deque<bool> discardAnswers;          // for confirmDiscard(); Discard once empty
     std::vector<std::string> discardQuestions;
     std::deque<bool> leaveAnswers;  // for confirmLeave(); Leave anyway once empty
     std::vector<std::string> leaveQuestions;

@@ -95,7 +95,7 @@ void MessageCatcher::answer() {
 
 QString statusWithoutTime(const ui::frmMain& window) {
     static const QRegularExpression timeFirst(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d  (.*)$"));
-    const QString status = window.statusBar()->currentMessage();
+    const QString status = child<QLabel>(&window, QStringLiteral("status"))->text();
     const QRegularExpressionMatch match = timeFirst.match(status);
     if (!match.hasMatch()) {
         qWarning("the status \"%s\" does not begin with the time", qPrintable(status));

@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include "support/LeagueFixture.h"
 #include "support/StatsFixture.h"
 #include "ui/LeagueText.h"
+#include "ui/SpokenWidgets.h"
 #include "ui/Widgets.h"
 #include "ui/frmLines.h"
 #include "ui/frmMain.h"
@@ -59,6 +61,25 @@ struct Lakeside {
     }
     test::SmallLeague league;
 };
+
+// The status lines' announcements while a test records them: the object and the kind.
+QList<QPair<QObject*, QAccessible::Event>> gAnnounced;
+
+void recordAnnouncement(QAccessibleEvent* event) {
+    gAnnounced.append({event->object(), event->type()});
+}
+
+// What a screen reader hears of a status line, and whether the change of its text was
+// announced since `gAnnounced` was cleared.
+void checkStatusLine(QLabel* line, const QString& fixedName) {
+    QVERIFY2(!line->text().isEmpty(), qPrintable(line->objectName()));
+    QAccessibleInterface* spokenLine = QAccessible::queryAccessibleInterface(line);
+    QCOMPARE(spokenLine->role(), QAccessible::StatusBar);
+    QCOMPARE(spokenLine->text(QAccessible::Name), line->text());
+    QCOMPARE(spokenLine->text(QAccessible::Value), line->text());
+    QCOMPARE(spokenLine->text(QAccessible::Description), fixedName);
+    QVERIFY2(gAnnounced.contains({line, QAccessible::NameChanged}), qPrintable(line->objectName()));
+}
 
 void dressRows(test::MainWindow& main, int first, int last) {
     for (int row = first; row <= last; ++row) {
@@ -108,6 +129,55 @@ private Q_SLOTS:
         main.child<QPushButton>("scratch")->click();
         QCOMPARE(rowName(gamebox, 0), "empty slot");
         QCOMPARE(rowName(rosterbox, 0), "11 Carl One, centre, right-handed, condition 0, fit");
+    }
+
+    // Each window's status line reads as what it says, and a new text is announced.
+    void statusLinesReadTheirTextAndAnnounceItsChanges() {
+        Lakeside lakeside;
+        test::MainWindow main(lakeside.league.folder.path());
+        QVERIFY(main.open());
+        main.chooseTeam(1);
+        auto* status = main.child<QLabel>("status");
+        QCOMPARE(spoken(status, QAccessible::Name), "Status");  // nothing said yet
+
+        ui::announceThrough(recordAnnouncement);
+        gAnnounced.clear();
+        dressRows(main, 0, 0);
+        main.child<QAction>("mnUndo")->trigger();
+        checkStatusLine(status, "Status");
+        QVERIFY(status->text().contains("Undid Dress"));
+
+        test::onNextModal([](QWidget* statistics) {
+            checkStatusLine(test::child<QLabel>(statistics, "statsstatus"), "Status");
+            test::child<QPushButton>(statistics, "exit")->click();
+        });
+        main.child<QPushButton>("stats")->click();
+        test::onNextModal([](QWidget* lines) {
+            checkStatusLine(test::child<QLabel>(lines, "linestatus"), "Line file status");
+            lines->close();
+        });
+        main.child<QPushButton>("lineedit")->click();
+        ui::announceThrough(nullptr);
+    }
+
+    // The counters are values to read, not boxes to type in.
+    void countersReadAsReadOnlyValues() {
+        Lakeside lakeside;
+        test::MainWindow main(lakeside.league.folder.path());
+        QVERIFY(main.open());
+        main.chooseTeam(1);
+        dressRows(main, 0, 0);
+        for (const char* name : {"positions_0", "dressedantal", "antal", "coachrating", "coach"}) {
+            auto* box = main.child<QLineEdit>(name);
+            QAccessibleInterface* counter = QAccessible::queryAccessibleInterface(box);
+            QVERIFY2(counter->role() == QAccessible::StaticText, name);
+            QVERIFY2(counter->state().readOnly, name);
+            QVERIFY2(counter->editableTextInterface() == nullptr, name);
+            QCOMPARE(counter->text(QAccessible::Value), box->text());
+        }
+        QCOMPARE(spoken(main.child<QLineEdit>("dressedantal"), QAccessible::Value), "1");
+        QCOMPARE(spoken(main.child<QLineEdit>("dressedantal"), QAccessible::Name),
+                 "Players dressed, too few");
     }
 
     void theWarningColourIsReadableOnLightAndDarkLists() {
@@ -193,6 +263,14 @@ private Q_SLOTS:
         }
         QCOMPARE(report->index(1, 0).data(Qt::AccessibleDescriptionRole).toString(),
                  QString::fromStdString(sectionColumnsExplained(StatsSection::Skaters)));
+
+        // A player's row reads in words, as a roster row does.
+        auto* slistbox = test::child<QListView>(statistics, "slistbox");
+        QCOMPARE(spoken(slistbox, QAccessible::Name, 2),
+                 "11 Carl One, centre, games played 30, goals 12, assists 8, points 20");
+        QVERIFY(spoken(slistbox, QAccessible::Description, 2).startsWith("plus/minus 10, "));
+        QCOMPARE(spoken(slistbox, QAccessible::Name, 6),
+                 "1 Gary First, goalie, games played 20, wins 11, losses 6, ties 3");
     }
 
     void theLinesWindowNamesEveryPlaceApart() {

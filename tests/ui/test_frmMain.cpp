@@ -154,6 +154,35 @@ private Q_SLOTS:
         QCOMPARE(main.session.game.roster.dressedCount, 0);
     }
 
+    // Moving through the names says in the status line that Enter chooses; the line comes back
+    // when the browsing ends.
+    void browsingTheTeamPickerSaysThatEnterChooses() {
+        test::SmallLeague league;
+        league.writeFiles();
+        test::MainWindow main(league.folder.path());
+        QVERIFY(main.open());
+        auto* picker = main.child<QComboBox>("klubbvalbox");
+        auto* status = main.child<QLabel>("status");
+        picker->setFocus();
+
+        QTest::keyClick(picker, Qt::Key_Down);
+        QCOMPARE(status->text(), "Press Enter to choose Northfield");
+        QTest::keyClick(picker, Qt::Key_Down);
+        QCOMPARE(status->text(), "Press Enter to choose Lakeside");
+        QTest::keyClick(picker, Qt::Key_Return);
+        QCOMPARE(main.session.chosenTeam, 1);
+        QCOMPARE(status->text(), QString());
+
+        QTest::keyClick(picker, Qt::Key_Up);
+        QCOMPARE(status->text(), "Press Enter to choose Northfield");
+        QTest::keyClick(picker, Qt::Key_Down);  // back on the chosen team, which needs no Enter
+        QCOMPARE(status->text(), QString());
+        QTest::keyClick(picker, Qt::Key_Down);
+        main.child<QListWidget>("rosterbox")->setFocus();
+        QCOMPARE(status->text(), QString());
+        QCOMPARE(main.session.chosenTeam, 1);
+    }
+
     // The typical run by keyboard alone: the picker has the focus, Enter chooses, Tab reaches
     // the roster, whose current row Enter dresses, and Delete in the locker room scratches.
     void theTypicalRunWorksByKeyboardAlone() {
@@ -333,7 +362,7 @@ private Q_SLOTS:
         test::MainWindow main(league.folder.path());
         QVERIFY(main.open());
         main.chooseTeam(0);
-        QCOMPARE(main.window.statusBar()->currentMessage(), QString());
+        QCOMPARE(main.child<QLabel>("status")->text(), QString());
 
         test::clickRow(main.child<QListWidget>("rosterbox"), 0);
         main.prompt.answers = {true};

@@ -142,7 +142,8 @@ private Q_SLOTS:
         const Seen first = openStatistics(main, [](QComboBox* sklubbbox) {
             sklubbbox->setFocus();
             sklubbbox->setCurrentIndex(0);
-            QTest::keyClick(sklubbbox, Qt::Key_Down);  // the user picks Lakeside, row 1
+            QTest::keyClick(sklubbbox, Qt::Key_Down);    // the user moves to Lakeside, row 1,
+            QTest::keyClick(sklubbbox, Qt::Key_Return);  // and chooses it
         });
 
         const QString padding(31, u' ');
@@ -174,6 +175,38 @@ private Q_SLOTS:
         QCOMPARE(again.rows, report);
         QCOMPARE(again.chosenRow, 1);
         QCOMPARE(again.centre, first.centre);
+    }
+
+    // The window opens on the team chosen in the main window, and its picker chooses as the
+    // main window's does: moving through the names only says that Enter chooses.
+    void opensOnTheMainWindowsTeamAndItsPickerChoosesWithEnter() {
+        League league;
+        QVERIFY(league.main.open());
+        league.main.chooseTeam(1);
+        const StatsState& stats = league.main.session.stats;
+        int shownAtOpen = -2;
+        int listedAtOpen = 0;
+        QString hint;
+        int chosenWhileBrowsing = -2;
+        test::onNextModal([&](QWidget* modal) {
+            auto* sklubbbox = test::child<QComboBox>(modal, "sklubbbox");
+            shownAtOpen = sklubbbox->currentIndex();
+            listedAtOpen = static_cast<int>(
+                playerNames(shownRows(test::child<QListView>(modal, "slistbox"))).size());
+            sklubbbox->setFocus();
+            QTest::keyClick(sklubbbox, Qt::Key_Down);
+            hint = test::child<QLabel>(modal, "statsstatus")->text();
+            chosenWhileBrowsing = stats.chosenTeam;
+            QTest::keyClick(sklubbbox, Qt::Key_Return);
+            test::child<QPushButton>(modal, "exit")->click();
+        });
+        test::child<QPushButton>(&league.main.window, "stats")->click();
+
+        QCOMPARE(shownAtOpen, 1);
+        QCOMPARE(listedAtOpen, 8);
+        QCOMPARE(hint, "Press Enter to choose Riverton");
+        QCOMPARE(chosenWhileBrowsing, 1);
+        QCOMPARE(stats.chosenTeam, 2);
     }
 
     void sortsByAChoiceOrByAClickOnAHeading() {

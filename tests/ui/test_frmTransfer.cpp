@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -36,6 +37,11 @@ private Q_SLOTS:
         test::onNextModal([&seen](QWidget* ask) {
             seen.append(ask->objectName() + ": " + ask->windowTitle());
             seen.append(test::child<QLabel>(ask, "question")->text());
+            for (const char* button : {"yes", "no"}) {
+                seen.append(
+                    QAccessible::queryAccessibleInterface(test::child<QPushButton>(ask, button))
+                        ->text(QAccessible::Name));
+            }
             test::onNextModal([&seen](QWidget* picker) {
                 seen.append(picker->objectName() + ": " + picker->windowTitle());
                 seen.append(test::child<QLineEdit>(picker, "playername")->text());
@@ -52,6 +58,7 @@ private Q_SLOTS:
 
         QCOMPARE(seen,
                  (QStringList{"frmAsk: Are you sure?", "Bring Fred Farm (#33) up to the pro club?",
+                              "Yes, make the move", "No, leave the rosters as they are",
                               "frmNumber: Jersey# occupied!", "Fred Farm", "33 0", "9 0", "15 1"}));
         const Bytes pro = league.folder.read("mur1.mur");
         const Bytes farm = league.folder.read("mur2.mur");
@@ -68,13 +75,15 @@ private Q_SLOTS:
 
     void escapeIsNoAndEnterPressesTheFocusedButton() {
         QWidget owner;
-        ui::frmAsk ask(&owner, QStringLiteral("Send Ivan (#50) down to the farm?"));
+        ui::frmAsk ask(&owner, QStringLiteral("Send Ivan (#50) down to the farm?"), QString(),
+                       QString());
         ask.show();
         QTest::keyClick(&ask, Qt::Key_Escape);
         QVERIFY(!ask.isVisible());
         QVERIFY(!ask.answeredYes());
 
-        ui::frmAsk again(&owner, QStringLiteral("Send Ivan (#50) down to the farm?"));
+        ui::frmAsk again(&owner, QStringLiteral("Send Ivan (#50) down to the farm?"), QString(),
+                         QString());
         again.show();
         QVERIFY(QTest::qWaitForWindowActive(&again));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -183,7 +184,7 @@ private Q_SLOTS:
 
         main.child<QMenu>("mnRecent")->aboutToShow();
         main.child<QAction>("mnRecent_0")->trigger();
-        QCOMPARE(main.window.statusBar()->currentMessage(), QString());
+        QCOMPARE(main.child<QLabel>("status")->text(), QString());
         QCOMPARE(main.session.chosenTeam, -1);
         QVERIFY(main.prompt.leaveQuestions.empty());
         main.chooseTeam(kLakeside);

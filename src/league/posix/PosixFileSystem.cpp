@@ -183,7 +183,8 @@ private:
             kind = Kind::Device;
         }
         return {kind, static_cast<std::uint64_t>(info.st_size),
-                static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+                static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+                static_cast<std::int64_t>(info.st_mtime)};
     }
 
     bool fail(const std::string& what) { return failWith(what + ": " + std::strerror(errno)); }

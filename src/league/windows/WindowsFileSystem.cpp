@@ -20,6 +20,12 @@ std::string fileLabel(const std::filesystem::path& path) {
 // on Linux; every write then checks that the name still leads to the file it checked.
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
+// A FILETIME counts 100-nanosecond steps from 1601-01-01 UTC, 11644473600 seconds before 1970.
+std::int64_t secondsSince1970(const FILETIME& time) {
+    const std::uint64_t steps = (std::uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime;
+    return static_cast<std::int64_t>(steps / 10'000'000) - 11'644'473'600;
+}
+
 FileStatus statusOf(HANDLE file) {
     using Kind = FileStatus::Kind;
     const DWORD type = GetFileType(file);
@@ -38,7 +44,8 @@ FileStatus statusOf(HANDLE file) {
     // A file's identity is its volume's serial number and its index on that volume.
     return {kind, (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow,
             info.dwVolumeSerialNumber,
-            (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+            (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow,
+            secondsSince1970(info.ftLastWriteTime)};
 }
 
 class WindowsFileSystem final : public FileSystem {

@@ -239,14 +239,4 @@ void showTeamStatistics(const LeagueSession& league, StatsState& stats, UserProm
     listStatistics(league, stats);
 }
 
-void openStatistics(const LeagueSession& league, StatsState& stats, UserPrompt& prompt) {
-    if (league.chosenTeam == stats.openedOn || !league.directory.isTeam(league.chosenTeam)) {
-        return;
-    }
-    stats.openedOn = league.chosenTeam;
-    if (stats.chosenTeam != league.chosenTeam) {
-        showTeamStatistics(league, stats, prompt, league.chosenTeam);
-    }
-}
-
 }  // namespace mur

@@ -47,10 +47,4 @@ std::string goalieRow(const StatsSlot& slot);
 void showTeamStatistics(const LeagueSession& league, StatsState& stats, UserPrompt& prompt,
                         int row);
 
-// "Statistics" pressed in the main window: when a team is chosen there that the statistics
-// window was not opened on last time, the window shows that team, as showTeamStatistics does
-// (unless it shows it already). Otherwise the window keeps what it showed, a team picked in it
-// included, without reading the file again.
-void openStatistics(const LeagueSession& league, StatsState& stats, UserPrompt& prompt);
-
 }  // namespace mur

@@ -71,7 +71,6 @@ struct StatsRecord {
 // The statistics window's own team choice and its report.
 struct StatsState {
     int chosenTeam = -1;  // the row chosen in sklubbbox
-    int openedOn = -1;    // the main window's team when the window was last opened on it
     // By TeamDirectory index; a team's record is made the first time it is chosen.
     std::map<int, StatsRecord> records;
     std::vector<std::string> report;  // slistbox

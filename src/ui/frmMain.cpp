@@ -430,7 +430,6 @@ void frmMain::lineedit_click() {
 }
 
 void frmMain::stats_click() {
-    statistics_->openOnMainTeam();
     statistics_->exec();
     refresh();
 }

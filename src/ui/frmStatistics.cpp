@@ -121,11 +121,6 @@ void frmStatistics::fillTeamPicker(const QStringList& names) {
     sklubbbox_->showChosen(session_.stats.chosenTeam);
 }
 
-void frmStatistics::openOnMainTeam() {
-    openStatistics(session_, session_.stats, prompt_);
-    render();
-}
-
 void frmStatistics::showEvent(QShowEvent* event) {
     showStatus();
     if (!placed_) {

@@ -24,9 +24,6 @@ public:
     frmStatistics(Session& session, UserPrompt& prompt, QWidget* owner);
 
     void fillTeamPicker(const QStringList& names);
-    // Before the window is shown from the main window: it opens on the team chosen there
-    // (openStatistics).
-    void openOnMainTeam();
 
     // Asks where to export, starting from `suggested`; an empty path when the user cancels.
     // Tests put their own answer here.

@@ -91,35 +91,6 @@ TEST(StatsReport, readsEveryRowInWordsForAScreenReader) {
     EXPECT_EQ(reportRowMeaning(f.session.stats, 7), RowMeaning{});
 }
 
-TEST(OpenStatistics, showsTheMainWindowsTeamOnceForEachTeamChosenThere) {
-    StatsLeague f;
-    StatsFileBuilder file;
-    file.skater("Alan Centre", kSlot, 9, 0, {}).skater("Nils North", 0, 4, 0, {}).endRecord();
-    f.writeStats(file);
-    StatsState& stats = f.session.stats;
-
-    openStatistics(f.session, stats, f.prompt);
-    EXPECT_EQ(stats.chosenTeam, -1) << "no team is chosen in the main window";
-    EXPECT_TRUE(stats.report.empty());
-
-    f.session.chosenTeam = kLakeside;
-    openStatistics(f.session, stats, f.prompt);
-    EXPECT_EQ(stats.chosenTeam, kLakeside);
-    EXPECT_EQ(listedNames(stats.report), std::vector<std::string>{"Alan Centre"});
-
-    // A team picked in the statistics window stays while the main window's choice does.
-    showTeamStatistics(f.session, stats, f.prompt, 0);
-    std::filesystem::remove(f.league.folder / "mur3.mur");
-    openStatistics(f.session, stats, f.prompt);
-    EXPECT_EQ(stats.chosenTeam, 0);
-    EXPECT_EQ(listedNames(stats.report), std::vector<std::string>{"Nils North"});
-    EXPECT_TRUE(f.prompt.messages.empty()) << "the file is not read again";
-
-    f.session.chosenTeam = 2;
-    openStatistics(f.session, stats, f.prompt);
-    EXPECT_EQ(stats.chosenTeam, 2);
-}
-
 TEST(StatsReport, ordersByPointsThenGoalsThenFewerGames) {
     StatsLeague f;
     StatsFileBuilder file;

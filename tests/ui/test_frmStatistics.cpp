@@ -177,9 +177,9 @@ private Q_SLOTS:
         QCOMPARE(again.centre, first.centre);
     }
 
-    // The window opens on the team chosen in the main window, and its picker chooses as the
-    // main window's does: moving through the names only says that Enter chooses.
-    void opensOnTheMainWindowsTeamAndItsPickerChoosesWithEnter() {
+    // The window keeps its own team choice, whatever the main window chose, and its picker
+    // chooses as the main window's does: moving through the names only says that Enter chooses.
+    void keepsItsOwnChoiceAndItsPickerChoosesWithEnter() {
         League league;
         QVERIFY(league.main.open());
         league.main.chooseTeam(1);
@@ -202,11 +202,11 @@ private Q_SLOTS:
         });
         test::child<QPushButton>(&league.main.window, "stats")->click();
 
-        QCOMPARE(shownAtOpen, 1);
-        QCOMPARE(listedAtOpen, 8);
-        QCOMPARE(hint, "Press Enter to choose Riverton");
-        QCOMPARE(chosenWhileBrowsing, 1);
-        QCOMPARE(stats.chosenTeam, 2);
+        QCOMPARE(shownAtOpen, -1);
+        QCOMPARE(listedAtOpen, 0);
+        QCOMPARE(hint, "Press Enter to choose Northfield");
+        QCOMPARE(chosenWhileBrowsing, -1);
+        QCOMPARE(stats.chosenTeam, 0);
     }
 
     void sortsByAChoiceOrByAClickOnAHeading() {

@@ -35,20 +35,18 @@ void fillEntry(GameEntry& entry, const RosterSlot& slot) {
     entry.number = slot.jerseyNumber;
 }
 
-// Puts the scratched player's row back into the roster list, when the list shows the pro
-// roster and the first player there wearing his number is he.
+// Puts the scratched player's row back into the pro roster list, when the first player there
+// wearing his number is he.
 void showRosterRowAgain(GameSession& session, const GameEntry& entry) {
-    RosterView& view = session.roster.view;
-    if (session.chosenTeam < 0 || view.shownOrganisation != Pro) {
+    if (session.chosenTeam < 0) {
         return;
     }
     const RosterRecord& record = session.roster.record(session.chosenTeam, Pro);
-    for (std::size_t i = 0; i < league::kRosterSlots && i < view.rows.size(); ++i) {
+    for (std::size_t i = 0; i < league::kRosterSlots; ++i) {
         const RosterSlot& slot = record.slots[i];
         if (slot.occupied() && slot.jerseyNumber == entry.number) {
             if (slot.playerName == entry.playerName) {
-                view.rows[i] = formatRosterRow(slot, TotalColumn::PutBack);
-                view.meanings.at(i) = rowMeaning(slot);
+                setProRowLook(session, i, ProRowLook::PutBack);
             }
             return;
         }

@@ -11,11 +11,15 @@ namespace mur {
 
 struct GameSession;
 
-// The next game as it stood at one moment, with the roster list that marks its dressed players.
+// The next game as it stood at one moment, and the little its lists need beyond it to be drawn
+// again as they were: an undo rebuilds every view from it as after any action.
 struct GameSnapshot {
-    GameState game;
-    RosterView rosterView;
-    std::size_t moves = 0;  // the moves made by then: a move changes the roster list
+    GameRoster roster;
+    LineSheet sheet;
+    // A scratch blanks its locker room row where a rebuild would shorten the list.
+    std::size_t lockerRoomRows = 0;
+    ProRowLooks proRowLooks{};  // the roster list's rows that a scratch put back
+    std::size_t moves = 0;      // the moves made by then: a move changes the pro roster's slots
 };
 
 // One change of the game: its name for the menu ("Dress Ivan") and the game on the other side

@@ -76,6 +76,13 @@ bool emptyGame(const GameContent& content) {
                        [](std::uint8_t value) { return value == 0 || value == kNoSlot; });
 }
 
+// Every blank row of the roster list is listed again, until the rebuild blanks those it keeps.
+void undressProRows(GameSession& session) {
+    ProRowLooks looks = session.roster.proRowLooks;
+    std::replace(looks.begin(), looks.end(), ProRowLook::Dressed, ProRowLook::Listed);
+    setProRowLooks(session, looks);
+}
+
 bool isRow(const GameState& game, int row) {
     return row >= 0 && static_cast<std::size_t>(row) < game.lockerRoom.rows.size();
 }
@@ -94,7 +101,8 @@ void clearGame(GameSession& session) {
     roster.playerCount.clear();
     roster.rows.clear();
     roster.meanings.clear();
-    roster.markedRow = -1;
+    roster.unmark();
+    setProRowLooks(session, {});
 }
 
 GameContent gameContent(const GameState& game) {
@@ -154,9 +162,11 @@ void rebuildLockerRoom(GameSession& session, UserPrompt& prompt, int team,
 std::vector<LeftOut> rebuildLockerRoomQuietly(GameSession& session, int team,
                                               Organisation organisation) {
     GameState& game = session.game;
-    RosterView& rosterView = session.roster.view;
     const RosterRecord& record = session.roster.record(team, organisation);
-    const bool rosterShown = rosterView.shownOrganisation == organisation;
+    const bool pro = organisation == Pro;
+    if (pro) {
+        undressProRows(session);
+    }
     std::vector<std::string>& rows = game.lockerRoom.rows;
     std::vector<RowMeaning>& meanings = game.lockerRoom.meanings;
     rows.clear();
@@ -180,9 +190,8 @@ std::vector<LeftOut> rebuildLockerRoomQuietly(GameSession& session, int team,
         rows.push_back(formatRosterRow(record.slots[slot], TotalColumn::LockerRoom));
         meanings.push_back(rowMeaning(record.slots[slot]));
         // The roster list marks a dressed player with a blank row.
-        if (rosterShown && slot < rosterView.rows.size()) {
-            rosterView.rows[slot] = " ";
-            rosterView.meanings.at(slot) = dressedMeaning(record.slots[slot]);
+        if (pro) {
+            setProRowLook(session, slot, ProRowLook::Dressed);
         }
         ++accepted;
     }

@@ -36,9 +36,9 @@ void showDressedCount(GameState& game);
 
 // Checks every numbered entry against the roster of `team` in `organisation`: an entry whose
 // number no occupied roster slot wears, or whose player is injured, is reported and emptied.
-// The others take their player's name and position letter and make the locker room rows; their
-// rows in the roster list (when it shows that organisation) turn blank. Ends with the dressed
-// count and `countPositions`.
+// The others take their player's name and position letter and make the locker room rows; in
+// the pro roster list the rows of exactly these players are blank (ProRowLook::Dressed), now
+// and at every later showing. Ends with the dressed count and `countPositions`.
 void rebuildLockerRoom(GameSession& session, UserPrompt& prompt, int team,
                        Organisation organisation);
 

@@ -51,12 +51,18 @@ RowMeaning emptySlotMeaning();
 RowMeaning dressedMeaning(const RosterSlot& slot);
 
 // Refills the roster list, player count, coach and coach rating from one organisation of a team,
-// and unmarks the list.
+// and unmarks the list. The chosen team's pro roster shows the rows of dressed players blank;
+// rows that a scratch put back are listed like the others again.
 void showRoster(RosterSession& session, int team, Organisation organisation);
+
+// Gives slot `slot` of the chosen team's pro roster the look `look` and redraws its row while
+// the list shows the pro roster; a slot without a player always shows the row of one blank.
+void setProRowLook(RosterSession& session, std::size_t slot, ProRowLook look);
+// The same for every slot.
+void setProRowLooks(RosterSession& session, const ProRowLooks& looks);
 
 // The manager marks row `row` of the roster list (-1 for none).
 void markRosterRow(RosterSession& session, int row);
-
 // The "Pro" or "Farm" option button: lists that organisation of the chosen team, if any, and
 // enables the one transfer button that fits it.
 void showOrganisation(RosterSession& session, Organisation organisation);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "league/TextFields.h"
 #include "lines/Dressing.h"
 #include "lines/LineEditor.h"
 #include "lines/LockerRoom.h"
 #include "roster/RosterDisplay.h"
+#include "roster/Transfer.h"
 #include "support/GameFixture.h"
 
 namespace mur {
@@ -132,6 +135,69 @@ TEST(DressPlayer, dressesAgainAPlayerTheRebuildDropped) {
     EXPECT_TRUE(game.prompt.messages.empty());
     EXPECT_EQ(game.session.game.roster.entries[1].number, 12);
     EXPECT_EQ(game.session.game.roster.dressedCount, 3);
+}
+
+// Every showing of the pro roster builds its rows from the league file anew; a dressed player's
+// row is blank in it all the same, as his dress left it.
+TEST(DressedRows, stayBlankAtEveryShowingOfTheProRoster) {
+    struct Case {
+        const char* what;
+        std::function<void(LakesideGame&)> reshow;  // with Carl One and Carl Two dressed
+        std::string rows;  // rows 0..2: D a dressed player's, L listed, E an empty slot
+    };
+    const auto yes = [](LakesideGame& g) { g.prompt.answers = {true}; };
+    const std::vector<Case> cases = {
+        {"Farm, then Pro",
+         [](LakesideGame& g) {
+             showOrganisation(g.session, Farm);
+             showOrganisation(g.session, Pro);
+         },
+         "DDL"},
+        {"a player sent to the farm",
+         [yes](LakesideGame& g) {
+             yes(g);
+             moveToFarm(g.session, g.prompt, 20);
+         },
+         "DDL"},
+        {"a player brought up",
+         [yes](LakesideGame& g) {
+             yes(g);
+             moveToFarm(g.session, g.prompt, 20);
+             showOrganisation(g.session, Farm);
+             yes(g);
+             moveToPro(g.session, g.prompt, 24);
+             showOrganisation(g.session, Pro);
+         },
+         "DDL"},
+        {"a dressed player sent to the farm",
+         [yes](LakesideGame& g) {
+             yes(g);
+             moveToFarm(g.session, g.prompt, 0);
+         },
+         "EDL"},
+        {"a player scratched while the farm was shown",
+         [](LakesideGame& g) {
+             showOrganisation(g.session, Farm);
+             scratchPlayer(g.session, 1);
+             showOrganisation(g.session, Pro);
+         },
+         "DLL"},
+    };
+    for (const Case& c : cases) {
+        LakesideGame game;
+        game.dress({0, 1});
+        c.reshow(game);
+        const RosterView& view = game.session.roster.view;
+        ASSERT_EQ(view.shownOrganisation, Pro) << c.what;
+        for (std::size_t row = 0; row < c.rows.size(); ++row) {
+            const RosterSlot& slot = game.proSlot(static_cast<int>(row));
+            const bool dressed = c.rows[row] == 'D';
+            EXPECT_EQ(view.rows[row], dressed ? " " : formatRosterRow(slot)) << c.what << row;
+            EXPECT_EQ(view.meanings[row], dressed ? dressedMeaning(slot) : rowMeaning(slot))
+                << c.what << ": row " << row;
+            EXPECT_EQ(slot.occupied(), c.rows[row] != 'E') << c.what << ": row " << row;
+        }
+    }
 }
 
 TEST(ScratchPlayer, freesTheEntryForTheNextPlayerAndShowsHisRosterRowAgain) {

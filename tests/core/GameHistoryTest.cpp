@@ -20,15 +20,18 @@ namespace {
 using test::CompleteLakesideGame;
 
 // Everything of the game that an undo must put back: the line file it would write, the data
-// behind it and what both windows' lists and counters show.
+// behind it and what both windows' lists and counters show, each row with what a screen reader
+// says of it.
 struct GameLook {
     std::string lineFile;
     GameRoster roster;
     LineSheet sheet;
     std::vector<std::string> lockerRoomRows;
+    std::vector<RowMeaning> lockerRoomMeanings;
     CountText dressed;
     std::array<CountText, 5> positions;
     std::vector<std::string> rosterRows;
+    std::vector<RowMeaning> rosterMeanings;
     bool operator==(const GameLook&) const = default;
 };
 
@@ -38,9 +41,11 @@ GameLook lookOf(const GameSession& session) {
             game.roster,
             game.sheet,
             game.lockerRoom.rows,
+            game.lockerRoom.meanings,
             game.lockerRoom.dressed,
             game.lockerRoom.positions,
-            session.roster.view.rows};
+            session.roster.view.rows,
+            session.roster.view.meanings};
 }
 
 TEST(UndoGameChange, putsBackTheGameByteForByteAfterEachKindOfChange) {

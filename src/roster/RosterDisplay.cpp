@@ -188,9 +188,27 @@ void setProRowLooks(RosterSession& session, const ProRowLooks& looks) {
     }
 }
 
+bool proRowShowsPlayer(const RosterSession& session, int row) {
+    const auto slot = static_cast<std::size_t>(row);
+    return row >= 0 && isRosterSlot(slot) && session.directory.isTeam(session.chosenTeam) &&
+           session.roster.record(session.chosenTeam, Pro).slots[slot].occupied() &&
+           session.roster.proRowLooks[slot] != ProRowLook::Dressed;
+}
+
 void markRosterRow(RosterSession& session, int row) {
+    markRosterRows(session, row < 0 ? std::vector<int>{} : std::vector<int>{row});
+}
+
+void markRosterRows(RosterSession& session, const std::vector<int>& rows) {
     RosterView& view = session.roster.view;
-    view.markedRow = row >= 0 && static_cast<std::size_t>(row) < view.rows.size() ? row : -1;
+    view.unmark();
+    for (const int row : rows) {
+        if (row >= 0 && static_cast<std::size_t>(row) < view.rows.size()) {
+            view.markedRows.push_back(row);
+        }
+    }
+    std::sort(view.markedRows.begin(), view.markedRows.end());
+    view.markedRow = view.markedRows.empty() ? -1 : view.markedRows.front();
 }
 
 void showOrganisation(RosterSession& session, Organisation organisation) {

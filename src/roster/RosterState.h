@@ -96,9 +96,13 @@ struct RosterView {
     Organisation shownOrganisation = Pro;  // the chosen option button
     bool toFarmEnabled = true;
     bool toProEnabled = false;
-    int markedRow = -1;  // the row the manager marked; refilling the list unmarks it
+    int markedRow = -1;           // the first row the manager marked, -1 for none
+    std::vector<int> markedRows;  // every row he marked, in list order; refilling unmarks them
 
-    void unmark() { markedRow = -1; }
+    void unmark() {
+        markedRow = -1;
+        markedRows.clear();
+    }
 };
 
 struct RosterState {

@@ -61,6 +61,15 @@ TEST(UndoGameChange, putsBackTheGameByteForByteAfterEachKindOfChange) {
          [](CompleteLakesideGame& g) { dressPlayer(g.session, g.prompt, 20); }, "Dress Gary Third"},
         {nothing, [](CompleteLakesideGame& g) { scratchPlayer(g.session, 5); },
          "Scratch Leif Three"},
+        {[](CompleteLakesideGame& g) {
+             for (const int row : {17, 18, 19}) {
+                 scratchPlayer(g.session, row);
+             }
+         },
+         [](CompleteLakesideGame& g) {
+             dressPlayers(g.session, g.prompt, {17, 18, 19});
+         },
+         "Dress 3 players"},
         {nothing,
          [](CompleteLakesideGame& g) {
              markLockerRoomRow(g.session, LockerRoomWindow::Main, 0);

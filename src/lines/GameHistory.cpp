@@ -62,7 +62,7 @@ void keepLockerRoomLength(LockerRoomView& lockerRoom, std::size_t rows) {
 // Returns what the status line adds about players left out.
 std::string restore(GameSession& session, const GameSnapshot& snapshot) {
     GameState& game = session.game;
-    const int situation = game.lines.currentSituation;
+    const int situation = situationToShow(game.sheet, snapshot.sheet, game.lines.currentSituation);
     game.roster = snapshot.roster;
     game.sheet = snapshot.sheet;
     const bool sameSlots = session.roster.moves.entries.size() == snapshot.moves;
@@ -153,6 +153,21 @@ bool undoGameChange(GameSession& session) {
 
 bool redoGameChange(GameSession& session) {
     return takeStep(session, session.history.redoSteps, session.history.undoSteps, "Redid");
+}
+
+int situationToShow(const LineSheet& from, const LineSheet& to, int shown) {
+    int first = -1;
+    for (std::size_t slot = 0; slot < kLineSlots; ++slot) {
+        if (from.entries[slot] == to.entries[slot]) {
+            continue;
+        }
+        const auto situation = static_cast<int>(slot / kSlotsPerSituation);
+        if (situation == shown) {
+            return shown;
+        }
+        first = first < 0 ? situation : first;
+    }
+    return first < 0 ? shown : first;
 }
 
 std::string playerWords(const std::string& playerName) {

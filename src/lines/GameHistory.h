@@ -79,12 +79,18 @@ std::string redoText(const GameSession& session);
 
 // Puts the game back as it was before the last change (after the last undone one), roster,
 // lines, counters and both windows' lists, and tells the status line ("Undid Dress Ivan"); the
-// line file on disk and what the game is compared with stay as they are. A player whom the pro
-// roster no longer holds under his number (sent to the farm since) stays out, as a rebuild
-// leaves him out, and the status line adds the rebuild's message instead of a message box.
+// line file on disk and what the game is compared with stay as they are. The Lines window shows
+// the situation the step changed (situationToShow). A player whom the pro roster no longer
+// holds under his number (sent to the farm since) stays out, as a rebuild leaves him out, and
+// the status line adds the rebuild's message instead of a message box.
 // Returns false when there is nothing to undo (redo).
 bool undoGameChange(GameSession& session);
 bool redoGameChange(GameSession& session);
+
+// The situation to show after the line sheet went from `from` to `to`: `shown` when a place of
+// it changed or none of any situation did (the starting goalie alone), otherwise the first
+// situation with a changed place.
+int situationToShow(const LineSheet& from, const LineSheet& to, int shown);
 
 // A player as a change's name shows him: his name without the padding.
 std::string playerWords(const std::string& playerName);

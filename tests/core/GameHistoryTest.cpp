@@ -168,6 +168,48 @@ TEST(UndoGameChange, keepsTheNewestStepsOfALongEvening) {
     EXPECT_EQ(game.session.game.sheet.entries[0], 12) << "the oldest step was let go";
 }
 
+// The Lines window shows the situation whose places an undo or redo changes, so that the
+// manager sees what it did.
+TEST(UndoGameChange, showsTheSituationWhosePlacesItChanges) {
+    struct Case {
+        const char* what;
+        std::function<void(CompleteLakesideGame&)> change;
+        int shownThen;  // while the step is undone and redone
+        int shown;      // what the Lines window shows then
+    };
+    const std::vector<Case> cases = {
+        {"an emptied box of 5 on 3",
+         [](CompleteLakesideGame& g) {
+             chooseSituation(g.session, 3);
+             emptyLineBox(g.session, 0);
+         },
+         0, 3},
+        {"a scratch out of every situation",
+         [](CompleteLakesideGame& g) { scratchPlayer(g.session, 0); }, 4, 4},
+        {"a change of game position, no place",
+         [](CompleteLakesideGame& g) {
+             markLockerRoomRow(g.session, LockerRoomWindow::Main, 0);
+             chooseGamePosition(g.session, g.prompt, LockerRoomWindow::Main, 3);
+         },
+         5, 5},
+        {"the starting goalie",
+         [](CompleteLakesideGame& g) { placeNumberInLine(g.session, g.prompt, 30, kGoalieBox); }, 2,
+         2},
+    };
+    for (const Case& c : cases) {
+        CompleteLakesideGame game;
+        c.change(game);
+        for (bool (*take)(GameSession&) : {&undoGameChange, &redoGameChange}) {
+            chooseSituation(game.session, c.shownThen);
+            ASSERT_TRUE(take(game.session)) << c.what;
+            const LinesView shown = game.session.game.lines;
+            EXPECT_EQ(shown.currentSituation, c.shown) << c.what;
+            chooseSituation(game.session, c.shown);
+            EXPECT_EQ(shown.boxes, game.session.game.lines.boxes) << c.what << ": boxes drawn";
+        }
+    }
+}
+
 TEST(UndoGameChange, recordsNothingForWhatChangesNoGame) {
     CompleteLakesideGame game;
     const std::size_t steps = game.session.history.undoSteps.size();

@@ -59,15 +59,6 @@ int acceptEntry(GameEntry& entry, const RosterRecord& record, const std::string&
     return found;
 }
 
-// Whether `entry` is free or dresses a healthy player of `record`, so that a rebuild keeps it.
-bool keptByRebuild(const GameEntry& entry, const RosterRecord& record) {
-    if (entry.number == 0) {
-        return true;
-    }
-    const int found = slotWearing(record, entry.number);
-    return found >= 0 && record.slots[static_cast<std::size_t>(found)].injury() == 0;
-}
-
 // Nobody dressed and nobody placed: what a failed "Load VKS2" leaves, whose sheet marks no
 // missing place either, holds no work, whichever file the game was last compared with.
 bool emptyGame(const GameContent& content) {
@@ -199,12 +190,6 @@ std::vector<LeftOut> rebuildLockerRoomQuietly(GameSession& session, int team,
     showDressedCount(game);
     countPositions(session);
     return leftOut;
-}
-
-bool rebuildKeepsEveryone(const GameSession& session, int team, Organisation organisation) {
-    const RosterRecord& record = session.roster.record(team, organisation);
-    return std::all_of(session.game.roster.entries.begin(), session.game.roster.entries.end(),
-                       [&record](const GameEntry& entry) { return keptByRebuild(entry, record); });
 }
 
 GameEntry* entryOfRow(GameState& game, int row) {

@@ -53,10 +53,6 @@ struct LeftOut {
 std::vector<LeftOut> rebuildLockerRoomQuietly(GameSession& session, int team,
                                               Organisation organisation);
 
-// Whether a rebuild against the roster of `team` in `organisation` would keep every dressed
-// player: each numbered entry's number is worn there by a healthy player.
-bool rebuildKeepsEveryone(const GameSession& session, int team, Organisation organisation);
-
 // The entry that row `row` of the locker room lists shows, or nullptr when the lists have no
 // such row (-1 for no selection).
 GameEntry* entryOfRow(GameState& game, int row);

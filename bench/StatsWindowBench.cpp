@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
         });
         const Medians widget = measure(runs, &old, [&](int) {
             oldList->clear();
-            mur::ui::setRows(oldList, mur::ui::fromLeagueTexts(session.stats.report), -1);
+            mur::ui::setRows(oldList, mur::ui::fromLeagueTexts(session.stats.report), {});
         });
         std::printf("%-16s %6zu %6.2f / %6.2f %6.2f / %6.2f %6.2f / %6.2f\n",
                     qPrintable(sklubbbox->itemText(team)), session.stats.report.size(), choose.cpu,

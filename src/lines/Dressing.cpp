@@ -27,6 +27,39 @@ GameEntry* lowestFreeEntry(GameRoster& roster) {
     return free == roster.entries.end() ? nullptr : &*free;
 }
 
+// Whether the player of `slot` may join `roster`; tells the manager why not, except for a slot
+// without a player or a roster without a free entry, which pass in silence.
+bool mayDress(const RosterSlot& slot, const GameRoster& roster, UserPrompt& prompt) {
+    if (slot.injury() > 0) {
+        prompt.detailedMessage(utf8FromLeagueText(textBeforeNul(slot.playerName)) + " is injured",
+                               "An injured player cannot be dressed. Dress another player.");
+        return false;
+    }
+    if (roster.dressedCount >= kGameEntries) {
+        prompt.detailedMessage("You have already 20 players dressed",
+                               "Mark a player in the \"Locker room\" and press \"Scratch\" to "
+                               "make room.");
+        return false;
+    }
+    if (!slot.occupied()) {
+        return false;
+    }
+    // Number 0 marks a free entry, so a player wearing it cannot be held.
+    if (slot.jerseyNumber == 0) {
+        prompt.message(utf8FromLeagueText(textBeforeNul(slot.playerName)) +
+                       " wears number 0, which cannot be dressed");
+        return false;
+    }
+    if (isDressed(roster, slot.jerseyNumber)) {
+        prompt.detailedMessage(
+            "The player is already on the roster",
+            "Number " + std::to_string(slot.jerseyNumber) + " is in the \"Locker room\" already.");
+        return false;
+    }
+    return std::any_of(roster.entries.begin(), roster.entries.end(),
+                       [](const GameEntry& e) { return e.number == 0; });
+}
+
 void fillEntry(GameEntry& entry, const RosterSlot& slot) {
     entry.playerName = slot.playerName;
     if (slot.position) {
@@ -35,24 +68,41 @@ void fillEntry(GameEntry& entry, const RosterSlot& slot) {
     entry.number = slot.jerseyNumber;
 }
 
-// Puts the scratched player's row back into the roster list, when the list shows the pro
-// roster and the first player there wearing his number is he.
+// Puts the scratched player's row back into the pro roster list, when the first player there
+// wearing his number is he.
 void showRosterRowAgain(GameSession& session, const GameEntry& entry) {
-    RosterView& view = session.roster.view;
-    if (session.chosenTeam < 0 || view.shownOrganisation != Pro) {
+    if (session.chosenTeam < 0) {
         return;
     }
     const RosterRecord& record = session.roster.record(session.chosenTeam, Pro);
-    for (std::size_t i = 0; i < league::kRosterSlots && i < view.rows.size(); ++i) {
+    for (std::size_t i = 0; i < league::kRosterSlots; ++i) {
         const RosterSlot& slot = record.slots[i];
         if (slot.occupied() && slot.jerseyNumber == entry.number) {
             if (slot.playerName == entry.playerName) {
-                view.rows[i] = formatRosterRow(slot, TotalColumn::PutBack);
-                view.meanings.at(i) = rowMeaning(slot);
+                setProRowLook(session, i, ProRowLook::PutBack);
             }
             return;
         }
     }
+}
+
+// The marked rows in list order; of several, a blank one (an empty slot, a dressed player) shows
+// no player to dress.
+std::vector<int> rowsToDress(const GameSession& session, std::vector<int> rows) {
+    std::sort(rows.begin(), rows.end());
+    if (rows.size() > 1) {
+        std::erase_if(rows, [&session](int row) { return !proRowShowsPlayer(session, row); });
+    }
+    return rows;
+}
+
+// "Dress Ivan", or "Dress 3 players" for several.
+std::string dressingName(const GameSession& session, int team, const std::vector<int>& rows) {
+    if (rows.size() > 1) {
+        return "Dress " + std::to_string(rows.size()) + " players";
+    }
+    const auto slot = static_cast<std::size_t>(rows.front());
+    return "Dress " + playerWords(session.roster.record(team, Pro).slots[slot].playerName);
 }
 
 void takeOffGameRoster(GameSession& session, GameEntry& entry, int row) {
@@ -73,6 +123,10 @@ void takeOffGameRoster(GameSession& session, GameEntry& entry, int row) {
 }  // namespace
 
 void dressPlayer(GameSession& session, UserPrompt& prompt, int markedRosterRow) {
+    dressPlayers(session, prompt, {markedRosterRow});
+}
+
+void dressPlayers(GameSession& session, UserPrompt& prompt, const std::vector<int>& markedRows) {
     const int team = session.chosenTeam;
     if (team < 0) {
         return;
@@ -83,44 +137,27 @@ void dressPlayer(GameSession& session, UserPrompt& prompt, int markedRosterRow) 
                                "press \"Dress\".");
         return;
     }
-    if (markedRosterRow < 0 || static_cast<std::size_t>(markedRosterRow) >= league::kRosterSlots) {
+    const std::vector<int> rows = rowsToDress(session, markedRows);
+    // Each player is checked against the game as the ones before him leave it, and dressed only
+    // when all of them can be.
+    GameRoster roster = session.game.roster;
+    for (const int row : rows) {
+        if (row < 0 || static_cast<std::size_t>(row) >= league::kRosterSlots) {
+            return;
+        }
+        const RosterSlot& slot =
+            session.roster.record(team, Pro).slots[static_cast<std::size_t>(row)];
+        if (!mayDress(slot, roster, prompt)) {
+            return;
+        }
+        fillEntry(*lowestFreeEntry(roster), slot);
+        ++roster.dressedCount;
+    }
+    if (rows.empty()) {
         return;
     }
-    const RosterSlot& slot =
-        session.roster.record(team, Pro).slots[static_cast<std::size_t>(markedRosterRow)];
-    GameRoster& roster = session.game.roster;
-    if (slot.injury() > 0) {
-        prompt.detailedMessage(utf8FromLeagueText(textBeforeNul(slot.playerName)) + " is injured",
-                               "An injured player cannot be dressed. Dress another player.");
-        return;
-    }
-    if (roster.dressedCount >= kGameEntries) {
-        prompt.detailedMessage("You have already 20 players dressed",
-                               "Mark a player in the \"Locker room\" and press \"Scratch\" to "
-                               "make room.");
-        return;
-    }
-    if (!slot.occupied()) {
-        return;
-    }
-    // Number 0 marks a free entry, so a player wearing it cannot be held.
-    if (slot.jerseyNumber == 0) {
-        prompt.message(utf8FromLeagueText(textBeforeNul(slot.playerName)) +
-                       " wears number 0, which cannot be dressed");
-        return;
-    }
-    if (isDressed(roster, slot.jerseyNumber)) {
-        prompt.detailedMessage(
-            "The player is already on the roster",
-            "Number " + std::to_string(slot.jerseyNumber) + " is in the \"Locker room\" already.");
-        return;
-    }
-    GameEntry* entry = lowestFreeEntry(roster);
-    if (entry == nullptr) {
-        return;
-    }
-    const GameChange change(session, "Dress " + playerWords(slot.playerName));
-    fillEntry(*entry, slot);
+    const GameChange change(session, dressingName(session, team, rows));
+    session.game.roster = roster;
     rebuildLockerRoom(session, prompt, team, Pro);
 }
 

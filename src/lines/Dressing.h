@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "lines/GameState.h"
 
 namespace mur {
@@ -14,6 +16,12 @@ class UserPrompt;
 // who wears 0 are refused with a message; no team, no marked row, a blank slot or no free entry
 // do nothing.
 void dressPlayer(GameSession& session, UserPrompt& prompt, int markedRosterRow);
+
+// "Dress" with the roster rows `markedRows` marked: one row is dressPlayer. Of several, the
+// blank ones are passed over and the players of the others dressed in list order as one change
+// ("Dress 3 players"), all or none: the first who cannot be dressed gets dressPlayer's refusal
+// and the game stays as it was.
+void dressPlayers(GameSession& session, UserPrompt& prompt, const std::vector<int>& markedRows);
 
 // The "Scratch" button with locker room row `selectedRow` (-1 for none): frees a dressed
 // player's entry, takes his number out of every line and the starting goalie, lowers the dressed

@@ -7,17 +7,20 @@
 #include "lines/GameSession.h"
 #include "lines/LineEditor.h"
 #include "lines/LockerRoom.h"
+#include "roster/RosterDisplay.h"
 
 namespace mur {
 
 namespace {
 
 GameSnapshot snapshotOf(const GameSession& session) {
-    return {session.game, session.roster.view, session.roster.moves.entries.size()};
+    const GameState& game = session.game;
+    return {game.roster, game.sheet, game.lockerRoom.rows.size(), session.roster.proRowLooks,
+            session.roster.moves.entries.size()};
 }
 
-bool sameGame(const GameState& a, const GameState& b) {
-    return a.roster == b.roster && a.sheet == b.sheet;
+bool sameGame(const GameSnapshot& snapshot, const GameState& game) {
+    return snapshot.roster == game.roster && snapshot.sheet == game.sheet;
 }
 
 // What a message of the rebuild adds to the status line: a sentence, so that the next one can
@@ -28,13 +31,14 @@ std::string asSentence(const std::string& text) {
                : text + ".";
 }
 
-// A player sent to the farm since the snapshot was taken has left the pro roster, which no undo
-// brings back, so the game put back must not dress him: it is rebuilt against the roster as it
-// is now, quietly, since the manager is told in the status line. Returns what that says, the
-// messages of the rebuild as sentences; empty when everyone could stay.
-std::string leaveOutWhoIsGone(GameSession& session) {
+// Rebuilds the locker room and the roster list's blank rows from the game put back, quietly: a
+// player sent to the farm since the snapshot was taken has left the pro roster, which no undo
+// brings back, so the game put back must not dress him, and the manager is told in the status
+// line. Returns what that says, the messages of the rebuild as sentences; empty when everyone
+// could stay.
+std::string rebuildQuietly(GameSession& session) {
     const int team = session.chosenTeam;
-    if (!session.directory.isTeam(team) || rebuildKeepsEveryone(session, team, Pro)) {
+    if (!session.directory.isTeam(team)) {
         return {};
     }
     std::string told;
@@ -44,24 +48,30 @@ std::string leaveOutWhoIsGone(GameSession& session) {
     return told;
 }
 
-// Puts a snapshot's game back. What the file on disk holds is a fact about the disk, which no
-// undo changes; the situation shown stays, redrawn from the sheet put back. The roster list
-// comes back with the game when it still lists what it listed then, and every list is unmarked
-// as after any rebuild. Returns what the status line adds about players left out.
+// The rows after the last dressed player that a scratch left blank.
+void keepLockerRoomLength(LockerRoomView& lockerRoom, std::size_t rows) {
+    while (lockerRoom.rows.size() < rows) {
+        lockerRoom.rows.emplace_back(" ");
+        lockerRoom.meanings.push_back(emptySlotMeaning());
+    }
+}
+
+// Puts a snapshot's game back and rebuilds the views from it. What the file on disk holds is a
+// fact about the disk, which no undo changes. Rows put back by a scratch keep their look unless a
+// move has changed the pro roster's slots since. Every list is unmarked as after any rebuild.
+// Returns what the status line adds about players left out.
 std::string restore(GameSession& session, const GameSnapshot& snapshot) {
     GameState& game = session.game;
-    const GameContent saved = std::move(game.saved);
-    const int situation = game.lines.currentSituation;
-    game = snapshot.game;
-    game.saved = saved;
-    game.lockerRoom.unmark();
-    RosterView& rosterView = session.roster.view;
-    if (rosterView.shownOrganisation == snapshot.rosterView.shownOrganisation &&
-        session.roster.moves.entries.size() == snapshot.moves) {
-        rosterView.rows = snapshot.rosterView.rows;
-        rosterView.markedRow = -1;
+    const int situation = situationToShow(game.sheet, snapshot.sheet, game.lines.currentSituation);
+    game.roster = snapshot.roster;
+    game.sheet = snapshot.sheet;
+    const bool sameSlots = session.roster.moves.entries.size() == snapshot.moves;
+    setProRowLooks(session, sameSlots ? snapshot.proRowLooks : ProRowLooks{});
+    const std::string leftOut = rebuildQuietly(session);
+    keepLockerRoomLength(game.lockerRoom, snapshot.lockerRoomRows);
+    if (session.roster.view.shownOrganisation == Pro) {
+        session.roster.view.unmark();
     }
-    const std::string leftOut = leaveOutWhoIsGone(session);
     chooseSituation(session, situation);
     return leftOut;
 }
@@ -101,7 +111,7 @@ GameChange::GameChange(GameSession& session, std::string name)
 GameChange::~GameChange() {
     GameHistory& history = session_.history;
     --history.openChanges;
-    if (!outermost_ || sameGame(before_.game, session_.game)) {
+    if (!outermost_ || sameGame(before_, session_.game)) {
         return;
     }
     remember(history.undoSteps, {name_, std::move(before_)});
@@ -143,6 +153,21 @@ bool undoGameChange(GameSession& session) {
 
 bool redoGameChange(GameSession& session) {
     return takeStep(session, session.history.redoSteps, session.history.undoSteps, "Redid");
+}
+
+int situationToShow(const LineSheet& from, const LineSheet& to, int shown) {
+    int first = -1;
+    for (std::size_t slot = 0; slot < kLineSlots; ++slot) {
+        if (from.entries[slot] == to.entries[slot]) {
+            continue;
+        }
+        const auto situation = static_cast<int>(slot / kSlotsPerSituation);
+        if (situation == shown) {
+            return shown;
+        }
+        first = first < 0 ? situation : first;
+    }
+    return first < 0 ? shown : first;
 }
 
 std::string playerWords(const std::string& playerName) {

@@ -11,11 +11,15 @@ namespace mur {
 
 struct GameSession;
 
-// The next game as it stood at one moment, with the roster list that marks its dressed players.
+// The next game as it stood at one moment, and the little its lists need beyond it to be drawn
+// again as they were: an undo rebuilds every view from it as after any action.
 struct GameSnapshot {
-    GameState game;
-    RosterView rosterView;
-    std::size_t moves = 0;  // the moves made by then: a move changes the roster list
+    GameRoster roster;
+    LineSheet sheet;
+    // A scratch blanks its locker room row where a rebuild would shorten the list.
+    std::size_t lockerRoomRows = 0;
+    ProRowLooks proRowLooks{};  // the roster list's rows that a scratch put back
+    std::size_t moves = 0;      // the moves made by then: a move changes the pro roster's slots
 };
 
 // One change of the game: its name for the menu ("Dress Ivan") and the game on the other side
@@ -75,12 +79,18 @@ std::string redoText(const GameSession& session);
 
 // Puts the game back as it was before the last change (after the last undone one), roster,
 // lines, counters and both windows' lists, and tells the status line ("Undid Dress Ivan"); the
-// line file on disk and what the game is compared with stay as they are. A player whom the pro
-// roster no longer holds under his number (sent to the farm since) stays out, as a rebuild
-// leaves him out, and the status line adds the rebuild's message instead of a message box.
+// line file on disk and what the game is compared with stay as they are. The Lines window shows
+// the situation the step changed (situationToShow). A player whom the pro roster no longer
+// holds under his number (sent to the farm since) stays out, as a rebuild leaves him out, and
+// the status line adds the rebuild's message instead of a message box.
 // Returns false when there is nothing to undo (redo).
 bool undoGameChange(GameSession& session);
 bool redoGameChange(GameSession& session);
+
+// The situation to show after the line sheet went from `from` to `to`: `shown` when a place of
+// it changed or none of any situation did (the starting goalie alone), otherwise the first
+// situation with a changed place.
+int situationToShow(const LineSheet& from, const LineSheet& to, int shown);
 
 // A player as a change's name shows him: his name without the padding.
 std::string playerWords(const std::string& playerName);

@@ -59,21 +59,19 @@ int acceptEntry(GameEntry& entry, const RosterRecord& record, const std::string&
     return found;
 }
 
-// Whether `entry` is free or dresses a healthy player of `record`, so that a rebuild keeps it.
-bool keptByRebuild(const GameEntry& entry, const RosterRecord& record) {
-    if (entry.number == 0) {
-        return true;
-    }
-    const int found = slotWearing(record, entry.number);
-    return found >= 0 && record.slots[static_cast<std::size_t>(found)].injury() == 0;
-}
-
 // Nobody dressed and nobody placed: what a failed "Load VKS2" leaves, whose sheet marks no
 // missing place either, holds no work, whichever file the game was last compared with.
 bool emptyGame(const GameContent& content) {
     return content.players.empty() &&
            std::all_of(content.sheet.entries.begin(), content.sheet.entries.end(),
                        [](std::uint8_t value) { return value == 0 || value == kNoSlot; });
+}
+
+// Every blank row of the roster list is listed again, until the rebuild blanks those it keeps.
+void undressProRows(GameSession& session) {
+    ProRowLooks looks = session.roster.proRowLooks;
+    std::replace(looks.begin(), looks.end(), ProRowLook::Dressed, ProRowLook::Listed);
+    setProRowLooks(session, looks);
 }
 
 bool isRow(const GameState& game, int row) {
@@ -94,7 +92,8 @@ void clearGame(GameSession& session) {
     roster.playerCount.clear();
     roster.rows.clear();
     roster.meanings.clear();
-    roster.markedRow = -1;
+    roster.unmark();
+    setProRowLooks(session, {});
 }
 
 GameContent gameContent(const GameState& game) {
@@ -154,9 +153,11 @@ void rebuildLockerRoom(GameSession& session, UserPrompt& prompt, int team,
 std::vector<LeftOut> rebuildLockerRoomQuietly(GameSession& session, int team,
                                               Organisation organisation) {
     GameState& game = session.game;
-    RosterView& rosterView = session.roster.view;
     const RosterRecord& record = session.roster.record(team, organisation);
-    const bool rosterShown = rosterView.shownOrganisation == organisation;
+    const bool pro = organisation == Pro;
+    if (pro) {
+        undressProRows(session);
+    }
     std::vector<std::string>& rows = game.lockerRoom.rows;
     std::vector<RowMeaning>& meanings = game.lockerRoom.meanings;
     rows.clear();
@@ -180,9 +181,8 @@ std::vector<LeftOut> rebuildLockerRoomQuietly(GameSession& session, int team,
         rows.push_back(formatRosterRow(record.slots[slot], TotalColumn::LockerRoom));
         meanings.push_back(rowMeaning(record.slots[slot]));
         // The roster list marks a dressed player with a blank row.
-        if (rosterShown && slot < rosterView.rows.size()) {
-            rosterView.rows[slot] = " ";
-            rosterView.meanings.at(slot) = dressedMeaning(record.slots[slot]);
+        if (pro) {
+            setProRowLook(session, slot, ProRowLook::Dressed);
         }
         ++accepted;
     }
@@ -190,12 +190,6 @@ std::vector<LeftOut> rebuildLockerRoomQuietly(GameSession& session, int team,
     showDressedCount(game);
     countPositions(session);
     return leftOut;
-}
-
-bool rebuildKeepsEveryone(const GameSession& session, int team, Organisation organisation) {
-    const RosterRecord& record = session.roster.record(team, organisation);
-    return std::all_of(session.game.roster.entries.begin(), session.game.roster.entries.end(),
-                       [&record](const GameEntry& entry) { return keptByRebuild(entry, record); });
 }
 
 GameEntry* entryOfRow(GameState& game, int row) {

@@ -36,9 +36,9 @@ void showDressedCount(GameState& game);
 
 // Checks every numbered entry against the roster of `team` in `organisation`: an entry whose
 // number no occupied roster slot wears, or whose player is injured, is reported and emptied.
-// The others take their player's name and position letter and make the locker room rows; their
-// rows in the roster list (when it shows that organisation) turn blank. Ends with the dressed
-// count and `countPositions`.
+// The others take their player's name and position letter and make the locker room rows; in
+// the pro roster list the rows of exactly these players are blank (ProRowLook::Dressed), now
+// and at every later showing. Ends with the dressed count and `countPositions`.
 void rebuildLockerRoom(GameSession& session, UserPrompt& prompt, int team,
                        Organisation organisation);
 
@@ -52,10 +52,6 @@ struct LeftOut {
 // rebuildLockerRoom that shows nothing: returns what it left out, in entry order.
 std::vector<LeftOut> rebuildLockerRoomQuietly(GameSession& session, int team,
                                               Organisation organisation);
-
-// Whether a rebuild against the roster of `team` in `organisation` would keep every dressed
-// player: each numbered entry's number is worn there by a healthy player.
-bool rebuildKeepsEveryone(const GameSession& session, int team, Organisation organisation);
 
 // The entry that row `row` of the locker room lists shows, or nullptr when the lists have no
 // such row (-1 for no selection).

@@ -1,6 +1,9 @@
 #include "roster/RosterDisplay.h"
 
+#include <algorithm>
 #include <array>
+#include <tuple>
+#include <utility>
 
 #include "league/TextFields.h"
 #include "roster/RosterSession.h"
@@ -102,27 +105,104 @@ RowMeaning dressedMeaning(const RosterSlot& slot) {
     return {numberAndName(slot) + ", dressed", "", false};
 }
 
+namespace {
+
+bool isRosterSlot(std::size_t slot) {
+    return slot < league::kRosterSlots;
+}
+
+// The row and meaning of a slot in the roster list.
+std::pair<std::string, RowMeaning> listRow(const RosterSlot& slot, ProRowLook look) {
+    if (!slot.occupied()) {
+        return {formatRosterRow(slot), emptySlotMeaning()};
+    }
+    switch (look) {
+        case ProRowLook::Dressed:
+            return {" ", dressedMeaning(slot)};
+        case ProRowLook::PutBack:
+            return {formatRosterRow(slot, TotalColumn::PutBack), rowMeaning(slot)};
+        case ProRowLook::Listed:
+            break;
+    }
+    return {formatRosterRow(slot), rowMeaning(slot)};
+}
+
+bool listsChosenPro(const RosterSession& session) {
+    return session.directory.isTeam(session.chosenTeam) &&
+           session.roster.view.shownOrganisation == Pro &&
+           session.roster.view.rows.size() == league::kRosterSlots;
+}
+
+void drawProRow(RosterSession& session, std::size_t slot) {
+    RosterView& view = session.roster.view;
+    std::tie(view.rows[slot], view.meanings[slot]) =
+        listRow(session.roster.record(session.chosenTeam, Pro).slots[slot],
+                session.roster.proRowLooks[slot]);
+}
+
+}  // namespace
+
 void showRoster(RosterSession& session, int team, Organisation organisation) {
     RosterView& view = session.roster.view;
     const RosterRecord& record = session.roster.record(team, organisation);
+    ProRowLooks& looks = session.roster.proRowLooks;
+    const bool chosenPro = team == session.chosenTeam && organisation == Pro;
+    if (chosenPro) {
+        std::replace(looks.begin(), looks.end(), ProRowLook::PutBack, ProRowLook::Listed);
+    }
     view.rows.clear();
     view.meanings.clear();
     int count = 0;
     for (std::size_t i = 0; i < league::kRosterSlots; ++i) {
-        view.rows.push_back(formatRosterRow(record.slots[i]));
-        view.meanings.push_back(rowMeaning(record.slots[i]));
+        auto [row, meaning] = listRow(record.slots[i], chosenPro ? looks[i] : ProRowLook::Listed);
+        view.rows.push_back(std::move(row));
+        view.meanings.push_back(std::move(meaning));
         count += record.slots[i].occupied() ? 1 : 0;
     }
     view.playerCount = std::to_string(count);
     const TeamEntry& entry = session.directory.entries.at(static_cast<std::size_t>(team));
     view.coach = textBeforeNul(entry.coachName[index(organisation)]);
     view.coachRating = std::to_string(entry.coachRating[index(organisation)]);
-    view.markedRow = -1;
+    view.unmark();
+}
+
+void setProRowLook(RosterSession& session, std::size_t slot, ProRowLook look) {
+    if (!isRosterSlot(slot)) {
+        return;
+    }
+    session.roster.proRowLooks[slot] = look;
+    if (listsChosenPro(session)) {
+        drawProRow(session, slot);
+    }
+}
+
+void setProRowLooks(RosterSession& session, const ProRowLooks& looks) {
+    for (std::size_t slot = 0; slot < looks.size(); ++slot) {
+        setProRowLook(session, slot, looks[slot]);
+    }
+}
+
+bool proRowShowsPlayer(const RosterSession& session, int row) {
+    const auto slot = static_cast<std::size_t>(row);
+    return row >= 0 && isRosterSlot(slot) && session.directory.isTeam(session.chosenTeam) &&
+           session.roster.record(session.chosenTeam, Pro).slots[slot].occupied() &&
+           session.roster.proRowLooks[slot] != ProRowLook::Dressed;
 }
 
 void markRosterRow(RosterSession& session, int row) {
+    markRosterRows(session, row < 0 ? std::vector<int>{} : std::vector<int>{row});
+}
+
+void markRosterRows(RosterSession& session, const std::vector<int>& rows) {
     RosterView& view = session.roster.view;
-    view.markedRow = row >= 0 && static_cast<std::size_t>(row) < view.rows.size() ? row : -1;
+    view.unmark();
+    for (const int row : rows) {
+        if (row >= 0 && static_cast<std::size_t>(row) < view.rows.size()) {
+            view.markedRows.push_back(row);
+        }
+    }
+    std::sort(view.markedRows.begin(), view.markedRows.end());
+    view.markedRow = view.markedRows.empty() ? -1 : view.markedRows.front();
 }
 
 void showOrganisation(RosterSession& session, Organisation organisation) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "roster/RosterState.h"
 
@@ -51,11 +52,25 @@ RowMeaning emptySlotMeaning();
 RowMeaning dressedMeaning(const RosterSlot& slot);
 
 // Refills the roster list, player count, coach and coach rating from one organisation of a team,
-// and unmarks the list.
+// and unmarks the list. The chosen team's pro roster shows the rows of dressed players blank;
+// rows that a scratch put back are listed like the others again.
 void showRoster(RosterSession& session, int team, Organisation organisation);
+
+// Gives slot `slot` of the chosen team's pro roster the look `look` and redraws its row while
+// the list shows the pro roster; a slot without a player always shows the row of one blank.
+void setProRowLook(RosterSession& session, std::size_t slot, ProRowLook look);
+// The same for every slot.
+void setProRowLooks(RosterSession& session, const ProRowLooks& looks);
+
+// Whether row `row` of the pro roster list shows a player: neither an empty slot nor a dressed
+// player's blank row.
+bool proRowShowsPlayer(const RosterSession& session, int row);
 
 // The manager marks row `row` of the roster list (-1 for none).
 void markRosterRow(RosterSession& session, int row);
+// The manager marks rows `rows` of the roster list; rows that the list does not have are
+// dropped.
+void markRosterRows(RosterSession& session, const std::vector<int>& rows);
 
 // The "Pro" or "Farm" option button: lists that organisation of the chosen team, if any, and
 // enables the one transfer button that fits it.

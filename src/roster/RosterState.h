@@ -73,6 +73,12 @@ struct MoveList {
     std::size_t reported = 0;
 };
 
+// How the roster list shows a slot of the chosen team's pro roster beside the next game: as
+// the league file holds it, blank because the game dresses him, or as a scratch put his row back
+// (the total right-aligned in four columns). A showing of the pro roster keeps the blank rows.
+enum class ProRowLook : std::uint8_t { Listed, Dressed, PutBack };
+using ProRowLooks = std::array<ProRowLook, league::kRosterSlots>;
+
 // What the main window's "Roster" frame shows.
 struct RosterView {
     std::vector<std::string> rows;     // rosterbox: 25 rows after a team is listed, row i = slot i
@@ -83,13 +89,20 @@ struct RosterView {
     Organisation shownOrganisation = Pro;  // the chosen option button
     bool toFarmEnabled = true;
     bool toProEnabled = false;
-    int markedRow = -1;  // the row the manager marked; refilling the list unmarks it
+    int markedRow = -1;           // the first row the manager marked, -1 for none
+    std::vector<int> markedRows;  // every row he marked, in list order; refilling unmarks them
+
+    void unmark() {
+        markedRow = -1;
+        markedRows.clear();
+    }
 };
 
 struct RosterState {
     std::array<std::array<RosterRecord, 2>, TeamDirectory::kSize> records;
     MoveList moves;
     RosterView view;
+    ProRowLooks proRowLooks{};  // slot i's look; all Listed until the chosen team dresses someone
 
     RosterRecord& record(int team, Organisation organisation) {
         return records.at(static_cast<std::size_t>(team)).at(index(organisation));

@@ -204,6 +204,12 @@ bool transferPlayer(RosterSession& session, UserPrompt& prompt, TransferKind kin
         return false;
     }
     session.roster.moves.entries.push_back({kind, oldNumber, *number});
+    // A pro slot that a move wrote holds another player now, or none, whom no dress made blank.
+    for (const SlotStore& store : stores) {
+        if (store.organisation == Pro) {
+            setProRowLook(session, static_cast<std::size_t>(store.slot), ProRowLook::Listed);
+        }
+    }
     showRoster(session, team, rules.source);
     return true;
 }

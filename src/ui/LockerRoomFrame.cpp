@@ -78,7 +78,7 @@ void LockerRoomFrame::render(const LockerRoomView& view) {
     const LockerRoomMark& mark = view.mark(window_);
     const QSignalBlocker listBlocker(gamebox_);
     const QSignalBlocker positionBlocker(position_);
-    setRows(gamebox_, fromLeagueTexts(view.rows), view.meanings, mark.row);
+    setRows(gamebox_, fromLeagueTexts(view.rows), view.meanings, {mark.row});
     position_->setCurrentIndex(mark.position);
     showCount(dressedantal_, view.dressed);
     for (std::size_t i = 0; i < positions_.size(); ++i) {

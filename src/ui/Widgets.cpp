@@ -16,6 +16,8 @@
 #include <QStyle>
 #include <QWindow>
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "lines/GameState.h"
 #include "roster/RosterDisplay.h"
@@ -133,7 +135,7 @@ QListWidget* makeList(const QString& name, const QString& accessibleName, int co
     return list;
 }
 
-void setRows(QListWidget* list, const QStringList& rows, int marked) {
+void setRows(QListWidget* list, const QStringList& rows, const std::vector<int>& marked) {
     if (list->count() != rows.size()) {
         list->clear();
         list->addItems(rows);
@@ -144,17 +146,23 @@ void setRows(QListWidget* list, const QStringList& rows, int marked) {
             }
         }
     }
-    if (marked >= 0 && marked < list->count()) {
-        list->setCurrentRow(marked);
-    } else {
+    std::vector<int> shown;
+    std::copy_if(marked.begin(), marked.end(), std::back_inserter(shown),
+                 [list](int row) { return row >= 0 && row < list->count(); });
+    if (shown.empty()) {
         // No current row either: a key that acts on the current row must not find one that the
         // manager did not mark, and the arrow keys start again at the top.
         list->selectionModel()->clear();
+        return;
+    }
+    list->setCurrentRow(shown.front());
+    for (const int row : shown) {
+        list->item(row)->setSelected(true);
     }
 }
 
 void setRows(QListWidget* list, const QStringList& rows, const std::vector<RowMeaning>& meanings,
-             int marked) {
+             const std::vector<int>& marked) {
     setRows(list, rows, marked);
     const QColor normal = list->palette().color(QPalette::Text);
     const QColor warning = warningColour(list->palette());

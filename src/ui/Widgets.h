@@ -46,14 +46,15 @@ void shapeList(QAbstractItemView* list, const QString& name, const QString& acce
 QListWidget* makeList(const QString& name, const QString& accessibleName, int columns, int rows,
                       QWidget* parent);
 
-// Puts `rows` into a list and marks row `marked` as the core holds the mark; -1 leaves no row
-// marked and none current.
-void setRows(QListWidget* list, const QStringList& rows, int marked);
+// Puts `rows` into a list and marks the rows `marked` as the core holds the marks, the first of
+// them current; none (or only rows the list lacks, such as -1) leaves no row marked and none
+// current.
+void setRows(QListWidget* list, const QStringList& rows, const std::vector<int>& marked);
 // The same for rows of players: each row also says what it means to a screen reader (its
 // accessible text, with the ratings as its description), and an injured player's row is drawn in
 // the warning colour. `meanings[i]` belongs to `rows[i]`.
 void setRows(QListWidget* list, const QStringList& rows, const std::vector<RowMeaning>& meanings,
-             int marked);
+             const std::vector<int>& marked);
 
 // What a player row keeps beside its text: its ratings in words, and whether he is injured.
 inline constexpr int kRatingsRole = Qt::UserRole + 1;

@@ -243,7 +243,7 @@ void frmLines::renderCheck() {
     for (const CheckItem& item : items) {
         texts.append(fromLeagueText(item.text));
     }
-    setRows(linecheck_, texts, linecheck_->currentRow());
+    setRows(linecheck_, texts, {linecheck_->currentRow()});
     const QColor refusal = linecheck_->palette().color(QPalette::Text);
     for (int row = 0; row < linecheck_->count(); ++row) {
         const bool refused = items[static_cast<std::size_t>(row)].refusal;

@@ -215,6 +215,8 @@ QWidget* frmMain::buildRosterFrame() {
 
     auto* header = makeRosterHeader(QStringLiteral("Label1"), frame);
     rosterbox_ = makeList(QStringLiteral("rosterbox"), tr("Roster"), 82, 25, frame);
+    // Shift and Ctrl mark several players, whom "Dress" dresses at once.
+    rosterbox_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     rosterbox_->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(frame);
@@ -227,7 +229,7 @@ QWidget* frmMain::buildRosterFrame() {
     connect(dress_, &QPushButton::clicked, this, &frmMain::dress_click);
     connect(rosterbox_, &QListWidget::itemSelectionChanged, this,
             &frmMain::rosterbox_selectionChanged);
-    // Enter, or a double-click (whose first click marks the row), dresses the marked player.
+    // Enter, or a double-click (whose first click marks the row), dresses the marked players.
     connect(rosterbox_, &QListWidget::itemActivated, this, &frmMain::dress_click);
     return frame;
 }
@@ -370,7 +372,7 @@ void frmMain::render() {
     showUndoEntries(undo_, session_);
     {
         const QSignalBlocker blocker(rosterbox_);
-        setRows(rosterbox_, fromLeagueTexts(view.rows), view.meanings, view.markedRow);
+        setRows(rosterbox_, fromLeagueTexts(view.rows), view.meanings, view.markedRows);
     }
     antal_->setText(QString::fromStdString(view.playerCount));
     coach_->setText(fromLeagueText(view.coach));
@@ -383,8 +385,11 @@ void frmMain::render() {
 }
 
 void frmMain::rosterbox_selectionChanged() {
-    const auto selected = rosterbox_->selectedItems();
-    markRosterRow(session_, selected.isEmpty() ? -1 : rosterbox_->row(selected.front()));
+    std::vector<int> rows;
+    for (const QListWidgetItem* item : rosterbox_->selectedItems()) {
+        rows.push_back(rosterbox_->row(item));
+    }
+    markRosterRows(session_, rows);
 }
 
 // A list reached by the keyboard marks its current row, so that "Dress" and "Scratch" act on

@@ -6,7 +6,7 @@
 namespace mur::ui {
 
 void frmMain::dress_click() {
-    dressPlayer(session_, *prompt_, session_.roster.view.markedRow);
+    dressPlayers(session_, *prompt_, session_.roster.view.markedRows);
     refresh();
 }
 

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "league/TextFields.h"
 #include "lines/Dressing.h"
+#include "lines/GameHistory.h"
 #include "lines/LineEditor.h"
 #include "lines/LockerRoom.h"
 #include "roster/RosterDisplay.h"
+#include "roster/Transfer.h"
 #include "support/GameFixture.h"
 
 namespace mur {
@@ -132,6 +136,124 @@ TEST(DressPlayer, dressesAgainAPlayerTheRebuildDropped) {
     EXPECT_TRUE(game.prompt.messages.empty());
     EXPECT_EQ(game.session.game.roster.entries[1].number, 12);
     EXPECT_EQ(game.session.game.roster.dressedCount, 3);
+}
+
+TEST(DressPlayers, dressesEveryMarkedPlayerInListOrderAsOneStep) {
+    LakesideGame game;
+    game.dress({0});
+
+    // Row 0 is Carl One's blank row, row 23 an empty slot: no players to dress.
+    dressPlayers(game.session, game.prompt, {3, 0, 1, 23, 2});
+
+    EXPECT_TRUE(game.prompt.messages.empty());
+    const std::vector<int> dressed = {11, 12, 13, 21, 0, 0, 0, 0, 0, 0,
+                                      0,  0,  0,  0,  0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(entryNumbers(game.session.game), dressed);
+    EXPECT_EQ(game.session.game.lockerRoom.dressed.text, "4");
+    for (std::size_t row = 0; row < 4; ++row) {
+        EXPECT_EQ(game.session.roster.view.rows[row], " ") << row;
+    }
+    EXPECT_EQ(undoText(game.session), "Undo Dress 3 players");
+
+    ASSERT_TRUE(undoGameChange(game.session));
+    EXPECT_EQ(game.session.game.roster.dressedCount, 1);
+    EXPECT_EQ(game.session.roster.view.rows[3], formatRosterRow(game.proSlot(3)));
+
+    dressPlayers(game.session, game.prompt, {0, 4});
+    EXPECT_EQ(undoText(game.session), "Undo Dress Leif Two");
+}
+
+// All or none: the manager unmarks the one refused and presses "Dress" again, which would
+// otherwise stop at the first player already dressed.
+TEST(DressPlayers, dressesNobodyWhenOneOfThemCannotBeDressed) {
+    struct Case {
+        const char* what;
+        int dressedFirst;  // roster rows 0..dressedFirst-1 dressed beforehand
+        std::vector<int> marked;
+        Messages messages;
+    };
+    const std::vector<Case> cases = {
+        {"an injured player", 0, {0, 21, 1}, {"Ivan Injured is injured"}},
+        {"one more than fits", 18, {18, 19, 20}, {"You have already 20 players dressed"}},
+        {"number 0", 0, {0, 22}, {"Zack Zero wears number 0, which cannot be dressed"}},
+    };
+    for (const Case& c : cases) {
+        LakesideGame game;
+        game.dressRange(0, c.dressedFirst - 1);
+        const std::vector<int> before = entryNumbers(game.session.game);
+        const std::vector<std::string> rosterRows = game.session.roster.view.rows;
+        const std::string undo = undoText(game.session);
+
+        dressPlayers(game.session, game.prompt, c.marked);
+
+        EXPECT_EQ(game.prompt.messages, c.messages) << c.what;
+        EXPECT_EQ(entryNumbers(game.session.game), before) << c.what;
+        EXPECT_EQ(game.session.roster.view.rows, rosterRows) << c.what;
+        EXPECT_EQ(undoText(game.session), undo) << c.what;
+    }
+}
+
+// Every showing of the pro roster builds its rows from the league file anew; a dressed player's
+// row is blank in it all the same, as his dress left it.
+TEST(DressedRows, stayBlankAtEveryShowingOfTheProRoster) {
+    struct Case {
+        const char* what;
+        std::function<void(LakesideGame&)> reshow;  // with Carl One and Carl Two dressed
+        std::string rows;  // rows 0..2: D a dressed player's, L listed, E an empty slot
+    };
+    const auto yes = [](LakesideGame& g) { g.prompt.answers = {true}; };
+    const std::vector<Case> cases = {
+        {"Farm, then Pro",
+         [](LakesideGame& g) {
+             showOrganisation(g.session, Farm);
+             showOrganisation(g.session, Pro);
+         },
+         "DDL"},
+        {"a player sent to the farm",
+         [yes](LakesideGame& g) {
+             yes(g);
+             moveToFarm(g.session, g.prompt, 20);
+         },
+         "DDL"},
+        {"a player brought up",
+         [yes](LakesideGame& g) {
+             yes(g);
+             moveToFarm(g.session, g.prompt, 20);
+             showOrganisation(g.session, Farm);
+             yes(g);
+             moveToPro(g.session, g.prompt, 24);
+             showOrganisation(g.session, Pro);
+         },
+         "DDL"},
+        {"a dressed player sent to the farm",
+         [yes](LakesideGame& g) {
+             yes(g);
+             moveToFarm(g.session, g.prompt, 0);
+         },
+         "EDL"},
+        {"a player scratched while the farm was shown",
+         [](LakesideGame& g) {
+             showOrganisation(g.session, Farm);
+             scratchPlayer(g.session, 1);
+             showOrganisation(g.session, Pro);
+         },
+         "DLL"},
+    };
+    for (const Case& c : cases) {
+        LakesideGame game;
+        game.dress({0, 1});
+        c.reshow(game);
+        const RosterView& view = game.session.roster.view;
+        ASSERT_EQ(view.shownOrganisation, Pro) << c.what;
+        for (std::size_t row = 0; row < c.rows.size(); ++row) {
+            const RosterSlot& slot = game.proSlot(static_cast<int>(row));
+            const bool dressed = c.rows[row] == 'D';
+            EXPECT_EQ(view.rows[row], dressed ? " " : formatRosterRow(slot)) << c.what << row;
+            EXPECT_EQ(view.meanings[row], dressed ? dressedMeaning(slot) : rowMeaning(slot))
+                << c.what << ": row " << row;
+            EXPECT_EQ(slot.occupied(), c.rows[row] != 'E') << c.what << ": row " << row;
+        }
+    }
 }
 
 TEST(ScratchPlayer, freesTheEntryForTheNextPlayerAndShowsHisRosterRowAgain) {

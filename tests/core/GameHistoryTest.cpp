@@ -20,15 +20,18 @@ namespace {
 using test::CompleteLakesideGame;
 
 // Everything of the game that an undo must put back: the line file it would write, the data
-// behind it and what both windows' lists and counters show.
+// behind it and what both windows' lists and counters show, each row with what a screen reader
+// says of it.
 struct GameLook {
     std::string lineFile;
     GameRoster roster;
     LineSheet sheet;
     std::vector<std::string> lockerRoomRows;
+    std::vector<RowMeaning> lockerRoomMeanings;
     CountText dressed;
     std::array<CountText, 5> positions;
     std::vector<std::string> rosterRows;
+    std::vector<RowMeaning> rosterMeanings;
     bool operator==(const GameLook&) const = default;
 };
 
@@ -38,9 +41,11 @@ GameLook lookOf(const GameSession& session) {
             game.roster,
             game.sheet,
             game.lockerRoom.rows,
+            game.lockerRoom.meanings,
             game.lockerRoom.dressed,
             game.lockerRoom.positions,
-            session.roster.view.rows};
+            session.roster.view.rows,
+            session.roster.view.meanings};
 }
 
 TEST(UndoGameChange, putsBackTheGameByteForByteAfterEachKindOfChange) {
@@ -56,6 +61,15 @@ TEST(UndoGameChange, putsBackTheGameByteForByteAfterEachKindOfChange) {
          [](CompleteLakesideGame& g) { dressPlayer(g.session, g.prompt, 20); }, "Dress Gary Third"},
         {nothing, [](CompleteLakesideGame& g) { scratchPlayer(g.session, 5); },
          "Scratch Leif Three"},
+        {[](CompleteLakesideGame& g) {
+             for (const int row : {17, 18, 19}) {
+                 scratchPlayer(g.session, row);
+             }
+         },
+         [](CompleteLakesideGame& g) {
+             dressPlayers(g.session, g.prompt, {17, 18, 19});
+         },
+         "Dress 3 players"},
         {nothing,
          [](CompleteLakesideGame& g) {
              markLockerRoomRow(g.session, LockerRoomWindow::Main, 0);
@@ -152,6 +166,48 @@ TEST(UndoGameChange, keepsTheNewestStepsOfALongEvening) {
     }
     EXPECT_EQ(undone, GameHistory::kDepth);
     EXPECT_EQ(game.session.game.sheet.entries[0], 12) << "the oldest step was let go";
+}
+
+// The Lines window shows the situation whose places an undo or redo changes, so that the
+// manager sees what it did.
+TEST(UndoGameChange, showsTheSituationWhosePlacesItChanges) {
+    struct Case {
+        const char* what;
+        std::function<void(CompleteLakesideGame&)> change;
+        int shownThen;  // while the step is undone and redone
+        int shown;      // what the Lines window shows then
+    };
+    const std::vector<Case> cases = {
+        {"an emptied box of 5 on 3",
+         [](CompleteLakesideGame& g) {
+             chooseSituation(g.session, 3);
+             emptyLineBox(g.session, 0);
+         },
+         0, 3},
+        {"a scratch out of every situation",
+         [](CompleteLakesideGame& g) { scratchPlayer(g.session, 0); }, 4, 4},
+        {"a change of game position, no place",
+         [](CompleteLakesideGame& g) {
+             markLockerRoomRow(g.session, LockerRoomWindow::Main, 0);
+             chooseGamePosition(g.session, g.prompt, LockerRoomWindow::Main, 3);
+         },
+         5, 5},
+        {"the starting goalie",
+         [](CompleteLakesideGame& g) { placeNumberInLine(g.session, g.prompt, 30, kGoalieBox); }, 2,
+         2},
+    };
+    for (const Case& c : cases) {
+        CompleteLakesideGame game;
+        c.change(game);
+        for (bool (*take)(GameSession&) : {&undoGameChange, &redoGameChange}) {
+            chooseSituation(game.session, c.shownThen);
+            ASSERT_TRUE(take(game.session)) << c.what;
+            const LinesView shown = game.session.game.lines;
+            EXPECT_EQ(shown.currentSituation, c.shown) << c.what;
+            chooseSituation(game.session, c.shown);
+            EXPECT_EQ(shown.boxes, game.session.game.lines.boxes) << c.what << ": boxes drawn";
+        }
+    }
 }
 
 TEST(UndoGameChange, recordsNothingForWhatChangesNoGame) {

@@ -6,6 +6,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 #include <set>
 
@@ -118,17 +119,27 @@ private Q_SLOTS:
             QCOMPARE(injured, row == 21);
         }
 
-        // A dressed player's blank row says who is dressed; a scratch brings his row back.
+        // A dressed player's blank row says who is dressed, at every showing of the pro roster;
+        // a scratch brings his row back, and undo and redo read what they show.
         dressRows(main, 0, 0);
-        QCOMPARE(test::rows(rosterbox)[0], " ");
-        QCOMPARE(rowName(rosterbox, 0), "11 Carl One, dressed");
-        auto* gamebox = main.child<QListWidget>("gamebox");
-        QCOMPARE(rowName(gamebox, 0), "11 Carl One, centre, right-handed, condition 0, fit");
-        QCOMPARE(rowDescription(gamebox, 0), kFiveRatings);
-        test::clickRow(gamebox, 0);
+        main.child<QRadioButton>("org_1")->click();
+        main.child<QRadioButton>("org_0")->click();
+        const QString fit = "11 Carl One, centre, right-handed, condition 0, fit";
+        const auto expectDressed = [&main, rosterbox, &fit](bool dressed) {
+            auto* gamebox = main.child<QListWidget>("gamebox");
+            QCOMPARE(test::rows(rosterbox)[0] == " ", dressed);
+            QCOMPARE(rowName(rosterbox, 0), dressed ? "11 Carl One, dressed" : fit);
+            QCOMPARE(rowName(gamebox, 0), dressed ? fit : "empty slot");
+            QCOMPARE(rowDescription(gamebox, 0), dressed ? kFiveRatings : QString());
+        };
+        expectDressed(true);
+        test::clickRow(main.child<QListWidget>("gamebox"), 0);
         main.child<QPushButton>("scratch")->click();
-        QCOMPARE(rowName(gamebox, 0), "empty slot");
-        QCOMPARE(rowName(rosterbox, 0), "11 Carl One, centre, right-handed, condition 0, fit");
+        expectDressed(false);
+        main.child<QAction>("mnUndo")->trigger();
+        expectDressed(true);
+        main.child<QAction>("mnRedo")->trigger();
+        expectDressed(false);
     }
 
     // Each window's status line reads as what it says, and a new text is announced.

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,6 +69,27 @@ void checkReopenedLines(QWidget* modal) {
     QVERIFY(test::child<QRadioButton>(modal, "linechoice_1")->isChecked());
     QCOMPARE(test::child<QLineEdit>(modal, "roster_0")->text(), " ");
     QCOMPARE(test::child<QLineEdit>(modal, "roster_4")->text().trimmed(), "Dave One");
+}
+
+// In the open Lines window with Carl One dressed: places him in "5 on 3", shows "5 on 5", and
+// undoes and redoes the placement from there.
+void placeIn5On3AndUndoIn5On5(QWidget* modal) {
+    auto* fiveOnThree = test::child<QRadioButton>(modal, "linechoice_3");
+    auto* fiveOnFive = test::child<QRadioButton>(modal, "linechoice_0");
+    auto* centre = test::child<QLineEdit>(modal, "roster_0");
+    fiveOnThree->click();
+    clickRow(test::child<QListWidget>(modal, "gamebox"), 0);
+    QTest::mouseClick(centre, Qt::LeftButton);
+    fiveOnFive->click();
+    QCOMPARE(centre->text().trimmed(), "");
+
+    test::child<QAction>(modal, "undo")->trigger();
+    QVERIFY(fiveOnThree->isChecked());
+    QCOMPARE(centre->text().trimmed(), "");
+    fiveOnFive->click();
+    test::child<QAction>(modal, "redo")->trigger();
+    QVERIFY(fiveOnThree->isChecked());
+    QCOMPARE(centre->text().trimmed(), "Carl One");
 }
 
 }  // namespace
@@ -224,6 +246,25 @@ private Q_SLOTS:
         main.child<QPushButton>("lineedit")->click();
         QVERIFY(linesUnmarked);
         QCOMPARE(game.sheet.entries[0], 0);
+    }
+
+    // An undo or redo of a change in another situation shows that situation.
+    void undoAndRedoShowTheSituationTheyChange() {
+        test::SmallLeague league;
+        league.fillLakeside();
+        league.writeFiles();
+        test::MainWindow main(league.folder.path());
+        QVERIFY(main.open());
+        main.chooseTeam(1);
+        clickRow(main.child<QListWidget>("rosterbox"), 0);
+        main.child<QPushButton>("dress")->click();
+
+        test::onNextModal([](QWidget* modal) {
+            placeIn5On3AndUndoIn5On5(modal);
+            test::child<QPushButton>(modal, "exit")->click();
+        });
+        main.child<QPushButton>("lineedit")->click();
+        QVERIFY(main.prompt.messages.empty());
     }
 };
 

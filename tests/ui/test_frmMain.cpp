@@ -558,6 +558,41 @@ private Q_SLOTS:
         QCOMPARE(main.session.game.roster.dressedCount, 1);
         QVERIFY(!redo->isEnabled());
     }
+
+    // Shift and Ctrl mark several players; "Dress" or Enter dresses them all as one change.
+    void severalMarkedPlayersAreDressedAtOnce() {
+        test::SmallLeague league;
+        league.fillLakeside();
+        league.writeFiles();
+        test::MainWindow main(league.folder.path());
+        QVERIFY(main.open());
+        main.chooseTeam(1);
+        auto* rosterbox = main.child<QListWidget>("rosterbox");
+        auto* undo = main.child<QAction>("mnUndo");
+        const auto clickWith = [rosterbox](int row, Qt::KeyboardModifiers keys) {
+            rosterbox->scrollToItem(rosterbox->item(row));
+            QTest::mouseClick(rosterbox->viewport(), Qt::LeftButton, keys,
+                              rosterbox->visualItemRect(rosterbox->item(row)).center());
+        };
+
+        test::clickRow(rosterbox, 0);
+        clickWith(2, Qt::ShiftModifier);
+        clickWith(4, Qt::ControlModifier);
+        QCOMPARE(main.session.roster.view.markedRows, (std::vector<int>{0, 1, 2, 4}));
+        main.child<QPushButton>("dress")->click();
+        QCOMPARE(main.session.game.roster.dressedCount, 4);
+        QCOMPARE(undo->text(), "Undo Dress 4 players");
+        undo->trigger();
+        QCOMPARE(main.session.game.roster.dressedCount, 0);
+
+        test::clickRow(rosterbox, 5);
+        QTest::keyClick(rosterbox, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(rosterbox, Qt::Key_Return);
+        QCOMPARE(main.session.game.roster.dressedCount, 2);
+        QCOMPARE(undo->text(), "Undo Dress 2 players");
+        QCOMPARE(test::rows(rosterbox).mid(5, 2), (QStringList{" ", " "}));
+        QVERIFY(main.prompt.messages.empty());
+    }
 };
 
 QTEST_MAIN(TestFrmMain)

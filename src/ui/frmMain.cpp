@@ -23,6 +23,7 @@
 #include "league/UserPrompt.h"
 #include "lines/GameHistory.h"
 #include "lines/LineEditor.h"
+#include "lines/LineFileActions.h"
 #include "roster/RosterDisplay.h"
 #include "session/SessionActions.h"
 #include "ui/LeagueSettings.h"
@@ -347,6 +348,7 @@ QString frmMain::titleText() const {
 }
 
 void frmMain::refresh() {
+    settleLineFileStatus(session_);
     render();
     statusBar()->showMessage(QString::fromStdString(session_.status.line()));
     if (lines_ != nullptr) {

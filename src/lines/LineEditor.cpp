@@ -207,10 +207,6 @@ void makeStartingGoalie(GameSession& session, const GameEntry& entry) {
     session.game.sheet.startingGoalie() = entry.number;
 }
 
-}  // namespace
-
-namespace {
-
 // Who a box holds, as lineBoxName says it: "9 Ames", "empty", "number 9, not dressed".
 std::string occupantWords(const GameState& game, std::uint8_t number) {
     if (!holdsPlayer(number)) {
@@ -234,10 +230,10 @@ std::string lineBoxName(const GameState& game, int box) {
     std::string place = "Starting goalie";
     std::uint8_t number = game.sheet.startingGoalie();
     if (box != kGoalieBox) {
-        const LineBoxTarget target = lineBoxTarget(situation, box);
         if (!isBox(box) || situation < 0 || situation >= kSituations) {
             return {};
         }
+        const LineBoxTarget target = lineBoxTarget(situation, box);
         place = std::string(kSituationCaptions[static_cast<std::size_t>(situation)]) + ", Line " +
                 std::to_string(box / static_cast<int>(kBoxesPerLine) + 1) + ", " +
                 std::string(kPlaceWords[static_cast<std::size_t>(box) % kBoxesPerLine]);
@@ -380,7 +376,7 @@ void swapLineBoxes(GameSession& session, int from, int to) {
 
 DropVerdict dropVerdict(const GameState& game, DragSource source, int box) {
     const int situation = game.lines.currentSituation;
-    if (box != kGoalieBox && !isBox(box)) {
+    if (situation < 0 || situation >= kSituations || (box != kGoalieBox && !isBox(box))) {
         return {};
     }
     if (box != kGoalieBox && !lineBoxTarget(situation, box).enabled) {

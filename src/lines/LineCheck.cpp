@@ -248,6 +248,19 @@ std::vector<CheckItem> lineCheckItems(const GameRoster& roster, const LineSheet&
     return items;
 }
 
+std::vector<CheckItem> checkPanelItems(const GameRoster& roster, const LineSheet& sheet) {
+    std::vector<CheckItem> items = lineCheckItems(roster, sheet);
+    for (CheckItem& item : items) {
+        item.text.insert(0, item.refusal ? "Refused: " : "Warning: ");
+    }
+    if (std::none_of(items.begin(), items.end(), [](const CheckItem& i) { return i.refusal; })) {
+        items.insert(items.begin(), {false,
+                                     std::string(kNothingStopsTheLineFile),
+                                     {CheckPlace::Kind::Nowhere, -1, -1, -1}});
+    }
+    return items;
+}
+
 std::array<bool, kSituations> completeSituations(const LineSheet& sheet) {
     std::array<bool, kSituations> complete{};
     for (std::size_t s = 0; s < complete.size(); ++s) {

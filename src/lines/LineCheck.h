@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lines/GameState.h"
@@ -11,7 +12,7 @@ namespace mur {
 
 // What an item of the live check points at, so that the manager can go there.
 struct CheckPlace {
-    enum class Kind { LineBox, Goalie, LockerRoom };
+    enum class Kind { LineBox, Goalie, LockerRoom, Nowhere };
     Kind kind = Kind::LockerRoom;
     int situation = -1;  // a line box's situation
     int box = -1;        // a line box (0..14)
@@ -33,6 +34,14 @@ struct CheckItem {
 // in a skater's place, a number in a line that no dressed player wears, a dressed skater on no
 // line of "5 on 5", a game position other than the roster position.
 std::vector<CheckItem> lineCheckItems(const GameRoster& roster, const LineSheet& sheet);
+
+// What the check panel and the status line say when the lines hold no refusal.
+inline constexpr std::string_view kNothingStopsTheLineFile = "Nothing stops Make line file.";
+
+// What the check panel lists: the items of lineCheckItems, each text after "Refused: " or
+// "Warning: " so that the two differ in words, not in colour alone; when nothing is refused,
+// first a line that says so, "Nothing stops Make line file.", pointing nowhere.
+std::vector<CheckItem> checkPanelItems(const GameRoster& roster, const LineSheet& sheet);
 
 // Whether each situation has a player, or the mark of a missing place, in every slot.
 std::array<bool, kSituations> completeSituations(const LineSheet& sheet);

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "league/ActionStatus.h"
 #include "league/TextFields.h"
 #include "league/UserPrompt.h"
 #include "lines/GameHistory.h"
 #include "lines/GameSession.h"
+#include "lines/LineKeyboard.h"
+#include "lines/LinePlaces.h"
 #include "lines/LockerRoom.h"
 
 namespace mur {
@@ -194,19 +197,67 @@ std::string lineBoxWords(int situation, int box) {
            std::string(kRowWords[row]);
 }
 
+namespace {
+
+constexpr std::string_view kSkaterInGoal = "You can not put a skater in goal!";
+
+void makeStartingGoalie(GameSession& session, const GameEntry& entry) {
+    const GameChange change(session, "Starting goalie " + playerWords(entry.playerName));
+    session.game.lines.goalie = boxName(entry);
+    session.game.sheet.startingGoalie() = entry.number;
+}
+
+// Who a box holds, as lineBoxName says it: "9 Ames", "empty", "number 9, not dressed".
+std::string occupantWords(const GameState& game, std::uint8_t number) {
+    if (!holdsPlayer(number)) {
+        return "empty";
+    }
+    const auto& entries = game.roster.entries;
+    const GameEntry* entry = entryWearing(entries.begin(), entries.end(), number);
+    return entry == nullptr ? "number " + std::to_string(number) + ", not dressed"
+                            : std::to_string(number) + " " + playerWords(entry->playerName);
+}
+
+}  // namespace
+
+std::string lineBoxName(const GameState& game, int box) {
+    // The places spelled out as a screen reader should say them; the defence pair keeps the
+    // names the check and the changes give it.
+    static constexpr std::array<std::string_view, kBoxesPerLine> kPlaceWords = {
+        "centre", "left wing", "right wing", "upper D", "lower D"};
+    const LinesView& lines = game.lines;
+    const int situation = lines.currentSituation;
+    std::string place = "Starting goalie";
+    std::uint8_t number = game.sheet.startingGoalie();
+    if (box != kGoalieBox) {
+        if (!isBox(box) || situation < 0 || situation >= kSituations) {
+            return {};
+        }
+        const LineBoxTarget target = lineBoxTarget(situation, box);
+        place = std::string(kSituationCaptions[static_cast<std::size_t>(situation)]) + ", Line " +
+                std::to_string(box / static_cast<int>(kBoxesPerLine) + 1) + ", " +
+                std::string(kPlaceWords[static_cast<std::size_t>(box) % kBoxesPerLine]);
+        if (!target.enabled) {
+            return place + ": no such place";
+        }
+        number = game.sheet.entries[target.slot];
+    }
+    if (typingNumber(lines) && lines.typed.box == box) {
+        return place + ": typing number " + lines.typed.digits;
+    }
+    return place + ": " + occupantWords(game, number);
+}
+
 void chooseStartingGoalie(GameSession& session, UserPrompt& prompt, int selectedRow) {
-    GameState& game = session.game;
-    const GameEntry* entry = entryOfRow(game, selectedRow);
+    const GameEntry* entry = entryOfRow(session.game, selectedRow);
     if (entry == nullptr) {
         return;
     }
     if (entry->gamePosition != Position::G) {
-        prompt.message("You can not put a skater in goal!");
+        prompt.message(std::string(kSkaterInGoal));
         return;
     }
-    const GameChange change(session, "Starting goalie " + playerWords(entry->playerName));
-    game.lines.goalie = boxName(*entry);
-    game.sheet.startingGoalie() = entry->number;
+    makeStartingGoalie(session, *entry);
 }
 
 namespace {
@@ -264,30 +315,93 @@ void emptyLineBox(GameSession& session, int box) {
     }
 }
 
-void moveLineBox(GameSession& session, UserPrompt& prompt, int from, int to) {
-    GameState& game = session.game;
+namespace {
+
+// "4 on 4 has no R in its lines (C, L, D, D)".
+std::string missingPlaceWords(int situation, int box) {
+    static constexpr std::array<std::string_view, kBoxesPerLine> kLetters = {"C", "L", "R", "D",
+                                                                             "D"};
+    const LineShape& shape = lineShape(situation);
+    std::string letters;
+    for (std::size_t row = 0; row < kBoxesPerLine; ++row) {
+        if (shape.placeOfBox[row] >= 0) {
+            letters += (letters.empty() ? "" : ", ") + std::string(kLetters[row]);
+        }
+    }
+    return std::string(kSituationCaptions[static_cast<std::size_t>(situation)]) + " has no " +
+           std::string(kLetters[static_cast<std::size_t>(box) % kBoxesPerLine]) +
+           " in its lines (" + letters + ")";
+}
+
+DropVerdict takeRowDrop(const GameState& game, int row, int box) {
+    const GameEntry* entry = entryOfRow(game, row);
+    if (entry == nullptr) {
+        return {};
+    }
+    if (box == kGoalieBox && entry->gamePosition != Position::G) {
+        return {false, std::string(kSkaterInGoal)};
+    }
+    return {true, {}};
+}
+
+DropVerdict takeBoxDrop(const GameState& game, int from, int to) {
     const int situation = game.lines.currentSituation;
     const LineBoxTarget source = lineBoxTarget(situation, from);
     if (!source.enabled || from == to) {
-        return;
+        return {};
     }
     if (to == kGoalieBox) {
-        prompt.message("Only a player marked in the locker room can be made the starting goalie");
-        return;
+        return {false, "Only a player marked in the locker room can be made the starting goalie"};
     }
+    if (!holdsPlayer(game.sheet.entries[source.slot])) {
+        return {false, lineBoxWords(situation, from) + " is empty: there is no player to move"};
+    }
+    return {true, {}};
+}
+
+// Swaps the players of two boxes of the shown situation that dropVerdict lets a drag swap.
+void swapLineBoxes(GameSession& session, int from, int to) {
+    GameState& game = session.game;
+    const int situation = game.lines.currentSituation;
+    const LineBoxTarget source = lineBoxTarget(situation, from);
     const LineBoxTarget target = lineBoxTarget(situation, to);
     const std::uint8_t moving = game.sheet.entries[source.slot];
-    if (!target.enabled) {
-        return;
-    }
-    if (moving == 0) {
-        prompt.message(lineBoxWords(situation, from) + " is empty: there is no player to move");
-        return;
-    }
     const std::uint8_t displaced = game.sheet.entries[target.slot];
     const GameChange change(session, "Move " + playerWords(boxText(game.roster, moving)));
     setLineBox(game, target, to, moving);
     setLineBox(game, source, from, displaced);
+}
+
+}  // namespace
+
+DropVerdict dropVerdict(const GameState& game, DragSource source, int box) {
+    const int situation = game.lines.currentSituation;
+    if (situation < 0 || situation >= kSituations || (box != kGoalieBox && !isBox(box))) {
+        return {};
+    }
+    if (box != kGoalieBox && !lineBoxTarget(situation, box).enabled) {
+        return {false, missingPlaceWords(situation, box)};
+    }
+    return source.kind == DragSource::Kind::Row ? takeRowDrop(game, source.index, box)
+                                                : takeBoxDrop(game, source.index, box);
+}
+
+bool dropOnLineBox(GameSession& session, DragSource source, int box) {
+    const DropVerdict verdict = dropVerdict(session.game, source, box);
+    if (!verdict.taken) {
+        if (!verdict.reason.empty()) {
+            tellStatus(session.status, verdict.reason);
+        }
+        return false;
+    }
+    if (source.kind == DragSource::Kind::Box) {
+        swapLineBoxes(session, source.index, box);
+    } else if (box == kGoalieBox) {
+        makeStartingGoalie(session, *entryOfRow(session.game, source.index));
+    } else {
+        placeInLine(session, source.index, box);
+    }
+    return true;
 }
 
 }  // namespace mur

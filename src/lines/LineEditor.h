@@ -7,6 +7,7 @@
 namespace mur {
 
 struct GameSession;
+struct GameState;
 
 class UserPrompt;
 
@@ -40,6 +41,12 @@ int lineBoxOfPlace(int situation, int line, int place);
 // "upper D" and the "lower D".
 std::string lineBoxWords(int situation, int box);
 
+// What a screen reader says of box `box` (0..14 or kGoalieBox) of the shown situation: its
+// situation, line, place and player, "5 on 5, Line 1, centre: 9 Ames", "…, upper D: empty",
+// "Starting goalie: 1 Gary First"; a number being typed there, a number no dressed player wears
+// and a box the situation lacks say so. In the league files' character set.
+std::string lineBoxName(const GameState& game, int box);
+
 // Typing jersey number `number` into box `box` (kGoalieBox for the starting goalie): places the
 // dressed player who wears it as a click with his row marked would. A number no dressed player
 // wears is refused with a message naming it.
@@ -49,9 +56,28 @@ void placeNumberInLine(GameSession& session, UserPrompt& prompt, int number, int
 // again, so the check sees an empty place.
 void emptyLineBox(GameSession& session, int box);
 
-// A line box dragged onto another box of the shown situation: the two swap their players, or
-// the player moves when the target is empty. An empty source or a target that is not a line box
-// is refused with a message saying why.
-void moveLineBox(GameSession& session, UserPrompt& prompt, int from, int to);
+// What a drag in the Lines window carries: a locker room row or a line box (0..14).
+struct DragSource {
+    enum class Kind { Row, Box };
+    Kind kind = Kind::Row;
+    int index = -1;
+};
+
+// Whether a drop of `source` on box `box` (0..14 or kGoalieBox) of the shown situation would be
+// taken, and when not, why, in UTF-8 for the status line: a box the situation lacks, a skater
+// for the starting goalie, a line box for the starting goalie, an empty line box. The reason is
+// empty where there is nothing to tell, as for a box dropped on itself.
+struct DropVerdict {
+    bool taken = false;
+    std::string reason;
+    bool operator==(const DropVerdict&) const = default;
+};
+DropVerdict dropVerdict(const GameState& game, DragSource source, int box);
+
+// A drop of `source` on box `box` of the shown situation. A row's player is placed as a click
+// with his row marked places him; a line box swaps its player with the target's, or moves him
+// when the target is empty. A drop that dropVerdict refuses changes nothing and tells the
+// status line why. Returns whether it was taken.
+bool dropOnLineBox(GameSession& session, DragSource source, int box);
 
 }  // namespace mur

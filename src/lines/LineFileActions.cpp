@@ -1,5 +1,9 @@
 #include "lines/LineFileActions.h"
 
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
 #include "league/LeagueFiles.h"
 #include "league/PathText.h"
 #include "league/TextFields.h"
@@ -70,6 +74,21 @@ bool writeLineFile(GameSession& session, UserPrompt& prompt, int team) {
 
 namespace {
 
+// The two statuses that name a refusal of "Make line file", before the check's words for it.
+constexpr std::string_view kNotWritten = "No line file written: ";
+constexpr std::string_view kNextToMend = "Next to mend: ";
+
+// The refusal a status names, in UTF-8, if it is one of those two: the status itself keeps it,
+// so that any later status ends the naming.
+std::optional<std::string> refusalNamed(const std::string& status) {
+    for (const std::string_view start : {kNotWritten, kNextToMend}) {
+        if (status.starts_with(start) && status.size() > start.size()) {
+            return status.substr(start.size());
+        }
+    }
+    return std::nullopt;
+}
+
 const std::string& chosenTeamName(const GameSession& session) {
     return session.directory.entries[static_cast<std::size_t>(session.chosenTeam)].teamName;
 }
@@ -85,7 +104,7 @@ void writeTeamLineFile(GameSession& session, UserPrompt& prompt) {
         const std::string first =
             items.empty() || !items.front().refusal ? "" : utf8FromLeagueText(items.front().text);
         prompt.detailedMessage(*fault, first);
-        tellStatus(session.status, "No line file written: " + first);
+        tellStatus(session.status, std::string(kNotWritten) + first);
         return;
     }
     if (writeLineFile(session, prompt, session.chosenTeam)) {
@@ -96,6 +115,25 @@ void writeTeamLineFile(GameSession& session, UserPrompt& prompt) {
     } else if (session.directory.isTeam(session.chosenTeam)) {
         tellStatus(session.status, "No line file written");
     }
+}
+
+void settleLineFileStatus(GameSession& session) {
+    ActionStatus& status = session.status;
+    const auto named = refusalNamed(status.text);
+    if (!named) {
+        return;
+    }
+    const auto items = lineCheckItems(session.game.roster, session.game.sheet);
+    const auto refused = [](const CheckItem& item) { return item.refusal; };
+    if (std::any_of(items.begin(), items.end(), [&](const CheckItem& item) {
+            return refused(item) && utf8FromLeagueText(item.text) == *named;
+        })) {
+        return;
+    }
+    const auto next = std::find_if(items.begin(), items.end(), refused);
+    tellStatus(status, next == items.end()
+                           ? std::string(kNothingStopsTheLineFile)
+                           : std::string(kNextToMend) + utf8FromLeagueText(next->text));
 }
 
 TeamLineFile readTeamLineFile(GameSession& session, int team) {

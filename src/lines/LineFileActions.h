@@ -16,6 +16,12 @@ class UserPrompt;
 // chosen team's line file.
 void writeTeamLineFile(GameSession& session, UserPrompt& prompt);
 
+// After any change: a status that names a refusal of "Make line file" gives way once the
+// manager has mended it, to the next refusal ("Next to mend: 5 on 5, Line 1, L is empty"),
+// which gives way in turn, or to "Nothing stops Make line file." when none is left. Any other
+// status stays.
+void settleLineFileStatus(GameSession& session);
+
 // Writes the line file of `team` from the game roster, the line sheet and the moves, replacing
 // any earlier one whole, after which every move made so far counts as reported; a failure is
 // told to the manager and leaves the earlier file as it was. Returns whether the file was

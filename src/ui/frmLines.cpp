@@ -32,24 +32,32 @@ namespace mur::ui {
 namespace {
 
 const QStringList kBoxLetters = {"C", "L", "R", "D", "D"};
-const QStringList kBoxWords = {"centre", "left wing", "right wing", "first defence",
-                               "second defence"};
 
 QString situationCaption(int situation) {
     return QString::fromLatin1(kSituationCaptions[static_cast<std::size_t>(situation)]);
 }
 
 // White with black text where a player can go, the button face where the situation has no
-// place; the box with the keyboard focus or under a drag is tinted so that it can be seen.
-void paintNameBox(QLineEdit* box, bool enabled, bool highlighted) {
+// place. The box with the keyboard focus is tinted blue so that it can be seen in any style, and
+// a box that would take the drop under the pointer green, so that it differs from the focus.
+void paintNameBox(QLineEdit* box, bool enabled, bool focused, bool takesDrop) {
     QPalette palette = box->palette();
-    const QColor base = !enabled      ? QApplication::palette().color(QPalette::Button)
-                        : highlighted ? QColor(0xcc, 0xe4, 0xff)
-                                      : QColor(Qt::white);
+    const QColor base = !enabled    ? QApplication::palette().color(QPalette::Button)
+                        : takesDrop ? QColor(0xc8, 0xf0, 0xc8)
+                        : focused   ? QColor(0xcc, 0xe4, 0xff)
+                                    : QColor(Qt::white);
     palette.setColor(QPalette::Base, base);
     palette.setColor(QPalette::Text, Qt::black);
     box->setPalette(palette);
     box->setEnabled(enabled);
+    // A greyed box leaves a drag to the area around it, which says why it is refused.
+    box->setAcceptDrops(enabled);
+}
+
+bool isDragEvent(const QEvent& event) {
+    const QEvent::Type type = event.type();
+    return type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::DragLeave ||
+           type == QEvent::Drop;
 }
 
 }  // namespace
@@ -67,12 +75,20 @@ frmLines::frmLines(Session& session, UserPrompt& prompt, std::function<void()> r
                                   QStringLiteral("Label7"), this);
     locker_->enableDragAndDrop();
 
+    // The locker room beside the check, the situations and the lines beneath both: so the
+    // twenty dressed players and every box are in sight at once on a 1280x720 screen, and a
+    // drag never has to scroll.
+    locker_->gamebox()->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    auto* top = new QHBoxLayout;
+    top->addWidget(locker_);
+    top->addWidget(buildCheck(), 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(buildSituations());
+    bottom->addWidget(buildLines(), 1);
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(buildMenu());
-    layout->addWidget(locker_);
-    layout->addWidget(buildSituations());
-    layout->addWidget(buildLines());
-    layout->addWidget(buildCheck());
+    layout->addLayout(top, 1);
+    layout->addLayout(bottom);
     fitOnScreen(this);
 
     connect(locker_, &LockerRoomFrame::rowMarked, this, &frmLines::gamebox_click);
@@ -88,7 +104,8 @@ QWidget* frmLines::buildSituations() {
     auto* row = new QWidget(this);
     row->setObjectName(QStringLiteral("situations"));
     row->setAccessibleName(tr("Game situation"));
-    auto* layout = new QHBoxLayout(row);
+    auto* layout = new QGridLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
     auto* group = new QButtonGroup(row);
     for (int s = 0; s < kSituations; ++s) {
         auto* button = new QRadioButton(situationCaption(s), row);
@@ -98,9 +115,8 @@ QWidget* frmLines::buildSituations() {
         // A mark beside the caption tells whether every place of the situation is filled.
         auto* mark = makeLabel(QStringLiteral("linemark_%1").arg(s), QString(), row);
         mark->setMinimumWidth(QFontMetrics(mark->font()).horizontalAdvance(u'\u2717') + 4);
-        layout->addWidget(button);
-        layout->addWidget(mark);
-        layout->addSpacing(8);
+        layout->addWidget(button, s, 0);
+        layout->addWidget(mark, s, 1);
         linechoice_[static_cast<std::size_t>(s)] = button;
         linemark_[static_cast<std::size_t>(s)] = mark;
         connect(button, &QRadioButton::clicked, this, [this, s] { linechoice_click(s); });
@@ -110,26 +126,29 @@ QWidget* frmLines::buildSituations() {
             focusFirstBox();
         });
     }
-    layout->addStretch();
+    layout->setRowStretch(kSituations, 1);
     return row;
 }
 
-QLineEdit* frmLines::makeNameBox(const QString& name, const QString& accessibleName) {
+// A box's accessible name says its place and its player, so every redraw names it anew.
+QLineEdit* frmLines::makeNameBox(const QString& name) {
     auto* box = new QLineEdit(this);
     box->setObjectName(name);
-    box->setAccessibleName(accessibleName);
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::StrongFocus);
     box->setContextMenuPolicy(Qt::NoContextMenu);
     box->setAcceptDrops(true);
     box->setFixedWidth(QFontMetrics(box->font()).horizontalAdvance(QString(21, u'n')) + 12);
     box->installEventFilter(this);
-    paintNameBox(box, true, false);
+    paintNameBox(box, true, false, false);
     return box;
 }
 
 QWidget* frmLines::buildLines() {
     auto* area = new QWidget(this);
+    linesArea_ = area;
+    area->setAcceptDrops(true);
+    area->installEventFilter(this);
     auto* grid = new QGridLayout;
     constexpr int kLines = 3;
     constexpr int kBoxesPerLine = kLineBoxes / kLines;
@@ -140,8 +159,7 @@ QWidget* frmLines::buildLines() {
         for (int place = 0; place < kBoxesPerLine; ++place) {
             const int k = line * kBoxesPerLine + place;
             auto* letter = makeLabel(QStringLiteral("Label5_%1").arg(k), kBoxLetters[place], area);
-            QLineEdit* box = makeNameBox(QStringLiteral("roster_%1").arg(k),
-                                         tr("Line %1, %2").arg(line + 1).arg(kBoxWords[place]));
+            QLineEdit* box = makeNameBox(QStringLiteral("roster_%1").arg(k));
             letter->setBuddy(box);
             roster_[static_cast<std::size_t>(k)] = box;
             grid->addWidget(letter, place + 1, 2 * line);
@@ -149,7 +167,7 @@ QWidget* frmLines::buildLines() {
         }
     }
     auto* goalieLabel = makeLabel(QStringLiteral("Label1"), tr("Starting goalie"), area);
-    goalie_ = makeNameBox(QStringLiteral("goalie"), tr("Starting goalie"));
+    goalie_ = makeNameBox(QStringLiteral("goalie"));
     goalieLabel->setBuddy(goalie_);
     // Tab goes down each line in turn, then to the starting goalie.
     for (std::size_t k = 1; k < roster_.size(); ++k) {
@@ -167,7 +185,6 @@ QWidget* frmLines::buildLines() {
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(lineWrite);
     buttons->addWidget(exit);
-    buttons->addWidget(buildWorkbench());
     buttons->addStretch();
 
     auto* layout = new QHBoxLayout(area);
@@ -175,6 +192,7 @@ QWidget* frmLines::buildLines() {
     layout->addLayout(grid);
     layout->addStretch();
     layout->addLayout(buttons);
+    layout->addWidget(buildWorkbench(), 0, Qt::AlignTop);
     return area;
 }
 
@@ -183,20 +201,26 @@ QWidget* frmLines::buildCheck() {
     auto* heading = makeLabel(
         QStringLiteral("LabelCheck"),
         tr("What \"Make line file\" would refuse, then warnings that do not stop it:"), area);
-    linecheck_ = makeList(QStringLiteral("linecheck"), tr("Line check"), 82, 6, area);
+    linecheck_ = makeList(QStringLiteral("linecheck"), tr("Line check"), 56, 6, area);
+    // An item longer than the panel is wide goes on in a second line rather than out of sight.
+    linecheck_->setWordWrap(true);
     linecheck_->setAccessibleDescription(
         tr("What Make line file would refuse, then warnings. Enter goes to the place named."));
+    heading->setWordWrap(true);
     heading->setBuddy(linecheck_);
     linestatus_ = makeStatusLine(QStringLiteral("linestatus"), tr("Line file status"), area);
+    // A status as long as a league folder's path wraps within the column.
+    linestatus_->setWordWrap(true);
     changesstatus_ = makeLabel(QStringLiteral("changesstatus"), QString(), area);
     changesstatus_->setAccessibleName(tr("Changes since the line file"));
+    changesstatus_->setWordWrap(true);
     changesstatus_->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                             Qt::TextSelectableByKeyboard);
     connect(linecheck_, &QListWidget::itemActivated, this, &frmLines::linecheck_activated);
     auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(heading);
-    layout->addWidget(linecheck_);
+    layout->addWidget(linecheck_, 1);
     layout->addWidget(linestatus_);
     layout->addWidget(changesstatus_);
     return area;
@@ -210,20 +234,24 @@ void frmLines::render() {
     renderBoxes();
     renderCheck();
     renderWorkbench();
+    renderStatus();
+}
+
+void frmLines::renderStatus() {
     showStatusLine(linestatus_, QString::fromStdString(session_.status.line()));
 }
 
 void frmLines::renderBoxes() {
-    const LinesView& view = session_.game.lines;
-    for (std::size_t k = 0; k < roster_.size(); ++k) {
-        const int box = static_cast<int>(k);
-        roster_[k]->setText(fromLeagueText(lineBoxText(view, box)));
-        paintNameBox(roster_[k], view.boxEnabled[k],
-                     roster_[k]->hasFocus() || dropTarget_ == box || view.typed.box == box);
+    const GameState& game = session_.game;
+    const LinesView& view = game.lines;
+    for (int box = 0; box <= kGoalieBox; ++box) {
+        QLineEdit* widget = boxWidget(box);
+        const bool enabled = box == kGoalieBox || view.boxEnabled[static_cast<std::size_t>(box)];
+        widget->setText(fromLeagueText(lineBoxText(view, box)));
+        widget->setAccessibleName(fromLeagueText(lineBoxName(game, box)));
+        paintNameBox(widget, enabled, widget->hasFocus() || view.typed.box == box,
+                     dropTarget_ == box);
     }
-    goalie_->setText(fromLeagueText(lineBoxText(view, kGoalieBox)));
-    paintNameBox(goalie_, true,
-                 goalie_->hasFocus() || dropTarget_ == kGoalieBox || view.typed.box == kGoalieBox);
 }
 
 void frmLines::renderCheck() {
@@ -238,7 +266,7 @@ void frmLines::renderCheck() {
         mark->setToolTip(state);
         linechoice_[static_cast<std::size_t>(s)]->setAccessibleDescription(state);
     }
-    const auto items = lineCheckItems(game.roster, game.sheet);
+    const auto items = checkPanelItems(game.roster, game.sheet);
     QStringList texts;
     for (const CheckItem& item : items) {
         texts.append(fromLeagueText(item.text));
@@ -247,15 +275,14 @@ void frmLines::renderCheck() {
     const QColor refusal = linecheck_->palette().color(QPalette::Text);
     for (int row = 0; row < linecheck_->count(); ++row) {
         const bool refused = items[static_cast<std::size_t>(row)].refusal;
-        QListWidgetItem* listItem = linecheck_->item(row);
-        listItem->setForeground(refused ? refusal : QColor(0x80, 0x50, 0x00));
-        listItem->setData(Qt::AccessibleTextRole,
-                          (refused ? tr("Refused: ") : tr("Warning: ")) + texts[row]);
-        listItem->setData(Qt::UserRole, static_cast<int>(row));
+        linecheck_->item(row)->setForeground(refused ? refusal : QColor(0x80, 0x50, 0x00));
     }
 }
 
 bool frmLines::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == linesArea_ && isDragEvent(*event)) {
+        return linesArea_drag(event);
+    }
     const int box = boxIndex(watched);
     if (box < 0) {
         return QDialog::eventFilter(watched, event);
@@ -305,6 +332,12 @@ void frmLines::linechoice_click(int situation) {
     refreshAll_();
 }
 
+// The window opens on the work itself, as Alt+1 to Alt+6 do.
+void frmLines::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    focusFirstBox();
+}
+
 // Alt+1 to Alt+6 take the keyboard user to the work itself: the situation's first place.
 void frmLines::focusFirstBox() {
     const auto first = std::find_if(roster_.begin(), roster_.end(),
@@ -337,7 +370,7 @@ void frmLines::gamebox_boxDropped(int box) {
 }
 
 void frmLines::linecheck_activated(QListWidgetItem* item) {
-    const auto items = lineCheckItems(session_.game.roster, session_.game.sheet);
+    const auto items = checkPanelItems(session_.game.roster, session_.game.sheet);
     const auto row = static_cast<std::size_t>(linecheck_->row(item));
     if (row >= items.size()) {
         return;
@@ -358,6 +391,8 @@ void frmLines::linecheck_activated(QListWidgetItem* item) {
                 gamebox_click(place.row);
             }
             locker_->gamebox()->setFocus(Qt::OtherFocusReason);
+            break;
+        case CheckPlace::Kind::Nowhere:
             break;
     }
 }

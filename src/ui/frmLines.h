@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "lines/LineEditor.h"
 #include "lines/LineFill.h"
 #include "session/Session.h"
 #include "ui/UndoEntries.h"
@@ -15,6 +16,7 @@ class QAction;
 class QComboBox;
 class QDropEvent;
 class QHideEvent;
+class QShowEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -45,6 +47,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* buildSituations();
@@ -52,13 +55,14 @@ private:
     QWidget* buildCheck();
     QMenuBar* buildMenu();
     QWidget* buildWorkbench();
-    QLineEdit* makeNameBox(const QString& name, const QString& accessibleName);
+    QLineEdit* makeNameBox(const QString& name);
     int markedRow() const;
     // The box index of a line box or the goalie box (kGoalieBox), -1 for any other object.
     int boxIndex(const QObject* object) const;
     QLineEdit* boxWidget(int box) const;
     void renderBoxes();
     void renderCheck();
+    void renderStatus();
     void renderWorkbench();
     LineScope chosenScope() const;
 
@@ -66,6 +70,7 @@ private:
     bool box_keyPress(int box, QKeyEvent* key);
     bool box_mouse(int box, QEvent* event);
     bool box_drag(int box, QEvent* event);
+    bool linesArea_drag(QEvent* event);
     void typeDigit(int box, int digit);
     // Places the typed number that waits, if any: after the pause, on Enter, and before
     // anything else the manager does acts.
@@ -79,7 +84,8 @@ private:
     void goalie_click();
     void box_click(int box);
     void box_delete(int box);
-    void box_drop(int box, const QDropEvent& drop);
+    void box_drop(int box, DragSource source);
+    void box_dragOver(int box, DragSource source, QDropEvent& drag);
     void gamebox_click(int row);
     void gamebox_boxDropped(int box);
     void position_click(int code);
@@ -102,6 +108,7 @@ private:
     std::array<QLabel*, 6> linemark_{};
     std::array<QLineEdit*, 15> roster_{};
     QLineEdit* goalie_ = nullptr;
+    QWidget* linesArea_ = nullptr;  // takes the drags over greyed boxes, which Qt hands no events
     QListWidget* linecheck_ = nullptr;
     QLabel* linestatus_ = nullptr;
     QLabel* changesstatus_ = nullptr;
@@ -112,7 +119,7 @@ private:
     QPoint pressAt_;
     int pressedBox_ = -1;
     bool dragged_ = false;
-    int dropTarget_ = -1;  // the box a drag hovers over, drawn highlighted
+    int dropTarget_ = -1;  // the box under a drag that would take it, drawn highlighted
     // Last, so that it goes first: the window's own parts must not see events while the
     // window is taken down.
     std::unique_ptr<QObject> inputWatch_;

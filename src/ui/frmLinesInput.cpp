@@ -10,8 +10,10 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <functional>
+#include <optional>
 #include <utility>
 
+#include "league/ActionStatus.h"
 #include "lines/LineEditor.h"
 #include "lines/LineKeyboard.h"
 #include "ui/LockerRoomFrame.h"
@@ -225,37 +227,90 @@ bool frmLines::box_mouse(int box, QEvent* event) {
     return true;
 }
 
-// A drag over a box that can take it is accepted and the box tinted, so the pointer and the
-// box show where it would land.
+namespace {
+
+// What a drag carries, if it is a locker room row or a line box.
+std::optional<DragSource> dragSource(const QMimeData* mime) {
+    if (mime == nullptr) {
+        return std::nullopt;
+    }
+    if (mime->hasFormat(kBoxMime)) {
+        return DragSource{DragSource::Kind::Box, mime->data(kBoxMime).toInt()};
+    }
+    if (mime->hasFormat(kRowMime)) {
+        return DragSource{DragSource::Kind::Row, mime->data(kRowMime).toInt()};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+// A drag shows at once whether a box would take it: one that would is tinted and the pointer
+// says yes; one that would not stays as it is, the pointer says no and the status line why.
 bool frmLines::box_drag(int box, QEvent* event) {
     const QEvent::Type type = event->type();
     // A drag leaving carries nothing; every other drag event is a drop event.
     auto* drag = type == QEvent::DragLeave ? nullptr : static_cast<QDropEvent*>(event);
-    const QMimeData* mime = drag == nullptr ? nullptr : drag->mimeData();
-    const bool known = mime != nullptr && (mime->hasFormat(kRowMime) || mime->hasFormat(kBoxMime));
-    const int previous = dropTarget_;
-    dropTarget_ = (type == QEvent::DragEnter || type == QEvent::DragMove) && known ? box : -1;
-    if (known && drag != nullptr) {
+    const std::optional<DragSource> source =
+        drag == nullptr ? std::nullopt : dragSource(drag->mimeData());
+    if (type == QEvent::Drop && source) {
         drag->acceptProposedAction();
+        dropTarget_ = -1;
+        box_drop(box, *source);
+        return true;
     }
-    if (type == QEvent::Drop && known) {
-        box_drop(box, *drag);
-    } else if (previous != dropTarget_) {
+    if (source && type != QEvent::Drop) {
+        box_dragOver(box, *source, *drag);
+        return true;
+    }
+    if (dropTarget_ != -1) {
+        dropTarget_ = -1;
         renderBoxes();
     }
     return true;
 }
 
-void frmLines::box_drop(int box, const QDropEvent& drop) {
-    const QMimeData* mime = drop.mimeData();
-    if (mime->hasFormat(kBoxMime)) {
-        moveLineBox(session_, prompt_, mime->data(kBoxMime).toInt(), box);
-        refreshAll_();
-        return;
+// A drag over the lines between the boxes, or over a greyed box: the area takes it in, so that
+// the moves keep coming, and hands each one on to the box under the pointer, if any.
+bool frmLines::linesArea_drag(QEvent* event) {
+    if (event->type() == QEvent::DragLeave) {
+        return box_drag(-1, event);
     }
-    const int row = mime->data(kRowMime).toInt();
-    gamebox_click(row);
-    box_click(box);
+    auto* drag = static_cast<QDropEvent*>(event);
+    const int box = boxIndex(linesArea_->childAt(drag->position().toPoint()));
+    if (box >= 0) {
+        box_drag(box, event);
+    } else {
+        drag->ignore();
+    }
+    if (event->type() == QEvent::DragEnter && dragSource(drag->mimeData())) {
+        drag->accept();
+    }
+    return true;
+}
+
+void frmLines::box_dragOver(int box, DragSource source, QDropEvent& drag) {
+    const DropVerdict verdict = dropVerdict(session_.game, source, box);
+    const int target = verdict.taken ? box : -1;
+    if (verdict.taken) {
+        drag.acceptProposedAction();
+    } else {
+        drag.ignore();
+    }
+    // Told once, as the pointer comes onto the box, not at every move over it.
+    if (!verdict.taken && !verdict.reason.empty() && session_.status.text != verdict.reason) {
+        tellStatus(session_.status, verdict.reason);
+        renderStatus();
+    }
+    if (target != dropTarget_) {
+        dropTarget_ = target;
+        renderBoxes();
+    }
+}
+
+void frmLines::box_drop(int box, DragSource source) {
+    dropOnLineBox(session_, source, box);
+    refreshAll_();
 }
 
 }  // namespace mur::ui

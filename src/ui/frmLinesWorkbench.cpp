@@ -10,7 +10,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "lines/GameChanges.h"
 #include "lines/GameHistory.h"
@@ -18,6 +21,7 @@
 #include "lines/LineFill.h"
 #include "lines/SituationCopy.h"
 #include "ui/LeagueText.h"
+#include "ui/NamedComboBox.h"
 #include "ui/Widgets.h"
 #include "ui/frmLines.h"
 
@@ -44,14 +48,28 @@ QString differenceText(const GameDifference& difference) {
            fromLeagueText(difference.after);
 }
 
-QComboBox* situationBox(const QString& name, int chosen, QWidget* parent) {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
+QComboBox* situationBox(const QString& name, const QString& accessibleName, int chosen,
+                        QWidget* parent) {
+    QComboBox* box = makeNamedComboBox(name, accessibleName, parent);
     for (int s = 0; s < kSituations; ++s) {
         box->addItem(situationCaption(s));
     }
     box->setCurrentIndex(chosen);
     return box;
+}
+
+// Widens a list to its longest entry, as far as the screen allows, and wraps what is longer
+// still, so that every entry is read whole without scrolling sideways.
+void showEntriesWhole(QListWidget* list) {
+    const QFontMetrics metrics(list->font());
+    int widest = 0;
+    for (int row = 0; row < list->count(); ++row) {
+        widest = std::max(widest, metrics.horizontalAdvance(list->item(row)->text()));
+    }
+    const int frame = 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width() + 8;
+    const int room = list->screen()->availableGeometry().width() * 9 / 10;
+    list->setMinimumWidth(std::max(list->minimumWidth(), std::min(widest + frame, room)));
+    list->setWordWrap(true);
 }
 
 }  // namespace
@@ -75,10 +93,9 @@ QWidget* frmLines::buildWorkbench() {
     auto* area = new QWidget(this);
     auto* fill = makeButton(QStringLiteral("linefill"), tr("F&ill lines"), area);
     auto* rebuild = makeButton(QStringLiteral("linerebuild"), tr("Re&build lines"), area);
-    linescope_ = new QComboBox(area);
-    linescope_->setObjectName(QStringLiteral("linescope"));
+    linescope_ =
+        makeNamedComboBox(QStringLiteral("linescope"), tr("Situations to fill or rebuild"), area);
     linescope_->addItems({tr("All situations"), tr("Shown situation")});
-    linescope_->setAccessibleName(tr("Situations to fill or rebuild"));
     linescope_->setToolTip(tr("The situations that Fill lines and Rebuild lines work on"));
     auto* copy = makeButton(QStringLiteral("linecopy"), tr("C&opy situation\u2026"), area);
     auto* changes = makeButton(QStringLiteral("changes"), tr("C&hanges"), area);
@@ -96,7 +113,7 @@ QWidget* frmLines::buildWorkbench() {
     connect(copy, &QPushButton::clicked, this, &frmLines::linecopy_click);
     connect(changes, &QPushButton::clicked, this, &frmLines::changes_click);
     auto* layout = new QVBoxLayout(area);
-    layout->setContentsMargins(0, 8, 0, 0);
+    layout->setContentsMargins(0, 0, 0, 0);
     for (QWidget* widget : {static_cast<QWidget*>(fill), static_cast<QWidget*>(rebuild),
                             static_cast<QWidget*>(linescope_), static_cast<QWidget*>(copy),
                             static_cast<QWidget*>(changes)}) {
@@ -129,10 +146,10 @@ void frmLines::linecopy_click() {
     ask.setObjectName(QStringLiteral("frmCopySituation"));
     ask.setWindowTitle(tr("Copy situation"));
     const int shown = session_.game.lines.currentSituation;
-    QComboBox* from = situationBox(QStringLiteral("copyfrom"), shown, &ask);
-    QComboBox* onto = situationBox(QStringLiteral("copyonto"), (shown + 1) % kSituations, &ask);
-    from->setAccessibleName(tr("Copy the lines of"));
-    onto->setAccessibleName(tr("Onto"));
+    QComboBox* from =
+        situationBox(QStringLiteral("copyfrom"), tr("Copy the lines of"), shown, &ask);
+    QComboBox* onto = situationBox(QStringLiteral("copyonto"), tr("Onto the situation"),
+                                   (shown + 1) % kSituations, &ask);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &ask);
     buttons->setObjectName(QStringLiteral("copybuttons"));
     connect(buttons, &QDialogButtonBox::accepted, &ask, &QDialog::accept);
@@ -173,6 +190,7 @@ void frmLines::changes_click() {
     for (const GameDifference& difference : changes.list) {
         list->addItem(differenceText(difference));
     }
+    showEntriesWhole(list);
     list->setVisible(compared);
     heading->setBuddy(list);
     auto* close = makeButton(QStringLiteral("changesclose"), tr("Close"), shown);

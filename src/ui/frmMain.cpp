@@ -24,6 +24,7 @@
 #include "league/UserPrompt.h"
 #include "lines/GameHistory.h"
 #include "lines/LineEditor.h"
+#include "lines/LineFileActions.h"
 #include "roster/RosterDisplay.h"
 #include "session/SessionActions.h"
 #include "ui/LeagueSettings.h"
@@ -355,6 +356,7 @@ QString frmMain::titleText() const {
 }
 
 void frmMain::refresh() {
+    settleLineFileStatus(session_);
     render();
     showStatus();
     if (lines_ != nullptr) {

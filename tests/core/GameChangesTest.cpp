@@ -67,7 +67,7 @@ TEST(ChangesSinceLineFile, namesWhatEachKindOfChangeDid) {
         {"a drag",
          [](WrittenGame& g) {
              chooseSituation(g.session, 0);
-             moveLineBox(g.session, g.prompt, 0, 1);
+             dropOnLineBox(g.session, {DragSource::Kind::Box, 0}, 1);
          },
          {{"5 on 5, Line 1, C", "#11 Carl One", "#12 Carl Two"},
           {"5 on 5, Line 1, L", "#12 Carl Two", "#11 Carl One"}}},

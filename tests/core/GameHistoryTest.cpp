@@ -84,7 +84,10 @@ TEST(UndoGameChange, putsBackTheGameByteForByteAfterEachKindOfChange) {
          [](CompleteLakesideGame& g) { emptyLineBox(g.session, 4); },
          "Empty 5 on 4, Line 1, lower D"},
         {[](CompleteLakesideGame& g) { chooseSituation(g.session, 0); },
-         [](CompleteLakesideGame& g) { moveLineBox(g.session, g.prompt, 0, 1); }, "Move Carl One"},
+         [](CompleteLakesideGame& g) {
+             dropOnLineBox(g.session, {DragSource::Kind::Box, 0}, 1);
+         },
+         "Move Carl One"},
         {[](CompleteLakesideGame& g) {
              for (std::size_t slot : {0u, 7u, 33u, 88u}) {
                  g.session.game.sheet.entries[slot] = 0;

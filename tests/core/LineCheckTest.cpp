@@ -52,6 +52,17 @@ struct SetLakesideGame : LakesideGame {
         return shown;
     }
 
+    // The locker room row of the dressed player who wears `number`, -1 when none does.
+    int rowOf(int number) const {
+        const auto& entries = session.game.roster.entries;
+        for (std::size_t row = 0; row < entries.size(); ++row) {
+            if (entries[row].number == number) {
+                return static_cast<int>(row);
+            }
+        }
+        return -1;
+    }
+
     std::uint8_t& slot(int situation, int line, int place) {
         return session.game.sheet
             .entries[lineSlot(static_cast<std::size_t>(situation), static_cast<std::size_t>(line),
@@ -193,6 +204,69 @@ TEST(MakeLineFile, tellsWhichFileItWroteWhereAndWhenWithoutAMessage) {
     EXPECT_TRUE(std::filesystem::exists(game.league.folder / "Lakeside.lns"));
 }
 
+TEST(CheckPanelItems, sayRefusedOrWarningInWordsAndWhenNothingStopsTheFile) {
+    SetLakesideGame game;
+    const auto panel = [&game] {
+        std::vector<std::string> texts;
+        for (const CheckItem& item :
+             checkPanelItems(game.session.game.roster, game.session.game.sheet)) {
+            texts.push_back(item.text);
+        }
+        return texts;
+    };
+    EXPECT_EQ(panel(),
+              (std::vector<std::string>{"Nothing stops Make line file.",
+                                        "Warning: #47 Dave Seven plays on no line of 5 on 5",
+                                        "Warning: #14 Carl Four plays on no line of 5 on 5",
+                                        "Warning: #24 Leif Four plays on no line of 5 on 5"}));
+    EXPECT_EQ(checkPanelItems(game.session.game.roster, game.session.game.sheet).front().place.kind,
+              CheckPlace::Kind::Nowhere);
+    game.slot(2, 1, 2) = 0;
+    EXPECT_EQ(panel(),
+              (std::vector<std::string>{"Refused: 5 on 4, Line 2, R is empty",
+                                        "Warning: #47 Dave Seven plays on no line of 5 on 5",
+                                        "Warning: #14 Carl Four plays on no line of 5 on 5",
+                                        "Warning: #24 Leif Four plays on no line of 5 on 5"}));
+}
+
+// "No line file written: …" stands while the place it names is wrong, then gives way to the
+// next refusal and at last to the line saying nothing stops the file.
+TEST(SettleLineFileStatus, givesWayOnceTheNamedRefusalIsMended) {
+    SetLakesideGame game;
+    ActionStatus& status = game.session.status;
+    game.slot(2, 1, 2) = 0;
+    game.slot(3, 0, 0) = 0;
+    writeTeamLineFile(game.session, game.prompt);
+    const std::string refused = "No line file written: 5 on 4, Line 2, R is empty";
+    ASSERT_EQ(status.text, refused);
+    struct Step {
+        const char* what;
+        std::function<void(SetLakesideGame&)> change;
+        std::string status;
+    };
+    const std::vector<Step> steps = {
+        {"nothing mended", [](SetLakesideGame&) {}, refused},
+        {"another place mended", [](SetLakesideGame& g) { g.slot(3, 0, 0) = 11; }, refused},
+        {"that place emptied again", [](SetLakesideGame& g) { g.slot(3, 0, 0) = 0; }, refused},
+        {"the named place mended", [](SetLakesideGame& g) { g.slot(2, 1, 2) = 32; },
+         "Next to mend: 5 on 3, Line 1, C is empty"},
+        {"the next one mended", [](SetLakesideGame& g) { g.slot(3, 0, 0) = 11; },
+         "Nothing stops Make line file."},
+        {"a place emptied afterwards", [](SetLakesideGame& g) { g.slot(0, 0, 0) = 0; },
+         "Nothing stops Make line file."},
+    };
+    for (const Step& step : steps) {
+        step.change(game);
+        settleLineFileStatus(game.session);
+        EXPECT_EQ(status.text, step.status) << step.what;
+    }
+    // A status about something done names no refusal and stays.
+    tellStatus(status, "Undid Dress Ivan");
+    game.slot(0, 0, 0) = 11;
+    settleLineFileStatus(game.session);
+    EXPECT_EQ(status.text, "Undid Dress Ivan");
+}
+
 TEST(PlaceNumberInLine, placesTheDressedPlayerWearingItWithTheClickRules) {
     SetLakesideGame game;
     chooseSituation(game.session, 0);
@@ -229,29 +303,78 @@ TEST(EmptyLineBox, leavesZeroForTheCheck) {
     EXPECT_EQ(items[1].text, "No starting goalie");
 }
 
-TEST(MoveLineBox, swapsOrMovesWithinTheSituationAndSaysWhyWhenRefused) {
+TEST(DropOnLineBox, swapsOrMovesWithinTheSituation) {
     SetLakesideGame game;
     chooseSituation(game.session, 1);
-    moveLineBox(game.session, game.prompt, 0, 9);  // C of line 1 with lower D of line 2
+    const auto dropBox = [&game](int from, int to) {
+        return dropOnLineBox(game.session, {DragSource::Kind::Box, from}, to);
+    };
+    EXPECT_TRUE(dropBox(0, 9));  // C of line 1 with lower D of line 2
     EXPECT_EQ(game.slot(1, 0, 0), 44);
     EXPECT_EQ(game.slot(1, 1, 3), 11);
     EXPECT_EQ(game.session.game.lines.boxes[9], boxNameOf("Carl One"));
     EXPECT_EQ(game.session.game.lines.boxes[0], boxNameOf("Dave Four"));
 
     emptyLineBox(game.session, 5);
-    moveLineBox(game.session, game.prompt, 10, 5);  // into an empty box
+    EXPECT_TRUE(dropBox(10, 5));  // into an empty box
     EXPECT_EQ(game.slot(1, 1, 0), 13);
     EXPECT_EQ(game.slot(1, 2, 0), 0);
     EXPECT_EQ(game.session.game.lines.boxes[10], " ");
 
-    moveLineBox(game.session, game.prompt, 10, 0);
-    moveLineBox(game.session, game.prompt, 1, kGoalieBox);
-    moveLineBox(game.session, game.prompt, 1, 2);  // "4 on 4" has no R box
-    EXPECT_EQ(game.prompt.messages,
-              (std::vector<std::string>{
-                  "4 on 4, Line 3, C is empty: there is no player to move",
-                  "Only a player marked in the locker room can be made the starting goalie"}));
-    EXPECT_EQ(game.slot(1, 0, 1), 21);
+    EXPECT_TRUE(dropOnLineBox(game.session, {DragSource::Kind::Row, game.rowOf(30)}, kGoalieBox));
+    EXPECT_EQ(game.session.game.sheet.startingGoalie(), 30);
+    EXPECT_TRUE(game.prompt.messages.empty());
+}
+
+// Every drop a box refuses is refused before it is made, with the reason for the status line
+// and no message box; the game stays as it was.
+TEST(DropOnLineBox, refusesWhatDropVerdictRefusesAndTellsTheStatusWhy) {
+    using Kind = DragSource::Kind;
+    struct Case {
+        const char* what;
+        int situation;
+        DragSource source;
+        int box;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"a row on the R of 4 on 4",
+         1,
+         {Kind::Row, 0},
+         2,
+         "4 on 4 has no R in its lines (C, L, D, D)"},
+        {"a box on the L of 3 on 5",
+         5,
+         {Kind::Box, 0},
+         6,
+         "3 on 5 has no L in its lines (C, D, D)"},
+        {"a skater in goal", 0, {Kind::Row, 0}, kGoalieBox, "You can not put a skater in goal!"},
+        {"a box in goal",
+         0,
+         {Kind::Box, 1},
+         kGoalieBox,
+         "Only a player marked in the locker room can be made the starting goalie"},
+        {"an empty box",
+         0,
+         {Kind::Box, 10},
+         0,
+         "5 on 5, Line 3, C is empty: there is no player to move"},
+        {"a box on itself", 0, {Kind::Box, 3}, 3, ""},
+        {"a row the locker room lacks", 0, {Kind::Row, 25}, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SetLakesideGame game;
+        chooseSituation(game.session, c.situation);
+        emptyLineBox(game.session, 10);
+        tellStatus(game.session.status, "before");
+        const LineSheet before = game.session.game.sheet;
+        EXPECT_EQ(dropVerdict(game.session.game, c.source, c.box), (DropVerdict{false, c.reason}))
+            << c.what;
+        EXPECT_FALSE(dropOnLineBox(game.session, c.source, c.box)) << c.what;
+        EXPECT_EQ(game.session.status.text, c.reason.empty() ? "before" : c.reason) << c.what;
+        EXPECT_EQ(game.session.game.sheet, before) << c.what;
+        EXPECT_TRUE(game.prompt.messages.empty()) << c.what;
+    }
 }
 
 TEST(NeighbourBox, walksTheGridPassingOverMissingBoxes) {

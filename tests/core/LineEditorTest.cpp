@@ -2,6 +2,7 @@
 
 #include "lines/Dressing.h"
 #include "lines/LineEditor.h"
+#include "lines/LineKeyboard.h"
 #include "lines/LockerRoom.h"
 #include "support/GameFixture.h"
 
@@ -166,6 +167,37 @@ TEST(PlaceInLine, acceptsOnePlayerTwiceInALineAndNeedsASelectedRow) {
     EXPECT_EQ(sheet.entries[4], 1);
     EXPECT_EQ(sheet.entries[0], 0);
     EXPECT_EQ(game.session.game.lines.boxes[0], " ");  // as drawn from the empty slot
+}
+
+// A screen reader hears each box as situation, line, place and player, with the defence pair
+// named as the check and the changes name it.
+TEST(LineBoxName, saysTheSituationLinePlaceAndPlayer) {
+    LakesideGame game;
+    game.dress({0, 3, 15});  // Carl One 11, Leif One 21, Gary First 1
+    GameState& state = game.session.game;
+    chooseSituation(game.session, 1);
+    placeInLine(game.session, 0, 0);
+    placeInLine(game.session, 1, 4);
+    chooseStartingGoalie(game.session, game.prompt, 2);
+    state.sheet.entries[lineSlot(1, 1, 0)] = 77;  // a number nobody dressed wears
+    typeLineDigit(game.session, game.prompt, 8, 4);
+    const std::vector<std::pair<int, std::string>> names = {
+        {0, "4 on 4, Line 1, centre: 11 Carl One"},
+        {1, "4 on 4, Line 1, left wing: empty"},
+        {2, "4 on 4, Line 1, right wing: no such place"},
+        {3, "4 on 4, Line 1, upper D: empty"},
+        {4, "4 on 4, Line 1, lower D: 21 Leif One"},
+        {5, "4 on 4, Line 2, centre: number 77, not dressed"},
+        {8, "4 on 4, Line 2, upper D: typing number 4"},
+        {kGoalieBox, "Starting goalie: 1 Gary First"},
+    };
+    for (const auto& [box, name] : names) {
+        EXPECT_EQ(lineBoxName(state, box), name) << box;
+    }
+    chooseSituation(game.session, 0);
+    EXPECT_EQ(lineBoxName(state, 0), "5 on 5, Line 1, centre: empty");
+    state.sheet.startingGoalie() = 0;
+    EXPECT_EQ(lineBoxName(state, kGoalieBox), "Starting goalie: empty");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -284,6 +285,7 @@ private Q_SLOTS:
                  "1 Gary First, goalie, games played 20, wins 11, losses 6, ties 3");
     }
 
+    // Each line box says its situation, line, place and player, anew after every change.
     void theLinesWindowNamesEveryPlaceApart() {
         Lakeside lakeside;
         test::MainWindow main(lakeside.league.folder.path());
@@ -292,27 +294,52 @@ private Q_SLOTS:
         dressRows(main, 0, 0);
         ui::frmLines lines(
             main.session, main.prompt, [] {}, &main.window);
+        lines.render();
+        const auto boxName = [&lines](const char* box) {
+            return spoken(test::child<QLineEdit>(&lines, box), QAccessible::Name);
+        };
 
         QCOMPARE(spoken(test::child<QWidget>(&lines, "situations"), QAccessible::Name),
                  "Game situation");
-        QCOMPARE(spoken(test::child<QLineEdit>(&lines, "roster_3"), QAccessible::Name),
-                 "Line 1, first defence");
-        QCOMPARE(spoken(test::child<QLineEdit>(&lines, "roster_4"), QAccessible::Name),
-                 "Line 1, second defence");
-        QCOMPARE(spoken(test::child<QLineEdit>(&lines, "roster_14"), QAccessible::Name),
-                 "Line 3, second defence");
+        QCOMPARE(boxName("roster_0"), "5 on 5, Line 1, centre: empty");
+        QCOMPARE(boxName("roster_3"), "5 on 5, Line 1, upper D: empty");
+        QCOMPARE(boxName("roster_14"), "5 on 5, Line 3, lower D: empty");
+        QCOMPARE(boxName("goalie"), "Starting goalie: empty");
         std::set<QString> names = {"Game situation"};
         for (int box = 0; box < 15; ++box) {
-            names.insert(
-                spoken(test::child<QLineEdit>(&lines, QStringLiteral("roster_%1").arg(box)),
-                       QAccessible::Name));
+            names.insert(boxName(qPrintable(QStringLiteral("roster_%1").arg(box))));
         }
-        names.insert(spoken(test::child<QLineEdit>(&lines, "goalie"), QAccessible::Name));
+        names.insert(boxName("goalie"));
         QCOMPARE(names.size(), std::size_t{17});
+
+        // The boxes that choose situations keep their own names whatever they show.
+        auto* scope = test::child<QComboBox>(&lines, "linescope");
+        test::choose(scope, 1);
+        QCOMPARE(spoken(scope, QAccessible::Name), "Situations to fill or rebuild");
+        QCOMPARE(spoken(scope, QAccessible::Value), "Shown situation");
+        QStringList copyBoxes;
+        test::onNextModal([&copyBoxes](QWidget* modal) {
+            for (const char* name : {"copyfrom", "copyonto"}) {
+                auto* box = test::child<QComboBox>(modal, name);
+                copyBoxes.append(spoken(box, QAccessible::Name) + " = " +
+                                 spoken(box, QAccessible::Value));
+            }
+            static_cast<QDialog*>(modal)->reject();
+        });
+        test::child<QPushButton>(&lines, "linecopy")->click();
+        QCOMPARE(copyBoxes,
+                 (QStringList{"Copy the lines of = 5 on 5", "Onto the situation = 4 on 4"}));
 
         // The Lines window's locker room speaks too, and says where a placed player plays.
         chooseSituation(main.session, 0);
         placeInLine(main.session, 0, 0);
+        lines.render();
+        QCOMPARE(boxName("roster_0"), "5 on 5, Line 1, centre: 11 Carl One");
+        chooseSituation(main.session, 5);
+        lines.render();
+        QCOMPARE(boxName("roster_0"), "3 on 5, Line 1, centre: empty");
+        QCOMPARE(boxName("roster_1"), "3 on 5, Line 1, left wing: no such place");
+        chooseSituation(main.session, 0);
         lines.render();
         auto* gamebox = test::child<QListWidget>(&lines, "gamebox");
         QCOMPARE(rowName(gamebox, 0), "11 Carl One, centre, right-handed, condition 0, fit");

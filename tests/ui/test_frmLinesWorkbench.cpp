@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,7 +16,9 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "league/ActionStatus.h"
 #include "lines/LineEditor.h"
+#include "lines/LineFile.h"
 #include "support/LeagueFixture.h"
 #include "ui/LeagueText.h"
 #include "ui/LockerRoomFrame.h"
@@ -96,19 +99,47 @@ QStringList panel(QWidget* window) {
     return test::rows(test::child<QListWidget>(window, "linecheck"));
 }
 
-// Drops `data` on `target` as a drag would: entering, moving over it, letting go. The events
-// only borrow the data, which a real drag would own.
-bool drop(QWidget* target, std::unique_ptr<QMimeData> data) {
-    const QMimeData* mime = data.get();
-    const QPoint at = target->rect().center();
+// Moves a drag carrying `mime` onto `target` as a drag would: entering, moving over it.
+// Returns whether the target would take the drop, as the pointer shows it.
+// The widget that Qt hands a drag over the middle of `target`, as it chooses it: the first of
+// it and its parents that accepts drops; with the point in that widget.
+std::pair<QWidget*, QPoint> dragReceiver(QWidget* target) {
+    QPoint at = target->rect().center();
+    while (!target->acceptDrops() && !target->isWindow()) {
+        at = target->mapToParent(at);
+        target = target->parentWidget();
+    }
+    return {target, at};
+}
+
+// Moves a drag carrying `mime` onto `target` as a drag would: entering, moving over it.
+// Returns whether the target would take the drop, as the pointer shows it.
+bool hover(QWidget* target, const QMimeData* mime) {
+    const auto [receiver, at] = dragReceiver(target);
     QDragEnterEvent enter(at, Qt::MoveAction, mime, Qt::LeftButton, {});
-    QApplication::sendEvent(target, &enter);
+    QApplication::sendEvent(receiver, &enter);
     QDragMoveEvent move(at, Qt::MoveAction, mime, Qt::LeftButton, {});
-    QApplication::sendEvent(target, &move);
-    const bool accepted = move.isAccepted();
-    QDropEvent dropped(QPointF(at), Qt::MoveAction, mime, Qt::LeftButton, {});
-    QApplication::sendEvent(target, &dropped);
+    QApplication::sendEvent(receiver, &move);
+    return move.isAccepted();
+}
+
+// Drops `data` on `target` as a drag would: entering, moving over it, letting go, even where
+// the pointer said no. The events only borrow the data, which a real drag would own.
+bool drop(QWidget* target, std::unique_ptr<QMimeData> data) {
+    const bool accepted = hover(target, data.get());
+    const auto [receiver, at] = dragReceiver(target);
+    QDropEvent dropped(QPointF(at), Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(receiver, &dropped);
     return accepted;
+}
+
+// Whether a box is drawn in a tint, as the focused box or one that would take a drop is.
+bool tinted(const QLineEdit* box) {
+    return box->palette().color(QPalette::Base) != QColor(Qt::white);
+}
+
+QString linesStatus(QWidget* lines) {
+    return test::child<QLabel>(lines, "linestatus")->text().section(QStringLiteral("  "), 1);
 }
 
 std::unique_ptr<QMimeData> carrying(const char* format, int value) {
@@ -144,7 +175,9 @@ private Q_SLOTS:
                 QVERIFY(box(lines, kGoalieBox)->hasFocus());
             }
             typeNumber(1);
-            QCOMPARE(panel(lines).first(), "#47 Dave Seven plays on no line of 5 on 5");
+            QCOMPARE(panel(lines).mid(0, 2),
+                     (QStringList{"Nothing stops Make line file.",
+                                  "Warning: #47 Dave Seven plays on no line of 5 on 5"}));
             auto* lineWrite = test::child<QPushButton>(lines, "LineWrite");
             QVERIFY(tabTo(lines, lineWrite));
             QTest::keyClick(lineWrite, Qt::Key_Space);
@@ -286,7 +319,7 @@ private Q_SLOTS:
             box(lines, 1)->setFocus();
             QTest::keyClick(box(lines, 1), Qt::Key_Delete);
             QCOMPARE(sheet.entries[1], 0);
-            QCOMPARE(panel(lines).first(), "5 on 5, Line 1, L is empty");
+            QCOMPARE(panel(lines).first(), "Refused: 5 on 5, Line 1, L is empty");
         });
     }
 
@@ -346,7 +379,114 @@ private Q_SLOTS:
         QVERIFY(team.main.prompt.messages.empty());
     }
 
-    void dragAndDropPlaceSwapEmptyAndRefuse() {
+    // The window opens on Line 1's first box of the shown situation, drawn so that the focus
+    // can be seen, every time it opens.
+    void theWindowOpensWithTheFocusMarkedOnTheFirstBox() {
+        for (const int situation : {0, 5}) {
+            DressedLakeside team;
+            QVERIFY(team.open());
+            chooseSituation(team.main.session, situation);
+            team.inLinesWindow([](QWidget* lines) {
+                QTRY_VERIFY(box(lines, 0)->hasFocus());
+                QVERIFY(tinted(box(lines, 0)));
+                QVERIFY(!tinted(box(lines, 5)));
+                QTest::keyClick(box(lines, 0), Qt::Key_Down);
+                QVERIFY(!tinted(box(lines, 0)));
+                QVERIFY(tinted(QApplication::focusWidget() == box(lines, 1) ? box(lines, 1)
+                                                                            : box(lines, 3)));
+            });
+        }
+    }
+
+    // Every Alt+letter pressed in the Lines window stays there: none opens a menu of the main
+    // window behind it, even where both windows use the letter (Alt+I, Alt+H).
+    void noMnemonicOfTheLinesWindowOpensAMainWindowMenu() {
+        DressedLakeside team;
+        QVERIFY(team.open());
+        QStringList reached;
+        team.inLinesWindow([&reached, &team](QWidget* lines) {
+            for (char letter = 'A'; letter <= 'Z'; ++letter) {
+                if (letter == 'O') {
+                    continue;  // "Copy situation…" asks in a window of its own
+                }
+                // Twice, as Qt hands a key that two shortcuts claim to each in turn.
+                for (int press = 0; press < 2; ++press) {
+                    QApplication::setActiveWindow(lines);
+                    box(lines, 0)->setFocus();
+                    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(letter),
+                                    Qt::AltModifier);
+                    if (QWidget* popup = QApplication::activePopupWidget()) {
+                        if (popup->parentWidget()->window() != lines) {
+                            reached.append(QString(QChar(letter)));
+                        }
+                        popup->close();
+                    }
+                    for (auto* changes : lines->findChildren<QDialog*>("frmChanges")) {
+                        changes->close();
+                    }
+                }
+            }
+            // Alt+I is the Lines window's own: "Fill lines".
+            QTRY_COMPARE(team.main.session.game.sheet.entries[0], 11);
+        });
+        QVERIFY2(reached.isEmpty(), qPrintable(reached.join(", ")));
+    }
+
+    // "No line file written: …" names a place only as long as it is wrong.
+    void aRefusedLineFileStatusGivesWayOnceThePlaceIsMended() {
+        DressedLakeside team;
+        QVERIFY(team.open());
+        team.inLinesWindow([&team](QWidget* lines) {
+            QTest::mouseClick(test::child<QPushButton>(lines, "LineWrite"), Qt::LeftButton);
+            QCOMPARE(linesStatus(lines), "No line file written: 5 on 5, Line 1, C is empty");
+            QTest::keyClicks(box(lines, 1), "21");
+            QTest::keyClick(box(lines, 1), Qt::Key_Return);
+            QCOMPARE(linesStatus(lines), "No line file written: 5 on 5, Line 1, C is empty");
+            QTest::keyClicks(box(lines, 0), "11");
+            QTest::keyClick(box(lines, 0), Qt::Key_Return);
+            QCOMPARE(linesStatus(lines), "Next to mend: 5 on 5, Line 1, R is empty");
+            QCOMPARE(test::statusWithoutTime(team.main.window),
+                     "Next to mend: 5 on 5, Line 1, R is empty");
+        });
+    }
+
+    // A change that names two long names is read whole in the Changes window: the list is as
+    // wide as its longest entry allows, and wraps what the screen cannot hold.
+    void theChangesWindowShowsLongEntriesWhole() {
+        DressedLakeside team;
+        QVERIFY(team.open());
+        Session& session = team.main.session;
+        team.league.folder.write("Lakeside.lns",
+                                 lineFileText("Lakeside", session.game.roster, session.game.sheet,
+                                              session.roster.moves));
+        for (const int row : {0, 9}) {
+            session.game.roster.entries[static_cast<std::size_t>(row)].playerName =
+                "Maximiliano Abercromb";
+        }
+        team.inLinesWindow([](QWidget* lines) {
+            QVERIFY(drop(box(lines, 0), carrying(ui::kRowMime, 0)));
+            QVERIFY(drop(box(lines, 3), carrying(ui::kRowMime, 9)));
+            QVERIFY(drop(box(lines, 0), carrying(ui::kBoxMime, 3)));
+            QTest::mouseClick(test::child<QPushButton>(lines, "changes"), Qt::LeftButton);
+            auto* changes = test::child<QDialog>(lines, "frmChanges");
+            QVERIFY(QTest::qWaitForWindowExposed(changes));
+            auto* list = test::child<QListWidget>(changes, "changeslist");
+            QCOMPARE(list->item(0)->text(), QStringLiteral("5 on 5, Line 1, C: empty \u2192 #41 "
+                                                           "Maximiliano Abercromb"));
+            const QFontMetrics metrics(list->font());
+            for (int row = 0; row < list->count(); ++row) {
+                const QRect shown = list->visualItemRect(list->item(row));
+                const QRect needed = metrics.boundingRect(
+                    QRect(0, 0, shown.width(), 1000), Qt::TextWordWrap, list->item(row)->text());
+                QVERIFY2(shown.right() <= list->viewport()->width() &&
+                             needed.height() <= shown.height() && needed.width() <= shown.width(),
+                         qPrintable(list->item(row)->text()));
+            }
+            changes->close();
+        });
+    }
+
+    void dragAndDropPlaceSwapAndEmpty() {
         DressedLakeside team;
         QVERIFY(team.open());
         const LineSheet& sheet = team.main.session.game.sheet;
@@ -368,20 +508,69 @@ private Q_SLOTS:
             QVERIFY(drop(gamebox->viewport(), carrying(ui::kBoxMime, 14)));  // back to the room
             QCOMPARE(sheet.entries[14], 0);
 
-            QVERIFY(drop(box(lines, kGoalieBox), carrying(ui::kRowMime, 0)));
             QVERIFY(drop(box(lines, kGoalieBox), carrying(ui::kRowMime, 15)));
             QCOMPARE(sheet.startingGoalie(), 1);
-            QVERIFY(drop(box(lines, kGoalieBox), carrying(ui::kBoxMime, 0)));
             // Something else dragged in is not taken.
             auto text = std::make_unique<QMimeData>();
             text->setText("11");
             QVERIFY(!drop(box(lines, 1), std::move(text)));
             QCOMPARE(sheet.entries[1], 0);
         });
-        QCOMPARE(team.main.prompt.messages,
-                 (std::vector<std::string>{
-                     "You can not put a skater in goal!",
-                     "Only a player marked in the locker room can be made the starting goalie"}));
+        QVERIFY(team.main.prompt.messages.empty());
+    }
+
+    // A box that would take a drag is tinted while it is over it; one that would not stays
+    // plain, the pointer says no and the status line why, and a drop there, a greyed box's
+    // too, changes nothing and shows no message box.
+    void aDragShowsAtOnceWhetherTheBoxTakesIt() {
+        DressedLakeside team;
+        QVERIFY(team.open());
+        const LineSheet& sheet = team.main.session.game.sheet;
+        struct Case {
+            const char* what;
+            int situation;
+            const char* format;
+            int carried;
+            int box;
+            QString reason;
+        };
+        const std::vector<Case> refused = {
+            {"a skater in goal", 0, ui::kRowMime, 0, kGoalieBox,
+             "You can not put a skater in goal!"},
+            {"a line box in goal", 0, ui::kBoxMime, 0, kGoalieBox,
+             "Only a player marked in the locker room can be made the starting goalie"},
+            {"the greyed R of 4 on 4", 1, ui::kRowMime, 0, 2,
+             "4 on 4 has no R in its lines (C, L, D, D)"},
+            {"the greyed L of 3 on 5", 5, ui::kBoxMime, 0, 6,
+             "3 on 5 has no L in its lines (C, D, D)"},
+        };
+        team.inLinesWindow([&](QWidget* lines) {
+            for (const Case& c : refused) {
+                test::child<QRadioButton>(lines, QStringLiteral("linechoice_%1").arg(c.situation))
+                    ->click();
+                QVERIFY(drop(box(lines, 0), carrying(ui::kRowMime, 0)));
+                box(lines, 3)->setFocus();
+                const LineSheet before = sheet;
+                const auto mime = carrying(c.format, c.carried);
+                const bool wasTinted = tinted(box(lines, c.box));
+                QVERIFY2(!hover(box(lines, c.box), mime.get()), c.what);
+                QVERIFY2(tinted(box(lines, c.box)) == wasTinted, c.what);
+                QCOMPARE(linesStatus(lines), c.reason);
+                tellStatus(team.main.session.status, "before the drop");
+                QVERIFY2(!drop(box(lines, c.box), carrying(c.format, c.carried)), c.what);
+                QCOMPARE(linesStatus(lines), c.reason);
+                QVERIFY2(sheet == before, c.what);
+            }
+            test::child<QRadioButton>(lines, "linechoice_0")->click();
+            const auto mime = carrying(ui::kRowMime, 1);
+            QVERIFY(!tinted(box(lines, 1)));
+            QVERIFY(hover(box(lines, 1), mime.get()));
+            QVERIFY(tinted(box(lines, 1)));
+            QDragLeaveEvent leave;
+            QApplication::sendEvent(box(lines, 1), &leave);
+            QVERIFY(!tinted(box(lines, 1)));
+        });
+        QVERIFY(team.main.prompt.messages.empty());
     }
 
     void thePanelMarksAndGreyedRowsFollowEveryChange() {
@@ -390,15 +579,13 @@ private Q_SLOTS:
         team.inLinesWindow([&](QWidget* lines) {
             auto* gamebox = test::child<QListWidget>(lines, "gamebox");
             auto* check = test::child<QListWidget>(lines, "linecheck");
-            QCOMPARE(check->item(0)->text(), "5 on 5, Line 1, C is empty");
-            QCOMPARE(check->item(0)->data(Qt::AccessibleTextRole).toString(),
-                     "Refused: 5 on 5, Line 1, C is empty");
+            QCOMPARE(check->item(0)->text(), "Refused: 5 on 5, Line 1, C is empty");
             auto* mark = test::child<QLabel>(lines, "linemark_0");
             QCOMPARE(mark->accessibleName(), "5 on 5: places empty");
 
             clickRow(gamebox, 0);
             QTest::mouseClick(box(lines, 0), Qt::LeftButton);
-            QCOMPARE(check->item(0)->text(), "5 on 5, Line 1, L is empty");
+            QCOMPARE(check->item(0)->text(), "Refused: 5 on 5, Line 1, L is empty");
             QCOMPARE(gamebox->item(0)->toolTip(), "5 on 5, Line 1, C");
             QCOMPARE(gamebox->item(0)->foreground().color(),
                      gamebox->palette().color(QPalette::Disabled, QPalette::Text));
@@ -407,13 +594,12 @@ private Q_SLOTS:
 
             // A changed game position brings a warning below the refusals.
             test::choose(test::child<QComboBox>(lines, "position"), 1);
-            QCOMPARE(panel(lines).last(), "#11 Carl One plays L, his roster position is C");
-            QCOMPARE(check->item(check->count() - 1)->data(Qt::AccessibleTextRole).toString(),
+            QCOMPARE(panel(lines).last(),
                      "Warning: #11 Carl One plays L, his roster position is C");
 
             // Enter on an item goes to the box it names, in its situation.
             const QStringList items = panel(lines);
-            const auto threeOnFive = items.indexOf("3 on 5, Line 2, upper D is empty");
+            const auto threeOnFive = items.indexOf("Refused: 3 on 5, Line 2, upper D is empty");
             QVERIFY(threeOnFive > 0);
             check->setFocus();
             check->setCurrentRow(static_cast<int>(threeOnFive));

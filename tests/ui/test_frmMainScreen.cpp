@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QtTest>
 #include <filesystem>
@@ -99,6 +100,41 @@ private Q_SLOTS:
         });
         main.child<QPushButton>("stats")->click();
         QVERIFY2(off.isEmpty(), qPrintable(off.join(", ")));
+    }
+
+    // Twenty dressed players are all in sight in the Lines window, beside every line box, so
+    // that a drag from the locker room to any box never needs to scroll.
+    void theLinesWindowShowsTwentyDressedPlayersWithoutScrolling() {
+        test::SmallLeague league;
+        league.fillLakeside();
+        league.writeFiles();
+        test::MainWindow main(league.folder.path());
+        QVERIFY(main.open());
+        main.chooseTeam(1);
+        auto* rosterbox = main.child<QListWidget>("rosterbox");
+        for (int row = 0; row < 20; ++row) {
+            test::clickRow(rosterbox, row);
+            main.child<QPushButton>("dress")->click();
+        }
+        QCOMPARE(main.session.game.roster.dressedCount, 20);
+        QStringList hidden = {QStringLiteral("not shown")};
+        test::onNextModal([&hidden](QWidget* modal) {
+            hidden.clear();
+            auto* gamebox = test::child<QListWidget>(modal, "gamebox");
+            for (int row = 0; row < gamebox->count(); ++row) {
+                if (!gamebox->viewport()->rect().contains(
+                        gamebox->visualItemRect(gamebox->item(row)))) {
+                    hidden.append(QStringLiteral("row %1").arg(row));
+                }
+            }
+            if (gamebox->verticalScrollBar()->maximum() > 0) {
+                hidden.append(QStringLiteral("a scroll bar"));
+            }
+            hidden.append(controlsOffScreen(modal));
+            modal->close();
+        });
+        main.child<QPushButton>("lineedit")->click();
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(", ")));
     }
 
     // The main window opens where it was closed, when that place is still on the screen, and

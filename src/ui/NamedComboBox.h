@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+class QWidget;
+
+namespace mur::ui {
+
+// A combo box that a screen reader reads by its own name, `accessibleName`, with the shown item
+// as its value. Qt's own combo box gives its shown text as its name on Linux, so a box that
+// chooses a situation would be called "5 on 5" and lose what it is for.
+QComboBox* makeNamedComboBox(const QString& name, const QString& accessibleName, QWidget* parent);
+
+}  // namespace mur::ui

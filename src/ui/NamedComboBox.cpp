@@ -41,9 +41,9 @@ private:
 };
 
 QAccessibleInterface* makeNamedComboBoxAccessible(const QString& className, QObject* object) {
+    Q_UNUSED(className);  // any combo box class, the team picker's too
     auto* box = qobject_cast<QComboBox*>(object);
-    if (box == nullptr || className != QLatin1String("QComboBox") ||
-        !box->property(kKeepsNameProperty).toBool()) {
+    if (box == nullptr || !box->property(kKeepsNameProperty).toBool()) {
         return nullptr;
     }
     return new NamedComboBoxAccessible(box);
@@ -51,12 +51,15 @@ QAccessibleInterface* makeNamedComboBoxAccessible(const QString& className, QObj
 
 }  // namespace
 
-QComboBox* makeNamedComboBox(const QString& name, const QString& accessibleName, QWidget* parent) {
+void keepAccessibleName(QComboBox* box) {
     static const bool installed = (QAccessible::installFactory(makeNamedComboBoxAccessible), true);
     Q_UNUSED(installed);
-    auto* box = new QComboBox(parent);
-    // Marked first: naming it may make Qt build and keep its accessible interface at once.
     box->setProperty(kKeepsNameProperty, true);
+}
+
+QComboBox* makeNamedComboBox(const QString& name, const QString& accessibleName, QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    keepAccessibleName(box);
     box->setObjectName(name);
     box->setAccessibleName(accessibleName);
     return box;

@@ -12,4 +12,8 @@ namespace mur::ui {
 // chooses a situation would be called "5 on 5" and lose what it is for.
 QComboBox* makeNamedComboBox(const QString& name, const QString& accessibleName, QWidget* parent);
 
+// Gives `box`, of whatever combo box class, that reading. Call it before the box is named:
+// naming it may make Qt build and keep its accessible interface at once.
+void keepAccessibleName(QComboBox* box);
+
 }  // namespace mur::ui

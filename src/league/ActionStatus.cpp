@@ -19,6 +19,7 @@ void tellStatus(ActionStatus& status, std::string text) {
     status.text = std::move(text);
     status.note.clear();
     status.hint.clear();
+    status.namedRefusal.clear();
     status.time = timeOfDayText(std::time(nullptr));
 }
 

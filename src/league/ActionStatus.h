@@ -15,13 +15,16 @@ struct ActionStatus {
     // While the manager browses a team picker, "Press Enter to choose Riverton"; it stands in
     // for the line until the browsing ends.
     std::string hint;
+    // The refusal of "Make line file" that the text names ("5 on 5, Line 1, L is empty"), so
+    // that the text can give way once that place is mended; empty when it names none.
+    std::string namedRefusal;
 
     // The line the windows show: the hint while there is one; otherwise the time, then the
     // text and the note; empty before the first action.
     std::string line() const;
 };
 
-// Sets `status` to `text`, at the present local time.
+// Sets `status` to `text`, at the present local time; it names no refusal.
 void tellStatus(ActionStatus& status, std::string text);
 
 // Adds `note` after the status text, which stays; an empty note takes the last one away.

@@ -1,8 +1,8 @@
 #include "lines/LineFileActions.h"
 
 #include <algorithm>
-#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "league/LeagueFiles.h"
 #include "league/PathText.h"
@@ -78,15 +78,10 @@ namespace {
 constexpr std::string_view kNotWritten = "No line file written: ";
 constexpr std::string_view kNextToMend = "Next to mend: ";
 
-// The refusal a status names, in UTF-8, if it is one of those two: the status itself keeps it,
-// so that any later status ends the naming.
-std::optional<std::string> refusalNamed(const std::string& status) {
-    for (const std::string_view start : {kNotWritten, kNextToMend}) {
-        if (status.starts_with(start) && status.size() > start.size()) {
-            return status.substr(start.size());
-        }
-    }
-    return std::nullopt;
+// Tells `start` and the check's words for `refusal`, and remembers which refusal it names.
+void tellRefusal(ActionStatus& status, std::string_view start, std::string refusal) {
+    tellStatus(status, std::string(start) + refusal);
+    status.namedRefusal = std::move(refusal);
 }
 
 const std::string& chosenTeamName(const GameSession& session) {
@@ -104,7 +99,7 @@ void writeTeamLineFile(GameSession& session, UserPrompt& prompt) {
         const std::string first =
             items.empty() || !items.front().refusal ? "" : utf8FromLeagueText(items.front().text);
         prompt.detailedMessage(*fault, first);
-        tellStatus(session.status, std::string(kNotWritten) + first);
+        tellRefusal(session.status, kNotWritten, first);
         return;
     }
     if (writeLineFile(session, prompt, session.chosenTeam)) {
@@ -119,21 +114,22 @@ void writeTeamLineFile(GameSession& session, UserPrompt& prompt) {
 
 void settleLineFileStatus(GameSession& session) {
     ActionStatus& status = session.status;
-    const auto named = refusalNamed(status.text);
-    if (!named) {
+    if (status.namedRefusal.empty()) {
         return;
     }
     const auto items = lineCheckItems(session.game.roster, session.game.sheet);
     const auto refused = [](const CheckItem& item) { return item.refusal; };
     if (std::any_of(items.begin(), items.end(), [&](const CheckItem& item) {
-            return refused(item) && utf8FromLeagueText(item.text) == *named;
+            return refused(item) && utf8FromLeagueText(item.text) == status.namedRefusal;
         })) {
         return;
     }
     const auto next = std::find_if(items.begin(), items.end(), refused);
-    tellStatus(status, next == items.end()
-                           ? std::string(kNothingStopsTheLineFile)
-                           : std::string(kNextToMend) + utf8FromLeagueText(next->text));
+    if (next == items.end()) {
+        tellStatus(status, std::string(kNothingStopsTheLineFile));
+    } else {
+        tellRefusal(status, kNextToMend, utf8FromLeagueText(next->text));
+    }
 }
 
 TeamLineFile readTeamLineFile(GameSession& session, int team) {

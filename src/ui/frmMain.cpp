@@ -359,7 +359,8 @@ void frmMain::refresh() {
     settleLineFileStatus(session_);
     render();
     showStatus();
-    if (lines_ != nullptr) {
+    // A hidden Lines window is drawn when "Edit Lines" shows it again.
+    if (lines_ != nullptr && lines_->isVisible()) {
         lines_->render();
     }
 }

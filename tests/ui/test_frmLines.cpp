@@ -158,19 +158,21 @@ private Q_SLOTS:
         QCOMPARE(test::child<QLineEdit>(lines, "roster_4")->text().trimmed(), "Dave One");
         QCOMPARE(test::child<QLineEdit>(lines, "goalie")->text().trimmed(), "Gary First");
 
-        // A scratch in the main window reaches the hidden Lines window too.
+        // A scratch in the main window shows in the Lines window when it is shown again.
         clickRow(gamebox, 0);
         test::child<QPushButton>(&window, "scratch")->click();
-        QCOMPARE(lockerRoom(lines), lockerRoom(&window));
-        QCOMPARE(test::child<QListWidget>(lines, "gamebox")->item(0)->text(), " ");
         QCOMPARE(sheet.entries[15], 0);
 
-        test::onNextModal([](QWidget* modal) {
+        QStringList reopenedLockerRoom;
+        test::onNextModal([&reopenedLockerRoom](QWidget* modal) {
             checkReopenedLines(modal);
+            reopenedLockerRoom = lockerRoom(modal);
             test::child<QPushButton>(modal, "exit")->click();
         });
         test::child<QPushButton>(&window, "lineedit")->click();
         QVERIFY(lines->isHidden());
+        QCOMPARE(reopenedLockerRoom, lockerRoom(&window));
+        QCOMPARE(reopenedLockerRoom.front(), " ");
     }
 
     // A dress refills the locker room: the row marked before it is no longer marked, so that

@@ -9,15 +9,6 @@
 
 namespace mur::bench {
 
-int AnsweringPrompt::pickJerseyNumber(const std::string&, const std::array<bool, 100>& taken) {
-    for (int number = 1; number < 100; ++number) {
-        if (!taken[static_cast<std::size_t>(number)]) {
-            return number;
-        }
-    }
-    return 0;
-}
-
 LeagueFolder::LeagueFolder(const build::LeagueFileSet& files) {
     std::string pattern = (std::filesystem::temp_directory_path() / "mur-gm-bench-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {

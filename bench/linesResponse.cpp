@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "league/UserPrompt.h"
+#include "AnsweringPrompt.h"
 #include "lines/Dressing.h"
 #include "lines/LineEditor.h"
 #include "session/Session.h"
@@ -21,16 +21,6 @@
 #include "ui/frmLines.h"
 
 namespace {
-
-// Says nothing and asks nothing: the benchmark dresses and places without windows popping up.
-class QuietPrompt : public mur::UserPrompt {
-public:
-    void message(const std::string&) override {}
-    bool confirm(const std::string&, const mur::ConfirmAnswers&) override { return true; }
-    bool confirmDiscard(const std::string&) override { return true; }
-    bool confirmLeave(const std::string&, const std::string&) override { return true; }
-    int pickJerseyNumber(const std::string&, const std::array<bool, 100>&) override { return -1; }
-};
 
 void click(QWidget* widget) {
     const QPointF at = QRectF(widget->rect()).center();
@@ -77,7 +67,7 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     mur::Session session(argv[1]);
-    QuietPrompt prompt;
+    mur::bench::AnsweringPrompt prompt;
     if (!mur::openLeague(session, prompt)) {
         return 1;
     }

@@ -138,4 +138,25 @@ void MainWindow::chooseTeam(int row) {
     choose(child<QComboBox>("klubbvalbox"), row);
 }
 
+namespace {
+
+// Fills and writes the league's files before a main window is made over its folder.
+std::filesystem::path writtenLakeside(SmallLeague& league) {
+    league.fillLakeside();
+    league.writeFiles();
+    return league.folder.path();
+}
+
+}  // namespace
+
+LakesideWindow::LakesideWindow() : main(writtenLakeside(league)) {}
+
+bool LakesideWindow::open() {
+    if (!main.open()) {
+        return false;
+    }
+    main.chooseTeam(1);
+    return true;
+}
+
 }  // namespace mur::test

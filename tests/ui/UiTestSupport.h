@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "session/Session.h"
+#include "support/LeagueFixture.h"
 #include "support/RecordingPrompt.h"
 #include "ui/DialogPrompt.h"
 #include "ui/frmMain.h"
@@ -93,6 +94,17 @@ struct MainWindow {
     RecordingPrompt prompt;
     ui::DialogPrompt dialogs;
     ui::frmMain window;
+};
+
+// The small league with Lakeside's full pro roster, written into its temporary folder, and the
+// main window over it, not yet loaded.
+struct LakesideWindow {
+    LakesideWindow();
+    // Shows the window and chooses Lakeside; false when the league cannot be loaded.
+    bool open();
+
+    SmallLeague league;
+    MainWindow main;
 };
 
 }  // namespace mur::test

@@ -56,14 +56,6 @@ const QString kFiveRatings =
     "total 55";
 
 // Lakeside chosen in a main window over the small league with its full pro roster.
-struct Lakeside {
-    Lakeside() {
-        league.fillLakeside();
-        league.writeFiles();
-    }
-    test::SmallLeague league;
-};
-
 // The status lines' announcements while a test records them: the object and the kind.
 QList<QPair<QObject*, QAccessible::Event>> gAnnounced;
 
@@ -96,10 +88,9 @@ class TestAccessibility : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void rosterRowsSayWhatTheyMeanAndInjuredOnesStandOut() {
-        Lakeside lakeside;
-        test::MainWindow main(lakeside.league.folder.path());
-        QVERIFY(main.open());
-        main.chooseTeam(1);
+        test::LakesideWindow lakeside;
+        QVERIFY(lakeside.open());
+        test::MainWindow& main = lakeside.main;
         auto* rosterbox = main.child<QListWidget>("rosterbox");
 
         QCOMPARE(rowName(rosterbox, 0), "11 Carl One, centre, right-handed, condition 0, fit");
@@ -145,10 +136,9 @@ private Q_SLOTS:
 
     // Each window's status line reads as what it says, and a new text is announced.
     void statusLinesReadTheirTextAndAnnounceItsChanges() {
-        Lakeside lakeside;
-        test::MainWindow main(lakeside.league.folder.path());
-        QVERIFY(main.open());
-        main.chooseTeam(1);
+        test::LakesideWindow lakeside;
+        QVERIFY(lakeside.open());
+        test::MainWindow& main = lakeside.main;
         auto* status = main.child<QLabel>("status");
         QCOMPARE(spoken(status, QAccessible::Name), "Status");  // nothing said yet
 
@@ -174,10 +164,9 @@ private Q_SLOTS:
 
     // The counters are values to read, not boxes to type in.
     void countersReadAsReadOnlyValues() {
-        Lakeside lakeside;
-        test::MainWindow main(lakeside.league.folder.path());
-        QVERIFY(main.open());
-        main.chooseTeam(1);
+        test::LakesideWindow lakeside;
+        QVERIFY(lakeside.open());
+        test::MainWindow& main = lakeside.main;
         dressRows(main, 0, 0);
         for (const char* name : {"positions_0", "dressedantal", "antal", "coachrating", "coach"}) {
             auto* box = main.child<QLineEdit>(name);
@@ -205,8 +194,8 @@ private Q_SLOTS:
     }
 
     void redCountersSayWhyAndThePickerKeepsItsName() {
-        Lakeside lakeside;
-        test::MainWindow main(lakeside.league.folder.path());
+        test::LakesideWindow lakeside;
+        test::MainWindow& main = lakeside.main;
         QVERIFY(main.open());
         auto* picker = main.child<QComboBox>("klubbvalbox");
         QCOMPARE(spoken(picker, QAccessible::Name), "Team");
@@ -240,13 +229,13 @@ private Q_SLOTS:
     }
 
     void headersExplainEveryColumn() {
-        Lakeside lakeside;
+        test::LakesideWindow lakeside;
         build::StatsFileBuilder stats;
         stats.skater("Carl One", 2, 11, 0, test::kCentreSeason)
             .goalie("Gary First", 2, 1, 4, test::kGoalieSeason)
             .endRecord();
         lakeside.league.folder.write("mur3.mur", stats.bytes());
-        test::MainWindow main(lakeside.league.folder.path());
+        test::MainWindow& main = lakeside.main;
         QVERIFY(main.open());
 
         const QString explained = ui::fromLeagueText(std::string(kRosterColumnsExplained));
@@ -287,10 +276,9 @@ private Q_SLOTS:
 
     // Each line box says its situation, line, place and player, anew after every change.
     void theLinesWindowNamesEveryPlaceApart() {
-        Lakeside lakeside;
-        test::MainWindow main(lakeside.league.folder.path());
-        QVERIFY(main.open());
-        main.chooseTeam(1);
+        test::LakesideWindow lakeside;
+        QVERIFY(lakeside.open());
+        test::MainWindow& main = lakeside.main;
         dressRows(main, 0, 0);
         ui::frmLines lines(
             main.session, main.prompt, [] {}, &main.window);

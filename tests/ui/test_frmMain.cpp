@@ -114,12 +114,9 @@ private Q_SLOTS:
     // The wheel over the picker, and the arrow keys while it has the focus, choose no team: the
     // game of the chosen team stays until Enter or a pick in the open list.
     void theTeamPickerChangesOnlyOnADeliberateChoice() {
-        test::SmallLeague league;
-        league.fillLakeside();
-        league.writeFiles();
-        test::MainWindow main(league.folder.path());
-        QVERIFY(main.open());
-        main.chooseTeam(1);
+        test::LakesideWindow lakeside;
+        QVERIFY(lakeside.open());
+        test::MainWindow& main = lakeside.main;
         clickRowAndDress(main, 0);
         auto* picker = main.child<QComboBox>("klubbvalbox");
         main.child<QListWidget>("rosterbox")->setFocus();
@@ -290,12 +287,9 @@ private Q_SLOTS:
     // Enter in the roster dresses only a row marked since the list was last filled: after the
     // manager shows the farm and the pro again, the pro list has no current row for Enter.
     void enterDressesOnlyARowMarkedSinceTheRosterWasListed() {
-        test::SmallLeague league;
-        league.fillLakeside();
-        league.writeFiles();
-        test::MainWindow main(league.folder.path());
-        QVERIFY(main.open());
-        main.chooseTeam(1);
+        test::LakesideWindow lakeside;
+        QVERIFY(lakeside.open());
+        test::MainWindow& main = lakeside.main;
         auto* rosterbox = main.child<QListWidget>("rosterbox");
         test::clickRow(rosterbox, 2);
         main.child<QRadioButton>("org_1")->click();
@@ -561,12 +555,9 @@ private Q_SLOTS:
 
     // Shift and Ctrl mark several players; "Dress" or Enter dresses them all as one change.
     void severalMarkedPlayersAreDressedAtOnce() {
-        test::SmallLeague league;
-        league.fillLakeside();
-        league.writeFiles();
-        test::MainWindow main(league.folder.path());
-        QVERIFY(main.open());
-        main.chooseTeam(1);
+        test::LakesideWindow lakeside;
+        QVERIFY(lakeside.open());
+        test::MainWindow& main = lakeside.main;
         auto* rosterbox = main.child<QListWidget>("rosterbox");
         auto* undo = main.child<QAction>("mnUndo");
         const auto clickWith = [rosterbox](int row, Qt::KeyboardModifiers keys) {

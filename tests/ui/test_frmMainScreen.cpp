@@ -74,12 +74,9 @@ private Q_SLOTS:
 
     // The main window, and the Lines and statistics windows it opens.
     void everyWindowFitsWithEveryControlOnScreen() {
-        test::SmallLeague league;
-        league.fillLakeside();
-        league.writeFiles();
-        test::MainWindow main(league.folder.path());
-        QVERIFY(main.open());
-        main.chooseTeam(1);
+        test::LakesideWindow lakeside;
+        QVERIFY(lakeside.open());
+        test::MainWindow& main = lakeside.main;
         QStringList off = controlsOffScreen(&main.window);
         QVERIFY2(off.isEmpty(), qPrintable(off.join(", ")));
         expectRowsVisible(main.child<QListWidget>("rosterbox"), 4);
@@ -105,12 +102,9 @@ private Q_SLOTS:
     // Twenty dressed players are all in sight in the Lines window, beside every line box, so
     // that a drag from the locker room to any box never needs to scroll.
     void theLinesWindowShowsTwentyDressedPlayersWithoutScrolling() {
-        test::SmallLeague league;
-        league.fillLakeside();
-        league.writeFiles();
-        test::MainWindow main(league.folder.path());
-        QVERIFY(main.open());
-        main.chooseTeam(1);
+        test::LakesideWindow lakeside;
+        QVERIFY(lakeside.open());
+        test::MainWindow& main = lakeside.main;
         auto* rosterbox = main.child<QListWidget>("rosterbox");
         for (int row = 0; row < 20; ++row) {
             test::clickRow(rosterbox, row);

@@ -1,4 +1,6 @@
-# Fails when a source file includes a header of a layer above its own. The layers, bottom up:
+# Fails when a source file includes a header of a layer above its own, or includes a file by a
+# path that climbs out of its folder with "..", the one way around the include roots that keep
+# the layers apart when compiling. The layers, bottom up:
 #   league            file formats, the file system, text fields, the team directory
 #   roster            rosters, transfers, the league file store          (on league)
 #   lines             the game roster, lines and line file               (on roster)
@@ -19,19 +21,23 @@ function(mur_check_layers source_dir)
   foreach(layer league roster lines stats session ui app)
     file(GLOB_RECURSE files "${source_dir}/src/${layer}/*.h" "${source_dir}/src/${layer}/*.cpp")
     foreach(file ${files})
-      file(STRINGS "${file}" includes REGEX "^#include \"[A-Za-z]+/")
+      file(RELATIVE_PATH name "${source_dir}" "${file}")
+      file(STRINGS "${file}" climbing REGEX "^#include [\"<][^\">]*\\.\\./")
+      foreach(line ${climbing})
+        string(APPEND faults "\n  ${name} includes a file by a path with \"..\": ${line}")
+      endforeach()
+      file(STRINGS "${file}" includes REGEX "^#include [\"<][A-Za-z]+/")
       foreach(line ${includes})
-        string(REGEX REPLACE "^#include \"([A-Za-z]+)/.*" "\\1" used "${line}")
+        string(REGEX REPLACE "^#include [\"<]([A-Za-z]+)/.*" "\\1" used "${line}")
         list(FIND MUR_LAYER_ALLOWS_${layer} "${used}" allowed)
         if(allowed EQUAL -1 AND DEFINED MUR_LAYER_ALLOWS_${used})
-          file(RELATIVE_PATH name "${source_dir}" "${file}")
           string(APPEND faults "\n  ${name} (layer ${layer}) includes a header of ${used}: ${line}")
         endif()
       endforeach()
     endforeach()
   endforeach()
   if(faults)
-    message(FATAL_ERROR "A lower layer includes a higher one:${faults}")
+    message(FATAL_ERROR "Includes that break the layers:${faults}")
   endif()
 endfunction()
 

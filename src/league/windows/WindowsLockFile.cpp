@@ -1,7 +1,7 @@
 #include <windows.h>
 
 #include "league/LockFile.h"
-#include "league/windows/WindowsErrors.h"
+#include "WindowsErrors.h"
 
 namespace mur::lockfile {
 namespace {

@@ -138,25 +138,30 @@ void MainWindow::chooseTeam(int row) {
     choose(child<QComboBox>("klubbvalbox"), row);
 }
 
-namespace {
-
-// Fills and writes the league's files before a main window is made over its folder.
-std::filesystem::path writtenLakeside(SmallLeague& league) {
-    league.fillLakeside();
+WrittenLeague::WrittenLeague(const std::function<void(SmallLeague&)>& shape) {
+    if (shape) {
+        shape(league);
+    }
     league.writeFiles();
-    return league.folder.path();
 }
 
-}  // namespace
+LeagueWindow::LeagueWindow(const std::function<void(SmallLeague&)>& shape, Answers answers)
+    : WrittenLeague(shape), MainWindow(league.folder.path(), answers) {}
 
-LakesideWindow::LakesideWindow() : main(writtenLakeside(league)) {}
-
-bool LakesideWindow::open() {
-    if (!main.open()) {
+bool LeagueWindow::open(std::optional<int> team) {
+    if (!MainWindow::open()) {
         return false;
     }
-    main.chooseTeam(1);
+    if (team) {
+        chooseTeam(*team);
+    }
     return true;
+}
+
+LakesideWindow::LakesideWindow() : LeagueWindow(&SmallLeague::fillLakeside) {}
+
+bool LakesideWindow::open() {
+    return LeagueWindow::open(1);
 }
 
 }  // namespace mur::test

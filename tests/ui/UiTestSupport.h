@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "session/Session.h"
 #include "support/LeagueFixture.h"
@@ -96,15 +97,27 @@ struct MainWindow {
     ui::frmMain window;
 };
 
-// The small league with Lakeside's full pro roster, written into its temporary folder, and the
-// main window over it, not yet loaded.
-struct LakesideWindow {
+// The small league, changed by `shape` and written into its temporary folder.
+struct WrittenLeague {
+    explicit WrittenLeague(const std::function<void(SmallLeague&)>& shape);
+
+    SmallLeague league;
+};
+
+// The main window over the small league, changed by `shape` and written, not yet loaded.
+struct LeagueWindow : WrittenLeague, MainWindow {
+    explicit LeagueWindow(const std::function<void(SmallLeague&)>& shape = {},
+                          Answers answers = Answers::Recorded);
+    // Loads the window, shows it and, given a row of the team picker, chooses that team; false
+    // when the league cannot be loaded.
+    bool open(std::optional<int> team = std::nullopt);
+};
+
+// The small league with Lakeside's full pro roster, and the main window over it.
+struct LakesideWindow : LeagueWindow {
     LakesideWindow();
     // Shows the window and chooses Lakeside; false when the league cannot be loaded.
     bool open();
-
-    SmallLeague league;
-    MainWindow main;
 };
 
 }  // namespace mur::test

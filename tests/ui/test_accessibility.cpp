@@ -88,9 +88,8 @@ class TestAccessibility : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void rosterRowsSayWhatTheyMeanAndInjuredOnesStandOut() {
-        test::LakesideWindow lakeside;
-        QVERIFY(lakeside.open());
-        test::MainWindow& main = lakeside.main;
+        test::LakesideWindow main;
+        QVERIFY(main.open());
         auto* rosterbox = main.child<QListWidget>("rosterbox");
 
         QCOMPARE(rowName(rosterbox, 0), "11 Carl One, centre, right-handed, condition 0, fit");
@@ -136,9 +135,8 @@ private Q_SLOTS:
 
     // Each window's status line reads as what it says, and a new text is announced.
     void statusLinesReadTheirTextAndAnnounceItsChanges() {
-        test::LakesideWindow lakeside;
-        QVERIFY(lakeside.open());
-        test::MainWindow& main = lakeside.main;
+        test::LakesideWindow main;
+        QVERIFY(main.open());
         auto* status = main.child<QLabel>("status");
         QCOMPARE(spoken(status, QAccessible::Name), "Status");  // nothing said yet
 
@@ -164,9 +162,8 @@ private Q_SLOTS:
 
     // The counters are values to read, not boxes to type in.
     void countersReadAsReadOnlyValues() {
-        test::LakesideWindow lakeside;
-        QVERIFY(lakeside.open());
-        test::MainWindow& main = lakeside.main;
+        test::LakesideWindow main;
+        QVERIFY(main.open());
         dressRows(main, 0, 0);
         for (const char* name : {"positions_0", "dressedantal", "antal", "coachrating", "coach"}) {
             auto* box = main.child<QLineEdit>(name);
@@ -194,8 +191,7 @@ private Q_SLOTS:
     }
 
     void redCountersSayWhyAndThePickerKeepsItsName() {
-        test::LakesideWindow lakeside;
-        test::MainWindow& main = lakeside.main;
+        test::LeagueWindow main(&test::SmallLeague::fillLakeside);
         QVERIFY(main.open());
         auto* picker = main.child<QComboBox>("klubbvalbox");
         QCOMPARE(spoken(picker, QAccessible::Name), "Team");
@@ -229,13 +225,12 @@ private Q_SLOTS:
     }
 
     void headersExplainEveryColumn() {
-        test::LakesideWindow lakeside;
+        test::LeagueWindow main(&test::SmallLeague::fillLakeside);
         build::StatsFileBuilder stats;
         stats.skater("Carl One", 2, 11, 0, test::kCentreSeason)
             .goalie("Gary First", 2, 1, 4, test::kGoalieSeason)
             .endRecord();
-        lakeside.league.folder.write("mur3.mur", stats.bytes());
-        test::MainWindow& main = lakeside.main;
+        main.league.folder.write("mur3.mur", stats.bytes());
         QVERIFY(main.open());
 
         const QString explained = ui::fromLeagueText(std::string(kRosterColumnsExplained));
@@ -276,9 +271,8 @@ private Q_SLOTS:
 
     // Each line box says its situation, line, place and player, anew after every change.
     void theLinesWindowNamesEveryPlaceApart() {
-        test::LakesideWindow lakeside;
-        QVERIFY(lakeside.open());
-        test::MainWindow& main = lakeside.main;
+        test::LakesideWindow main;
+        QVERIFY(main.open());
         dressRows(main, 0, 0);
         ui::frmLines lines(
             main.session, main.prompt, [] {}, &main.window);

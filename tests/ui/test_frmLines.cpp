@@ -98,10 +98,7 @@ class TestFrmLines : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void showsTheDressedPlayersOfTheMainWindowAndFillsTheLines() {
-        test::SmallLeague league;
-        league.fillLakeside();
-        league.writeFiles();
-        test::MainWindow main(league.folder.path());
+        test::LeagueWindow main(&test::SmallLeague::fillLakeside);
         ui::frmMain& window = main.window;
         Session& session = main.session;
         const std::vector<std::string>& messages = main.prompt.messages;
@@ -178,9 +175,8 @@ private Q_SLOTS:
     // A dress refills the locker room: the row marked before it is no longer marked, so that
     // Scratch does not take off the player who happens to stand there now.
     void aDressUnmarksTheLockerRoom() {
-        test::LakesideWindow lakeside;
-        QVERIFY(lakeside.open());
-        test::MainWindow& main = lakeside.main;
+        test::LakesideWindow main;
+        QVERIFY(main.open());
         auto* rosterbox = main.child<QListWidget>("rosterbox");
         auto* gamebox = main.child<QListWidget>("gamebox");
         auto* dress = main.child<QPushButton>("dress");
@@ -206,10 +202,9 @@ private Q_SLOTS:
     // "Load Disk" reorders the entries, centres first: neither window keeps a marked row, and
     // neither Scratch nor a line box acts until the manager marks a row again.
     void loadDiskUnmarksBothLockerRooms() {
-        test::LakesideWindow lakeside;
-        QVERIFY(lakeside.open());
-        test::MainWindow& main = lakeside.main;
-        const test::SmallLeague& league = lakeside.league;
+        test::LakesideWindow main;
+        QVERIFY(main.open());
+        const test::SmallLeague& league = main.league;
         auto* rosterbox = main.child<QListWidget>("rosterbox");
         // Leif One (L 21) before Carl One (C 11), then one of each other position.
         for (int row : {3, 0, 6, 9, 15}) {
@@ -247,9 +242,8 @@ private Q_SLOTS:
 
     // An undo or redo of a change in another situation shows that situation.
     void undoAndRedoShowTheSituationTheyChange() {
-        test::LakesideWindow lakeside;
-        QVERIFY(lakeside.open());
-        test::MainWindow& main = lakeside.main;
+        test::LakesideWindow main;
+        QVERIFY(main.open());
         clickRow(main.child<QListWidget>("rosterbox"), 0);
         main.child<QPushButton>("dress")->click();
 

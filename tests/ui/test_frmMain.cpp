@@ -43,9 +43,7 @@ class TestFrmMain : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void fillsBothTeamPickers() {
-        test::SmallLeague league;
-        league.writeFiles();
-        test::MainWindow main(league.folder.path());
+        test::LeagueWindow main;
         ui::frmMain& window = main.window;
         QVERIFY(main.open());
 
@@ -66,9 +64,7 @@ private Q_SLOTS:
     }
 
     void choosingATeamListsItsRosters() {
-        test::SmallLeague league;
-        league.writeFiles();
-        test::MainWindow main(league.folder.path());
+        test::LeagueWindow main;
         ui::frmMain& window = main.window;
         QVERIFY(main.open());
         auto* rosterbox = test::child<QListWidget>(&window, "rosterbox");
@@ -102,21 +98,17 @@ private Q_SLOTS:
     }
 
     void showsACoachRatingOfThreeDigitsWhole() {
-        test::SmallLeague league;
-        league.pro.coach(2, "Cy Coach", 123);
-        league.writeFiles();
-        test::MainWindow main(league.folder.path());
-        QVERIFY(main.open());
-        main.chooseTeam(1);
+        test::LeagueWindow main(
+            [](test::SmallLeague& league) { league.pro.coach(2, "Cy Coach", 123); });
+        QVERIFY(main.open(1));
         QCOMPARE(main.child<QLineEdit>("coachrating")->text(), "123");
     }
 
     // The wheel over the picker, and the arrow keys while it has the focus, choose no team: the
     // game of the chosen team stays until Enter or a pick in the open list.
     void theTeamPickerChangesOnlyOnADeliberateChoice() {
-        test::LakesideWindow lakeside;
-        QVERIFY(lakeside.open());
-        test::MainWindow& main = lakeside.main;
+        test::LakesideWindow main;
+        QVERIFY(main.open());
         clickRowAndDress(main, 0);
         auto* picker = main.child<QComboBox>("klubbvalbox");
         main.child<QListWidget>("rosterbox")->setFocus();
@@ -154,9 +146,7 @@ private Q_SLOTS:
     // Moving through the names says in the status line that Enter chooses; the line comes back
     // when the browsing ends.
     void browsingTheTeamPickerSaysThatEnterChooses() {
-        test::SmallLeague league;
-        league.writeFiles();
-        test::MainWindow main(league.folder.path());
+        test::LeagueWindow main;
         QVERIFY(main.open());
         auto* picker = main.child<QComboBox>("klubbvalbox");
         auto* status = main.child<QLabel>("status");
@@ -183,10 +173,7 @@ private Q_SLOTS:
     // The typical run by keyboard alone: the picker has the focus, Enter chooses, Tab reaches
     // the roster, whose current row Enter dresses, and Delete in the locker room scratches.
     void theTypicalRunWorksByKeyboardAlone() {
-        test::SmallLeague league;
-        league.fillLakeside();
-        league.writeFiles();
-        test::MainWindow main(league.folder.path());
+        test::LeagueWindow main(&test::SmallLeague::fillLakeside);
         QVERIFY(main.open());
         main.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&main.window));
@@ -237,10 +224,7 @@ private Q_SLOTS:
     }
     void deleteScratchesOnlyARowMarkedSinceTheRebuild() {
         QFETCH(bool, loadDisk);
-        test::SmallLeague league;
-        league.fillLakeside();
-        league.writeFiles();
-        test::MainWindow main(league.folder.path());
+        test::LeagueWindow main(&test::SmallLeague::fillLakeside);
         QVERIFY(main.open());
         main.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&main.window));
@@ -252,8 +236,8 @@ private Q_SLOTS:
         for (int row : {3, 0, 6, 9, 15}) {
             clickRowAndDress(main, row);
         }
-        league.folder.write("Lakeside.lns", lineFileText("Lakeside", game.roster, game.sheet,
-                                                         main.session.roster.moves));
+        main.league.folder.write("Lakeside.lns", lineFileText("Lakeside", game.roster, game.sheet,
+                                                              main.session.roster.moves));
         test::clickRow(gamebox, 1);
         main.child<QPushButton>("scratch")->click();
         test::clickRow(gamebox, 2);
@@ -287,9 +271,8 @@ private Q_SLOTS:
     // Enter in the roster dresses only a row marked since the list was last filled: after the
     // manager shows the farm and the pro again, the pro list has no current row for Enter.
     void enterDressesOnlyARowMarkedSinceTheRosterWasListed() {
-        test::LakesideWindow lakeside;
-        QVERIFY(lakeside.open());
-        test::MainWindow& main = lakeside.main;
+        test::LakesideWindow main;
+        QVERIFY(main.open());
         auto* rosterbox = main.child<QListWidget>("rosterbox");
         test::clickRow(rosterbox, 2);
         main.child<QRadioButton>("org_1")->click();
@@ -306,9 +289,7 @@ private Q_SLOTS:
 
     // Tab follows the reading order; a disabled button is skipped.
     void tabFollowsTheReadingOrder() {
-        test::SmallLeague league;
-        league.writeFiles();
-        test::MainWindow main(league.folder.path());
+        test::LeagueWindow main;
         QVERIFY(main.open());
         main.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&main.window));
@@ -327,9 +308,7 @@ private Q_SLOTS:
 
     // Every button has a letter of its own to press with Alt; the captions stay.
     void everyButtonHasAMnemonicOfItsOwn() {
-        test::SmallLeague league;
-        league.writeFiles();
-        test::MainWindow main(league.folder.path());
+        test::LeagueWindow main;
         QVERIFY(main.open());
         QStringList captions;
         QSet<QChar> letters;
@@ -351,11 +330,8 @@ private Q_SLOTS:
 
     // The status bar tells what a move and each load did, after the time.
     void theStatusBarTellsEachResult() {
-        test::SmallLeague league;
-        league.writeFiles();
-        test::MainWindow main(league.folder.path());
-        QVERIFY(main.open());
-        main.chooseTeam(0);
+        test::LeagueWindow main;
+        QVERIFY(main.open(0));
         QCOMPARE(main.child<QLabel>("status")->text(), QString());
 
         test::clickRow(main.child<QListWidget>("rosterbox"), 0);
@@ -380,9 +356,7 @@ private Q_SLOTS:
     }
 
     void editLinesWithoutATeamAsksForOne() {
-        test::SmallLeague league;
-        league.writeFiles();
-        test::MainWindow main(league.folder.path());
+        test::LeagueWindow main;
         ui::frmMain& window = main.window;
         QVERIFY(main.open());
         test::child<QPushButton>(&window, "lineedit")->click();
@@ -531,11 +505,8 @@ private Q_SLOTS:
     }
 
     void theEditMenuUndoesAndRedoesADress() {
-        test::SmallLeague league;
-        league.writeFiles();
-        test::MainWindow main(league.folder.path());
-        QVERIFY(main.open());
-        main.chooseTeam(0);
+        test::LeagueWindow main;
+        QVERIFY(main.open(0));
         auto* undo = main.child<QAction>("mnUndo");
         auto* redo = main.child<QAction>("mnRedo");
         QVERIFY(!undo->isEnabled());
@@ -555,9 +526,8 @@ private Q_SLOTS:
 
     // Shift and Ctrl mark several players; "Dress" or Enter dresses them all as one change.
     void severalMarkedPlayersAreDressedAtOnce() {
-        test::LakesideWindow lakeside;
-        QVERIFY(lakeside.open());
-        test::MainWindow& main = lakeside.main;
+        test::LakesideWindow main;
+        QVERIFY(main.open());
         auto* rosterbox = main.child<QListWidget>("rosterbox");
         auto* undo = main.child<QAction>("mnUndo");
         const auto clickWith = [rosterbox](int row, Qt::KeyboardModifiers keys) {

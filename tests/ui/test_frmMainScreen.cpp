@@ -74,9 +74,8 @@ private Q_SLOTS:
 
     // The main window, and the Lines and statistics windows it opens.
     void everyWindowFitsWithEveryControlOnScreen() {
-        test::LakesideWindow lakeside;
-        QVERIFY(lakeside.open());
-        test::MainWindow& main = lakeside.main;
+        test::LakesideWindow main;
+        QVERIFY(main.open());
         QStringList off = controlsOffScreen(&main.window);
         QVERIFY2(off.isEmpty(), qPrintable(off.join(", ")));
         expectRowsVisible(main.child<QListWidget>("rosterbox"), 4);
@@ -102,9 +101,8 @@ private Q_SLOTS:
     // Twenty dressed players are all in sight in the Lines window, beside every line box, so
     // that a drag from the locker room to any box never needs to scroll.
     void theLinesWindowShowsTwentyDressedPlayersWithoutScrolling() {
-        test::LakesideWindow lakeside;
-        QVERIFY(lakeside.open());
-        test::MainWindow& main = lakeside.main;
+        test::LakesideWindow main;
+        QVERIFY(main.open());
         auto* rosterbox = main.child<QListWidget>("rosterbox");
         for (int row = 0; row < 20; ++row) {
             test::clickRow(rosterbox, row);
@@ -165,9 +163,7 @@ private Q_SLOTS:
 
     // A window made larger gives its lists the room.
     void theListsGrowWithTheMainWindow() {
-        test::SmallLeague league;
-        league.writeFiles();
-        test::MainWindow main(league.folder.path());
+        test::LeagueWindow main;
         QVERIFY(main.open());
         auto* rosterbox = main.child<QListWidget>("rosterbox");
         auto* gamebox = main.child<QListWidget>("gamebox");
@@ -184,9 +180,7 @@ private Q_SLOTS:
     // The rows' columns line up only when every character of the lists' font is as wide as any
     // other, whatever fonts the system has.
     void theListsColumnsLineUp() {
-        test::SmallLeague league;
-        league.writeFiles();
-        test::MainWindow main(league.folder.path());
+        test::LeagueWindow main;
         QVERIFY(main.open());
         for (const char* name : {"rosterbox", "gamebox"}) {
             const QFont font = main.child<QListWidget>(name)->font();

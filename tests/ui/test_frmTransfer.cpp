@@ -21,14 +21,14 @@ class TestFrmTransfer : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void bringsUpAFarmPlayerWithANewNumber() {
-        test::SmallLeague league;
-        league.pro.player(0, 12, test::skater("Thirty-three", 33));
-        league.writeFiles();
-        test::MainWindow main(league.folder.path(), test::MainWindow::Answers::Dialogs);
+        test::LeagueWindow main(
+            [](test::SmallLeague& league) {
+                league.pro.player(0, 12, test::skater("Thirty-three", 33));
+            },
+            test::MainWindow::Answers::Dialogs);
         ui::frmMain& window = main.window;
         Session& session = main.session;
-        QVERIFY(main.open());
-        main.chooseTeam(0);
+        QVERIFY(main.open(0));
         test::child<QRadioButton>(&window, "org_1")->click();
         auto* rosterbox = test::child<QListWidget>(&window, "rosterbox");
         rosterbox->setCurrentRow(0);  // Fred Farm, number 33
@@ -60,8 +60,8 @@ private Q_SLOTS:
                  (QStringList{"frmAsk: Are you sure?", "Bring Fred Farm (#33) up to the pro club?",
                               "Yes, make the move", "No, leave the rosters as they are",
                               "frmNumber: Jersey# occupied!", "Fred Farm", "33 0", "9 0", "15 1"}));
-        const Bytes pro = league.folder.read("mur1.mur");
-        const Bytes farm = league.folder.read("mur2.mur");
+        const Bytes pro = main.league.folder.read("mur1.mur");
+        const Bytes farm = main.league.folder.read("mur2.mur");
         QCOMPARE(std::string(pro.begin() + league::playerNameOffset(24),
                              pro.begin() + league::playerNameOffset(24) + 9),
                  std::string("Fred Farm"));

@@ -22,6 +22,7 @@
 #include "lines/LineEditor.h"
 #include "lines/LineFileActions.h"
 #include "lines/LineKeyboard.h"
+#include "lines/LinePlaces.h"
 #include "ui/LeagueText.h"
 #include "ui/LockerRoomFrame.h"
 #include "ui/SpokenWidgets.h"
@@ -29,13 +30,11 @@
 
 namespace mur::ui {
 
-namespace {
-
-const QStringList kBoxLetters = {"C", "L", "R", "D", "D"};
-
 QString situationCaption(int situation) {
     return QString::fromLatin1(kSituationCaptions[static_cast<std::size_t>(situation)]);
 }
+
+namespace {
 
 // White with black text where a player can go, the button face where the situation has no
 // place. The box with the keyboard focus is tinted blue so that it can be seen in any style, and
@@ -158,7 +157,9 @@ QWidget* frmLines::buildLines() {
             2 * line + 1);
         for (int place = 0; place < kBoxesPerLine; ++place) {
             const int k = line * kBoxesPerLine + place;
-            auto* letter = makeLabel(QStringLiteral("Label5_%1").arg(k), kBoxLetters[place], area);
+            auto* letter =
+                makeLabel(QStringLiteral("Label5_%1").arg(k),
+                          positionText(kBoxPositions[static_cast<std::size_t>(place)]), area);
             QLineEdit* box = makeNameBox(QStringLiteral("roster_%1").arg(k));
             letter->setBuddy(box);
             roster_[static_cast<std::size_t>(k)] = box;

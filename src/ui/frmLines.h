@@ -30,6 +30,9 @@ namespace mur::ui {
 
 class LockerRoomFrame;
 
+// The caption of situation `situation` (0..5), "5 on 4", on its button and in the lists.
+QString situationCaption(int situation);
+
 // The Lines window: three lines for each of six game situations and the starting goalie, set
 // by mouse, keyboard or drag and drop, with a live check of what "Make line file" would refuse.
 class frmLines : public QDialog {

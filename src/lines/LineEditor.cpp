@@ -218,7 +218,7 @@ std::string lineBoxName(const GameState& game, int box) {
         number = game.sheet.entries[target.slot];
     }
     if (typingNumber(lines) && lines.typed.box == box) {
-        return place + ": typing number " + lines.typed.digits;
+        return place + ": typing number " + lines.typed.typing.digits();
     }
     return place + ": " + occupantWords(game, number);
 }

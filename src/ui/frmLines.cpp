@@ -94,7 +94,8 @@ frmLines::frmLines(Session& session, UserPrompt& prompt, std::function<void()> r
     connect(locker_, &LockerRoomFrame::positionChosen, this, &frmLines::position_click);
     connect(locker_, &LockerRoomFrame::boxDropped, this, &frmLines::gamebox_boxDropped);
     numberPause_.setSingleShot(true);
-    numberPause_.setInterval(kNumberPauseMs);
+    numberPause_.setInterval(kJerseyTypingPauseMs);
+    typingClock_.start();
     connect(&numberPause_, &QTimer::timeout, this, &frmLines::placeWaitingNumber);
     watchForOtherInput();
 }

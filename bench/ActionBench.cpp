@@ -184,9 +184,8 @@ void BM_CheckAndWriteLineText(benchmark::State& state) {
     const Session& session = fullGame().session;
     const std::string& teamName = session.directory.entries[kTeam].teamName;
     for (auto _ : state) {
-        const auto fault = checkLines(session.game.roster, session.game.sheet);
-        if (fault) {
-            state.SkipWithError(fault->c_str());
+        if (const auto refusal = lineFileRefusal(session.game.roster, session.game.sheet)) {
+            state.SkipWithError(std::string(refusal->refusal).c_str());
             break;
         }
         benchmark::DoNotOptimize(
@@ -254,7 +253,7 @@ void BM_FillAllSituations(benchmark::State& state) {
         open.session.game.sheet = LineSheet::cleared();
         fillLines(open.session, LineScope::AllSituations);
     }
-    if (checkLines(open.session.game.roster, open.session.game.sheet)) {
+    if (lineFileRefusal(open.session.game.roster, open.session.game.sheet)) {
         state.SkipWithError("the filled lines are not complete");
     }
 }

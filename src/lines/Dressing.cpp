@@ -75,14 +75,9 @@ void showRosterRowAgain(GameSession& session, const GameEntry& entry) {
         return;
     }
     const RosterRecord& record = session.roster.record(session.chosenTeam, Pro);
-    for (std::size_t i = 0; i < league::kRosterSlots; ++i) {
-        const RosterSlot& slot = record.slots[i];
-        if (slot.occupied() && slot.jerseyNumber == entry.number) {
-            if (slot.playerName == entry.playerName) {
-                setProRowLook(session, i, ProRowLook::PutBack);
-            }
-            return;
-        }
+    const auto slot = record.slotWearing(entry.number);
+    if (slot && record.slots[*slot].playerName == entry.playerName) {
+        setProRowLook(session, *slot, ProRowLook::PutBack);
     }
 }
 

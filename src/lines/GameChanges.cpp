@@ -29,12 +29,8 @@ std::string playerText(const GameSession& session, std::uint8_t number) {
             return "#" + std::to_string(number) + " " + playerWords(entry.playerName);
         }
     }
-    if (session.directory.isTeam(session.chosenTeam)) {
-        for (const RosterSlot& slot : session.roster.record(session.chosenTeam, Pro).slots) {
-            if (slot.occupied() && slot.jerseyNumber == number) {
-                return "#" + std::to_string(number) + " " + playerWords(slot.playerName);
-            }
-        }
+    if (const RosterSlot* slot = proSlotWearing(session, number)) {
+        return "#" + std::to_string(number) + " " + playerWords(slot->playerName);
     }
     return "#" + std::to_string(number);
 }

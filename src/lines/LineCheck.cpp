@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 
 #include "league/TextFields.h"
+#include "lines/LinePlaces.h"
 
 namespace mur {
 
@@ -38,10 +40,6 @@ std::vector<LinePlace> placesOfSituation(int situation) {
     return places;
 }
 
-bool holdsPlayer(std::uint8_t value) {
-    return value != 0 && value != kNoSlot;
-}
-
 const GameEntry* dressedWearing(const GameRoster& roster, std::uint8_t number) {
     const auto found = std::find_if(roster.entries.begin(), roster.entries.end(),
                                     [number](const GameEntry& e) { return e.number == number; });
@@ -58,6 +56,25 @@ std::string playerWords(const GameRoster& roster, std::uint8_t number) {
     return words;
 }
 
+// The messages of a refused "Make line file", one per rule, in the order the rules are checked.
+constexpr std::string_view kErrorInLines = "Error in lines. Did not write to file";
+constexpr std::string_view kShortForwards =
+    "To few forwards in one position. Did not write to file";
+constexpr std::string_view kShortDefence = "To few defenders. Did not write to file";
+constexpr std::string_view kGoalieError = "Goalie error. Must be exactly 2. Did not write to file";
+constexpr std::string_view kShortDressed = "Not enough player dressed. Did not write to file";
+
+constexpr std::string_view countRefusal(Position position) {
+    switch (position) {
+        case Position::D:
+            return kShortDefence;
+        case Position::G:
+            return kGoalieError;
+        default:
+            return kShortForwards;
+    }
+}
+
 CheckPlace boxPlace(int situation, int box) {
     return {CheckPlace::Kind::LineBox, situation, box, -1};
 }
@@ -71,10 +88,11 @@ CheckPlace rowPlace(std::size_t row) {
 CheckItem emptyPlace(int situation, int line, int place) {
     const int box = lineBoxOfPlace(situation, line, place);
     if (box >= 0) {
-        return {true, lineBoxWords(situation, box) + " is empty", boxPlace(situation, box)};
+        return {kErrorInLines, lineBoxWords(situation, box) + " is empty",
+                boxPlace(situation, box)};
     }
     const int lowerD = line * static_cast<int>(kPlacesPerSlotLine) + 4;
-    return {true,
+    return {kErrorInLines,
             std::string(kSituationCaptions[static_cast<std::size_t>(situation)]) + ", Line " +
                 std::to_string(line + 1) + ", unused place " + std::to_string(place + 1) +
                 " is empty",
@@ -95,18 +113,18 @@ void addEmptyPlaces(std::vector<CheckItem>& items, const LineSheet& sheet) {
         }
     }
     if (sheet.startingGoalie() == 0) {
-        items.push_back({true, "No starting goalie", {CheckPlace::Kind::Goalie, -1, -1, -1}});
+        items.push_back(
+            {kErrorInLines, "No starting goalie", {CheckPlace::Kind::Goalie, -1, -1, -1}});
     }
 }
 
 // "Only 2 right wings dressed (3 needed)", "3 goalies dressed (exactly 2 needed)".
 std::string countWords(Position position, unsigned count) {
-    static constexpr std::array<const char*, 5> kSingular = {"centre", "left wing", "right wing",
-                                                             "defenceman", "goalie"};
     static constexpr std::array<const char*, 5> kPlural = {"centres", "left wings", "right wings",
                                                            "defencemen", "goalies"};
     const unsigned minimum = kPositionMinimums[index(position)];
-    const std::string noun = count == 1 ? kSingular[index(position)] : kPlural[index(position)];
+    const std::string noun =
+        count == 1 ? std::string(positionWords(position)) : kPlural[index(position)];
     if (count > minimum) {
         return std::to_string(count) + " " + noun + " dressed (exactly " + std::to_string(minimum) +
                " needed)";
@@ -119,12 +137,13 @@ void addCounts(std::vector<CheckItem>& items, const GameRoster& roster) {
     const CheckPlace lockerRoom{};
     for (const Position position : kPositions) {
         if (positionCountOutOfRange(position, roster.count(position))) {
-            items.push_back({true, countWords(position, roster.count(position)), lockerRoom});
+            items.push_back(
+                {countRefusal(position), countWords(position, roster.count(position)), lockerRoom});
         }
     }
     if (roster.dressedCount != kGameEntries) {
         const std::string players = roster.dressedCount == 1 ? " player" : " players";
-        items.push_back({true,
+        items.push_back({kShortDressed,
                          std::to_string(roster.dressedCount) + players + " dressed (" +
                              std::to_string(kGameEntries) + " needed)",
                          lockerRoom});
@@ -143,7 +162,7 @@ void addTwiceInALine(std::vector<CheckItem>& items, const GameRoster& roster,
                         return sheet.entries[earlier.slot] == number;
                     });
                 if (holdsPlayer(number) && seenBefore) {
-                    items.push_back({false,
+                    items.push_back({{},
                                      std::string(kSituationCaptions[static_cast<std::size_t>(s)]) +
                                          ", Line " + std::to_string(line + 1) + ": " +
                                          playerWords(roster, number) + " plays twice",
@@ -172,7 +191,7 @@ void addOnTwoLines(std::vector<CheckItem>& items, const GameRoster& roster,
                 std::find_if(places.begin(), it, firstOnItsLine) != it) {
                 continue;
             }
-            items.push_back({false,
+            items.push_back({{},
                              std::string(kSituationCaptions[static_cast<std::size_t>(s)]) + ": " +
                                  playerWords(roster, number) + " plays on Line " +
                                  std::to_string(earlier->line + 1) + " and Line " +
@@ -193,12 +212,12 @@ void addWrongPlayersInLines(std::vector<CheckItem>& items, const GameRoster& ros
                 continue;
             }
             if (entry == nullptr) {
-                notDressed.push_back({false,
+                notDressed.push_back({{},
                                       lineBoxWords(s, place.box) + ": number " +
                                           std::to_string(number) + " is not dressed",
                                       boxPlace(s, place.box)});
             } else if (entry->gamePosition == Position::G) {
-                items.push_back({false,
+                items.push_back({{},
                                  lineBoxWords(s, place.box) + ": " + playerWords(roster, number) +
                                      " is a goalie",
                                  boxPlace(s, place.box)});
@@ -217,7 +236,7 @@ void addDressedPlayers(std::vector<CheckItem>& items, const GameRoster& roster,
             std::any_of(fiveOnFive.begin(), fiveOnFive.end(),
                         [&](const LinePlace& p) { return sheet.entries[p.slot] == entry.number; });
         if (entry.number != 0 && entry.gamePosition != Position::G && !onALine) {
-            items.push_back({false,
+            items.push_back({{},
                              playerWords(roster, entry.number) + " plays on no line of 5 on 5",
                              rowPlace(row)});
         }
@@ -226,7 +245,7 @@ void addDressedPlayers(std::vector<CheckItem>& items, const GameRoster& roster,
         const GameEntry& entry = roster.entries[row];
         if (entry.number != 0 && entry.rosterPosition &&
             *entry.rosterPosition != entry.gamePosition) {
-            items.push_back({false,
+            items.push_back({{},
                              playerWords(roster, entry.number) + " plays " +
                                  positionLetter(entry.gamePosition) + ", his roster position is " +
                                  positionLetter(entry.rosterPosition),
@@ -248,15 +267,21 @@ std::vector<CheckItem> lineCheckItems(const GameRoster& roster, const LineSheet&
     return items;
 }
 
+std::optional<CheckItem> lineFileRefusal(const GameRoster& roster, const LineSheet& sheet) {
+    auto items = lineCheckItems(roster, sheet);
+    const auto first = std::find_if(items.begin(), items.end(), std::mem_fn(&CheckItem::refused));
+    return first == items.end() ? std::nullopt : std::optional(std::move(*first));
+}
+
 std::vector<CheckItem> checkPanelItems(const GameRoster& roster, const LineSheet& sheet) {
     std::vector<CheckItem> items = lineCheckItems(roster, sheet);
     for (CheckItem& item : items) {
-        item.text.insert(0, item.refusal ? "Refused: " : "Warning: ");
+        item.text.insert(0, item.refused() ? "Refused: " : "Warning: ");
     }
-    if (std::none_of(items.begin(), items.end(), [](const CheckItem& i) { return i.refusal; })) {
-        items.insert(items.begin(), {false,
-                                     std::string(kNothingStopsTheLineFile),
-                                     {CheckPlace::Kind::Nowhere, -1, -1, -1}});
+    if (std::none_of(items.begin(), items.end(), std::mem_fn(&CheckItem::refused))) {
+        items.insert(
+            items.begin(),
+            {{}, std::string(kNothingStopsTheLineFile), {CheckPlace::Kind::Nowhere, -1, -1, -1}});
     }
     return items;
 }
@@ -270,6 +295,18 @@ std::array<bool, kSituations> completeSituations(const LineSheet& sheet) {
                       first + static_cast<std::ptrdiff_t>(kSlotsPerSituation);
     }
     return complete;
+}
+
+CheckPanelView checkPanelView(const GameState& game) {
+    CheckPanelView view;
+    const auto complete = completeSituations(game.sheet);
+    for (std::size_t s = 0; s < view.situations.size(); ++s) {
+        const std::string state = complete[s] ? "complete" : "places empty";
+        view.situations[s] = {complete[s], complete[s] ? "\xE2\x9C\x93" : "\xE2\x9C\x97", state,
+                              std::string(kSituationCaptions[s]) + ": " + state};
+    }
+    view.items = checkPanelItems(game.roster, game.sheet);
+    return view;
 }
 
 std::vector<std::string> placesInSituation(const GameState& game, int situation) {

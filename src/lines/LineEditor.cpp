@@ -18,27 +18,6 @@ namespace {
 
 constexpr std::size_t kBoxesPerLine = kPlacesPerSlotLine;
 
-// How a line of a situation uses the five boxes C, L, R, D, D of its column: the sheet place
-// each box fills, -1 for a box the line has no player for.
-struct LineShape {
-    std::size_t places;
-    std::array<int, kBoxesPerLine> placeOfBox;
-};
-constexpr LineShape kFivePlayers{5, {0, 1, 2, 3, 4}};
-constexpr LineShape kFourPlayers{4, {0, 1, -1, 2, 3}};
-constexpr LineShape kThreePlayers{3, {0, -1, -1, 1, 2}};
-
-const LineShape& lineShape(int situation) {
-    switch (kPlacesPerLine[static_cast<std::size_t>(situation)]) {
-        case 4:
-            return kFourPlayers;
-        case 3:
-            return kThreePlayers;
-        default:
-            return kFivePlayers;
-    }
-}
-
 template <typename Iterator>
 const GameEntry* entryWearing(Iterator begin, Iterator end, std::uint8_t number) {
     const auto found = std::find_if(
@@ -68,29 +47,26 @@ struct LineBoxTarget {
     std::vector<std::size_t> noSlots;  // places of the situation that the click marks missing
 };
 
-// The line sheet place of box `box` (0..14) in situation `situation` (0..5). A four-player
-// line ("4 on 4", "4 on 5") has no R box and fills its places with C, L, D, D; a three-player
-// line ("3 on 5") has neither L nor R box and fills C, D, D. A D box of a short line also
-// marks the line's missing places.
+// The line sheet place of box `box` (0..14) in situation `situation` (0..5), as
+// placeOfBoxRow gives it. A D box of a short line also marks the line's missing places.
 LineBoxTarget lineBoxTarget(int situation, int box) {
     if (situation < 0 || situation >= kSituations || !isBox(box)) {
         return {};
     }
-    const LineShape& shape = lineShape(situation);
+    const auto s = static_cast<std::size_t>(situation);
     const auto line = static_cast<std::size_t>(box) / kBoxesPerLine;
     const auto row = static_cast<std::size_t>(box) % kBoxesPerLine;
-    const int place = shape.placeOfBox[row];
-    if (place < 0) {
+    const auto place = placeOfBoxRow(s, row);
+    if (!place) {
         return {};
     }
-    const std::size_t base = static_cast<std::size_t>(situation) * kSlotsPerSituation;
-    LineBoxTarget target{true, base + line * kBoxesPerLine + static_cast<std::size_t>(place), {}};
+    LineBoxTarget target{true, lineSlot(s, line, *place), {}};
     // A D box of a short line moves up into a lower place; the places it leaves behind, in
     // every line of the situation, do not exist.
-    if (static_cast<std::size_t>(place) != row) {
+    if (*place != row) {
         for (std::size_t l = 0; l < kLinesPerSituation; ++l) {
-            for (std::size_t p = shape.places; p < kBoxesPerLine; ++p) {
-                target.noSlots.push_back(base + l * kBoxesPerLine + p);
+            for (std::size_t p = kPlacesPerLine[s]; p < kBoxesPerLine; ++p) {
+                target.noSlots.push_back(lineSlot(s, l, p));
             }
         }
     }
@@ -175,26 +151,30 @@ bool lineBoxExists(int situation, int box) {
 
 int lineBoxOfPlace(int situation, int line, int place) {
     if (situation < 0 || situation >= kSituations || line < 0 ||
-        line >= static_cast<int>(kLinesPerSituation)) {
+        line >= static_cast<int>(kLinesPerSituation) || place < 0) {
         return -1;
     }
-    const auto& boxes = lineShape(situation).placeOfBox;
-    const auto found = std::find(boxes.begin(), boxes.end(), place);
-    return found == boxes.end()
-               ? -1
-               : line * static_cast<int>(kBoxesPerLine) + static_cast<int>(found - boxes.begin());
+    const auto row =
+        boxRowOfPlace(static_cast<std::size_t>(situation), static_cast<std::size_t>(place));
+    return row ? line * static_cast<int>(kBoxesPerLine) + static_cast<int>(*row) : -1;
 }
 
+namespace {
+
+// "5 on 4, Line 2, R"; "…, right wing" for a screen reader.
+std::string boxPlaceWords(int situation, int box, RowNaming naming) {
+    return std::string(kSituationCaptions[static_cast<std::size_t>(situation)]) + ", Line " +
+           std::to_string(box / static_cast<int>(kBoxesPerLine) + 1) + ", " +
+           boxRowName(static_cast<std::size_t>(box) % kBoxesPerLine, naming);
+}
+
+}  // namespace
+
 std::string lineBoxWords(int situation, int box) {
-    static constexpr std::array<std::string_view, kBoxesPerLine> kRowWords = {"C", "L", "R",
-                                                                              "upper D", "lower D"};
     if (situation < 0 || situation >= kSituations || !isBox(box)) {
         return {};
     }
-    const auto row = static_cast<std::size_t>(box) % kBoxesPerLine;
-    return std::string(kSituationCaptions[static_cast<std::size_t>(situation)]) + ", Line " +
-           std::to_string(box / static_cast<int>(kBoxesPerLine) + 1) + ", " +
-           std::string(kRowWords[row]);
+    return boxPlaceWords(situation, box, RowNaming::Letter);
 }
 
 namespace {
@@ -221,10 +201,6 @@ std::string occupantWords(const GameState& game, std::uint8_t number) {
 }  // namespace
 
 std::string lineBoxName(const GameState& game, int box) {
-    // The places spelled out as a screen reader should say them; the defence pair keeps the
-    // names the check and the changes give it.
-    static constexpr std::array<std::string_view, kBoxesPerLine> kPlaceWords = {
-        "centre", "left wing", "right wing", "upper D", "lower D"};
     const LinesView& lines = game.lines;
     const int situation = lines.currentSituation;
     std::string place = "Starting goalie";
@@ -234,16 +210,15 @@ std::string lineBoxName(const GameState& game, int box) {
             return {};
         }
         const LineBoxTarget target = lineBoxTarget(situation, box);
-        place = std::string(kSituationCaptions[static_cast<std::size_t>(situation)]) + ", Line " +
-                std::to_string(box / static_cast<int>(kBoxesPerLine) + 1) + ", " +
-                std::string(kPlaceWords[static_cast<std::size_t>(box) % kBoxesPerLine]);
+        // The places spelled out as a screen reader should say them.
+        place = boxPlaceWords(situation, box, RowNaming::Words);
         if (!target.enabled) {
             return place + ": no such place";
         }
         number = game.sheet.entries[target.slot];
     }
     if (typingNumber(lines) && lines.typed.box == box) {
-        return place + ": typing number " + lines.typed.digits;
+        return place + ": typing number " + lines.typed.typing.digits();
     }
     return place + ": " + occupantWords(game, number);
 }
@@ -319,17 +294,15 @@ namespace {
 
 // "4 on 4 has no R in its lines (C, L, D, D)".
 std::string missingPlaceWords(int situation, int box) {
-    static constexpr std::array<std::string_view, kBoxesPerLine> kLetters = {"C", "L", "R", "D",
-                                                                             "D"};
-    const LineShape& shape = lineShape(situation);
+    const auto s = static_cast<std::size_t>(situation);
     std::string letters;
-    for (std::size_t row = 0; row < kBoxesPerLine; ++row) {
-        if (shape.placeOfBox[row] >= 0) {
-            letters += (letters.empty() ? "" : ", ") + std::string(kLetters[row]);
-        }
+    for (std::size_t place = 0; place < kPlacesPerLine[s]; ++place) {
+        letters +=
+            (letters.empty() ? "" : ", ") + std::string(1, positionLetter(placePosition(s, place)));
     }
-    return std::string(kSituationCaptions[static_cast<std::size_t>(situation)]) + " has no " +
-           std::string(kLetters[static_cast<std::size_t>(box) % kBoxesPerLine]) +
+    return std::string(kSituationCaptions[s]) + " has no " +
+           std::string(
+               1, positionLetter(kBoxPositions[static_cast<std::size_t>(box) % kBoxesPerLine])) +
            " in its lines (" + letters + ")";
 }
 

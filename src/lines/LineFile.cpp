@@ -36,28 +36,6 @@ std::string unusableTeamNameMessage(std::string_view teamName) {
            "\" cannot be used as a file name, so the team has no line file.";
 }
 
-std::optional<std::string> checkLines(const GameRoster& roster, const LineSheet& sheet) {
-    if (std::find(sheet.entries.begin(), sheet.entries.end(), 0) != sheet.entries.end()) {
-        return "Error in lines. Did not write to file";
-    }
-    const auto outOfRange = [&roster](Position position) {
-        return positionCountOutOfRange(position, roster.count(position));
-    };
-    if (outOfRange(Position::C) || outOfRange(Position::L) || outOfRange(Position::R)) {
-        return "To few forwards in one position. Did not write to file";
-    }
-    if (outOfRange(Position::D)) {
-        return "To few defenders. Did not write to file";
-    }
-    if (outOfRange(Position::G)) {
-        return "Goalie error. Must be exactly 2. Did not write to file";
-    }
-    if (roster.dressedCount != kGameEntries) {
-        return "Not enough player dressed. Did not write to file";
-    }
-    return std::nullopt;
-}
-
 std::string lineFileText(std::string_view teamName, const GameRoster& roster,
                          const LineSheet& sheet, const MoveList& moves) {
     std::string text(teamName);

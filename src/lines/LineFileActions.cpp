@@ -1,6 +1,7 @@
 #include "lines/LineFileActions.h"
 
 #include <algorithm>
+#include <functional>
 #include <string_view>
 #include <utility>
 
@@ -92,14 +93,10 @@ const std::string& chosenTeamName(const GameSession& session) {
 
 void writeTeamLineFile(GameSession& session, UserPrompt& prompt) {
     GameState& game = session.game;
-    if (const auto fault = checkLines(game.roster, game.sheet)) {
-        // The check's items come in the order of its rules, so the first is the first place
-        // that fails the rule whose message is shown.
-        const auto items = lineCheckItems(game.roster, game.sheet);
-        const std::string first =
-            items.empty() || !items.front().refusal ? "" : utf8FromLeagueText(items.front().text);
-        prompt.detailedMessage(*fault, first);
-        tellRefusal(session.status, kNotWritten, first);
+    if (const auto refusal = lineFileRefusal(game.roster, game.sheet)) {
+        const std::string place = utf8FromLeagueText(refusal->text);
+        prompt.detailedMessage(std::string(refusal->refusal), place);
+        tellRefusal(session.status, kNotWritten, place);
         return;
     }
     if (writeLineFile(session, prompt, session.chosenTeam)) {
@@ -118,7 +115,7 @@ void settleLineFileStatus(GameSession& session) {
         return;
     }
     const auto items = lineCheckItems(session.game.roster, session.game.sheet);
-    const auto refused = [](const CheckItem& item) { return item.refusal; };
+    const auto refused = std::mem_fn(&CheckItem::refused);
     if (std::any_of(items.begin(), items.end(), [&](const CheckItem& item) {
             return refused(item) && utf8FromLeagueText(item.text) == status.namedRefusal;
         })) {

@@ -7,21 +7,15 @@
 #include "lines/GameSession.h"
 #include "lines/LineEditor.h"
 #include "lines/LinePlaces.h"
+#include "lines/LockerRoom.h"
 
 namespace mur {
 
 namespace {
 
 int proTotal(const GameSession& session, std::uint8_t number) {
-    if (!session.directory.isTeam(session.chosenTeam)) {
-        return 0;
-    }
-    for (const RosterSlot& slot : session.roster.record(session.chosenTeam, Pro).slots) {
-        if (slot.occupied() && slot.jerseyNumber == number) {
-            return slot.ratingTotal();
-        }
-    }
-    return 0;
+    const RosterSlot* slot = proSlotWearing(session, number);
+    return slot == nullptr ? 0 : slot->ratingTotal();
 }
 
 // The situations of `scope`.

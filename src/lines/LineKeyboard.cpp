@@ -42,16 +42,16 @@ int neighbourBox(int situation, int box, int columns, int rows) {
     }
 }
 
-void typeLineDigit(GameSession& session, UserPrompt& prompt, int box, int digit) {
-    if (typingNumber(session.game.lines) && session.game.lines.typed.box != box) {
+void typeLineDigit(GameSession& session, UserPrompt& prompt, int box, int digit,
+                   std::int64_t nowMs) {
+    const TypedNumber& waiting = session.game.lines.typed;
+    if (typingNumber(session.game.lines) &&
+        (waiting.box != box || waiting.typing.pauseEnded(nowMs))) {
         placeTypedNumber(session, prompt);
     }
     TypedNumber& typed = session.game.lines.typed;
     typed.box = box;
-    typed.digits += static_cast<char>('0' + digit);
-    if (typed.digits.size() > 2) {
-        typed.digits.erase(0, typed.digits.size() - 2);
-    }
+    typed.typing.type(digit, nowMs);
 }
 
 void placeTypedNumber(GameSession& session, UserPrompt& prompt) {
@@ -60,7 +60,7 @@ void placeTypedNumber(GameSession& session, UserPrompt& prompt) {
     }
     // Taken off before it is placed, so that the message a refusal shows finds nothing waiting.
     const TypedNumber typed = std::exchange(session.game.lines.typed, {});
-    placeNumberInLine(session, prompt, std::stoi(typed.digits), typed.box);
+    placeNumberInLine(session, prompt, typed.typing.number(), typed.box);
 }
 
 void dropTypedNumber(GameSession& session) {
@@ -68,12 +68,12 @@ void dropTypedNumber(GameSession& session) {
 }
 
 bool typingNumber(const LinesView& lines) {
-    return lines.typed.box >= 0 && !lines.typed.digits.empty();
+    return lines.typed.box >= 0 && !lines.typed.typing.digits().empty();
 }
 
 std::string lineBoxText(const LinesView& lines, int box) {
     if (typingNumber(lines) && lines.typed.box == box) {
-        return "#" + lines.typed.digits;
+        return "#" + lines.typed.typing.digits();
     }
     return box == kGoalieBox ? lines.goalie : lines.boxes.at(static_cast<std::size_t>(box));
 }

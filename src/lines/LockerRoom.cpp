@@ -5,22 +5,12 @@
 #include "league/TextFields.h"
 #include "league/UserPrompt.h"
 #include "lines/GameSession.h"
+#include "lines/LinePlaces.h"
 #include "roster/RosterDisplay.h"
 
 namespace mur {
 
 namespace {
-
-// The first occupied roster slot whose number is `number`, or -1.
-int slotWearing(const RosterRecord& record, std::uint8_t number) {
-    for (std::size_t i = 0; i < league::kRosterSlots; ++i) {
-        const RosterSlot& slot = record.slots[i];
-        if (slot.occupied() && slot.jerseyNumber == number) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
 
 int lastNumberedEntry(const GameRoster& roster) {
     for (int e = static_cast<int>(kGameEntries) - 1; e >= 0; --e) {
@@ -36,8 +26,8 @@ int lastNumberedEntry(const GameRoster& roster) {
 // left out and emptied, with the reason added to `leftOut`; only its number is reset then.
 int acceptEntry(GameEntry& entry, const RosterRecord& record, const std::string& rosterWords,
                 std::vector<LeftOut>& leftOut) {
-    const int found = slotWearing(record, entry.number);
-    if (found < 0) {
+    const auto found = record.slotWearing(entry.number);
+    if (!found) {
         const std::string number = std::to_string(entry.number);
         leftOut.push_back({"Error in roster. Number " + number + " does not exist!",
                            "No player of " + rosterWords + " wears number " + number +
@@ -46,7 +36,7 @@ int acceptEntry(GameEntry& entry, const RosterRecord& record, const std::string&
         entry.number = 0;
         return -1;
     }
-    const RosterSlot& slot = record.slots[static_cast<std::size_t>(found)];
+    const RosterSlot& slot = record.slots[*found];
     if (slot.injury() > 0) {
         leftOut.push_back({utf8FromLeagueText(textBeforeNul(slot.playerName)) + " is injured",
                            "An injured player cannot be dressed, so he is left out of the "
@@ -56,7 +46,7 @@ int acceptEntry(GameEntry& entry, const RosterRecord& record, const std::string&
     }
     entry.playerName = slot.playerName;
     entry.rosterPosition = slot.position;
-    return found;
+    return static_cast<int>(*found);
 }
 
 // Nobody dressed and nobody placed: what a failed "Load VKS2" leaves, whose sheet marks no
@@ -64,7 +54,7 @@ int acceptEntry(GameEntry& entry, const RosterRecord& record, const std::string&
 bool emptyGame(const GameContent& content) {
     return content.players.empty() &&
            std::all_of(content.sheet.entries.begin(), content.sheet.entries.end(),
-                       [](std::uint8_t value) { return value == 0 || value == kNoSlot; });
+                       [](std::uint8_t value) { return !holdsPlayer(value); });
 }
 
 // Every blank row of the roster list is listed again, until the rebuild blanks those it keeps.
@@ -198,6 +188,15 @@ GameEntry* entryOfRow(GameState& game, int row) {
 
 const GameEntry* entryOfRow(const GameState& game, int row) {
     return isRow(game, row) ? &game.roster.entries.at(static_cast<std::size_t>(row)) : nullptr;
+}
+
+const RosterSlot* proSlotWearing(const GameSession& session, std::uint8_t number) {
+    if (!session.directory.isTeam(session.chosenTeam)) {
+        return nullptr;
+    }
+    const RosterRecord& record = session.roster.record(session.chosenTeam, Pro);
+    const auto slot = record.slotWearing(number);
+    return slot ? &record.slots[*slot] : nullptr;
 }
 
 }  // namespace mur

@@ -14,6 +14,14 @@ bool RosterSlot::occupied() const {
 bool RosterSlot::freeForMove() const {
     return !playerName.empty() && playerName.front() == '\0';
 }
+std::optional<std::size_t> RosterRecord::slotWearing(std::uint8_t number) const {
+    for (std::size_t i = 0; i < league::kRosterSlots; ++i) {
+        if (slots[i].occupied() && slots[i].jerseyNumber == number) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
 int RosterSlot::ratingTotal() const {
     int total = 0;
     for (const std::uint8_t rating : ratings) {

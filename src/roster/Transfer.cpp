@@ -147,12 +147,7 @@ std::optional<std::uint8_t> checkJerseyNumber(const RosterSession& session, User
     const RosterSlot& player = session.roster.record(team, sourceOrganisation)
                                    .slots.at(static_cast<std::size_t>(sourceSlot));
     const RosterRecord& target = session.roster.record(team, targetOrganisation);
-    bool clash = false;
-    for (std::size_t i = 0; i < league::kRosterSlots; ++i) {
-        clash = clash ||
-                (target.slots[i].occupied() && target.slots[i].jerseyNumber == player.jerseyNumber);
-    }
-    if (!clash) {
+    if (!target.slotWearing(player.jerseyNumber)) {
         return player.jerseyNumber;
     }
     const std::array<bool, 100> taken = takenNumbers(target);

@@ -7,6 +7,7 @@
 
 #include "league/LeagueSession.h"
 #include "league/PathText.h"
+#include "league/Positions.h"
 #include "league/TextFields.h"
 #include "league/UserPrompt.h"
 #include "stats/StatsFileFormat.h"
@@ -28,9 +29,7 @@ int word(Record record, std::size_t offset) {
 
 // The low four bits of the position code; codes beyond G name no position.
 char positionLetterOf(std::uint8_t code) {
-    static constexpr char kLetters[] = {'C', 'L', 'R', 'D', 'G'};
-    const std::size_t position = code & 0x0Fu;
-    return position < std::size(kLetters) ? kLetters[position] : ' ';
+    return positionLetter(positionOfCode(code & 0x0Fu));
 }
 
 void putCounts(StatsSlot& slot, Record record, std::size_t count) {

@@ -7,6 +7,10 @@
 
 namespace mur::ui {
 
+QString positionText(Position position) {
+    return QString(QLatin1Char(positionLetter(position)));
+}
+
 QString fromLeagueText(const std::string& bytes) {
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));

@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "league/Positions.h"
+
 namespace mur::ui {
+
+// A position's letter as the windows show it: "C".
+QString positionText(Position position);
 
 // The league files' texts are Windows-1252 bytes; a NUL shows as a blank.
 QString fromLeagueText(const std::string& bytes);

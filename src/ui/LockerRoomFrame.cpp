@@ -28,18 +28,19 @@ LockerRoomFrame::LockerRoomFrame(LockerRoomWindow window, const QString& headerL
     position_ = new QComboBox(this);
     position_->setObjectName(QStringLiteral("position"));
     position_->setAccessibleName(tr("Game position of the marked player"));
-    position_->addItems({"C", "L", "R", "D", "G"});
+    for (const Position position : kPositions) {
+        position_->addItem(positionText(position));
+    }
     position_->setCurrentIndex(-1);
     positionLabel->setBuddy(position_);
 
     // Each counter box carries its own letter above it, so the letters stay aligned whatever
     // the font.
     auto* counters = new QGridLayout;
-    const QStringList letters = {"C", "L", "R", "D", "G"};
     const QStringList names = {tr("Centres"), tr("Left wings"), tr("Right wings"), tr("Defencemen"),
                                tr("Goalies")};
     for (int i = 0; i < 5; ++i) {
-        auto* letter = new QLabel(letters[i], this);
+        auto* letter = new QLabel(positionText(kPositions[static_cast<std::size_t>(i)]), this);
         letter->setAlignment(Qt::AlignCenter);
         positions_[static_cast<std::size_t>(i)] =
             makeCountBox(QStringLiteral("positions_%1").arg(i), names[i] + tr(" dressed"), this);

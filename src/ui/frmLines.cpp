@@ -22,6 +22,7 @@
 #include "lines/LineEditor.h"
 #include "lines/LineFileActions.h"
 #include "lines/LineKeyboard.h"
+#include "lines/LinePlaces.h"
 #include "ui/LeagueText.h"
 #include "ui/LockerRoomFrame.h"
 #include "ui/SpokenWidgets.h"
@@ -29,13 +30,11 @@
 
 namespace mur::ui {
 
-namespace {
-
-const QStringList kBoxLetters = {"C", "L", "R", "D", "D"};
-
 QString situationCaption(int situation) {
     return QString::fromLatin1(kSituationCaptions[static_cast<std::size_t>(situation)]);
 }
+
+namespace {
 
 // White with black text where a player can go, the button face where the situation has no
 // place. The box with the keyboard focus is tinted blue so that it can be seen in any style, and
@@ -95,7 +94,8 @@ frmLines::frmLines(Session& session, UserPrompt& prompt, std::function<void()> r
     connect(locker_, &LockerRoomFrame::positionChosen, this, &frmLines::position_click);
     connect(locker_, &LockerRoomFrame::boxDropped, this, &frmLines::gamebox_boxDropped);
     numberPause_.setSingleShot(true);
-    numberPause_.setInterval(kNumberPauseMs);
+    numberPause_.setInterval(kJerseyTypingPauseMs);
+    typingClock_.start();
     connect(&numberPause_, &QTimer::timeout, this, &frmLines::placeWaitingNumber);
     watchForOtherInput();
 }
@@ -158,7 +158,9 @@ QWidget* frmLines::buildLines() {
             2 * line + 1);
         for (int place = 0; place < kBoxesPerLine; ++place) {
             const int k = line * kBoxesPerLine + place;
-            auto* letter = makeLabel(QStringLiteral("Label5_%1").arg(k), kBoxLetters[place], area);
+            auto* letter =
+                makeLabel(QStringLiteral("Label5_%1").arg(k),
+                          positionText(kBoxPositions[static_cast<std::size_t>(place)]), area);
             QLineEdit* box = makeNameBox(QStringLiteral("roster_%1").arg(k));
             letter->setBuddy(box);
             roster_[static_cast<std::size_t>(k)] = box;
@@ -255,26 +257,23 @@ void frmLines::renderBoxes() {
 }
 
 void frmLines::renderCheck() {
-    const GameState& game = session_.game;
-    const auto complete = completeSituations(game.sheet);
-    for (int s = 0; s < kSituations; ++s) {
-        const bool done = complete[static_cast<std::size_t>(s)];
-        QLabel* mark = linemark_[static_cast<std::size_t>(s)];
-        const QString state = done ? tr("complete") : tr("places empty");
-        mark->setText(done ? QStringLiteral("\u2713") : QStringLiteral("\u2717"));
-        mark->setAccessibleName(situationCaption(s) + ": " + state);
-        mark->setToolTip(state);
-        linechoice_[static_cast<std::size_t>(s)]->setAccessibleDescription(state);
+    const CheckPanelView view = checkPanelView(session_.game);
+    for (std::size_t s = 0; s < view.situations.size(); ++s) {
+        const SituationMark& situation = view.situations[s];
+        QLabel* mark = linemark_[s];
+        mark->setText(QString::fromStdString(situation.sign));
+        mark->setAccessibleName(QString::fromStdString(situation.name));
+        mark->setToolTip(QString::fromStdString(situation.state));
+        linechoice_[s]->setAccessibleDescription(QString::fromStdString(situation.state));
     }
-    const auto items = checkPanelItems(game.roster, game.sheet);
     QStringList texts;
-    for (const CheckItem& item : items) {
+    for (const CheckItem& item : view.items) {
         texts.append(fromLeagueText(item.text));
     }
     setRows(linecheck_, texts, {linecheck_->currentRow()});
     const QColor refusal = linecheck_->palette().color(QPalette::Text);
     for (int row = 0; row < linecheck_->count(); ++row) {
-        const bool refused = items[static_cast<std::size_t>(row)].refusal;
+        const bool refused = view.items[static_cast<std::size_t>(row)].refused();
         linecheck_->item(row)->setForeground(refused ? refusal : QColor(0x80, 0x50, 0x00));
     }
 }
@@ -370,7 +369,7 @@ void frmLines::gamebox_boxDropped(int box) {
 }
 
 void frmLines::linecheck_activated(QListWidgetItem* item) {
-    const auto items = checkPanelItems(session_.game.roster, session_.game.sheet);
+    const auto items = checkPanelView(session_.game).items;
     const auto row = static_cast<std::size_t>(linecheck_->row(item));
     if (row >= items.size()) {
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
 #include <array>
@@ -30,6 +31,9 @@ namespace mur::ui {
 
 class LockerRoomFrame;
 
+// The caption of situation `situation` (0..5), "5 on 4", on its button and in the lists.
+QString situationCaption(int situation);
+
 // The Lines window: three lines for each of six game situations and the starting goalie, set
 // by mouse, keyboard or drag and drop, with a live check of what "Make line file" would refuse.
 class frmLines : public QDialog {
@@ -40,9 +44,6 @@ public:
              QWidget* owner);
 
     void render();
-
-    // How long a typed jersey number waits for a second digit or Enter.
-    static constexpr int kNumberPauseMs = 1200;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -115,7 +116,8 @@ private:
     QComboBox* linescope_ = nullptr;
     UndoEntries undo_;
 
-    QTimer numberPause_;
+    QTimer numberPause_;         // places a typed number when the pause has ended it
+    QElapsedTimer typingClock_;  // the times of typed digits
     QPoint pressAt_;
     int pressedBox_ = -1;
     bool dragged_ = false;

@@ -156,7 +156,7 @@ bool frmLines::box_keyPress(int box, QKeyEvent* key) {
 }
 
 void frmLines::typeDigit(int box, int digit) {
-    typeLineDigit(session_, prompt_, box, digit);
+    typeLineDigit(session_, prompt_, box, digit, typingClock_.elapsed());
     numberPause_.start();
     refreshAll_();
 }

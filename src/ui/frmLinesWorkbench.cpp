@@ -38,10 +38,6 @@ const char* const kFillRule = QT_TRANSLATE_NOOP(
     "empty starting goalie becomes the dressed goalie with the higher total. The same dressed "
     "players always give the same lines.");
 
-QString situationCaption(int situation) {
-    return QString::fromLatin1(kSituationCaptions[static_cast<std::size_t>(situation)]);
-}
-
 QString differenceText(const GameDifference& difference) {
     return fromLeagueText(difference.subject) + QStringLiteral(": ") +
            fromLeagueText(difference.before) + QStringLiteral(" \u2192 ") +

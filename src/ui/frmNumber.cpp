@@ -14,7 +14,6 @@ namespace mur::ui {
 namespace {
 
 constexpr int kNumbersPerRow = 10;
-constexpr int kTypingPauseMs = 900;
 
 // The window keeps the system's colours; red marks only what the manager must act on.
 void paintRedText(QWidget* widget) {
@@ -80,9 +79,7 @@ frmNumber::frmNumber(QWidget* owner, const QString& playerName, const std::array
     layout->addLayout(buttons);
     centreOnScreen(this);
 
-    typingPause_.setSingleShot(true);
-    typingPause_.setInterval(kTypingPauseMs);
-    connect(&typingPause_, &QTimer::timeout, this, [this] { typed_.clear(); });
+    typingClock_.start();
     connect(cancel, &QPushButton::clicked, this, &frmNumber::cancel_click);
     // The first number that may be worn, from 1 up: 0 marks a free entry of the game roster.
     for (int number = 1; number < static_cast<int>(numbers_.size()) && !focusNumber(number);
@@ -100,9 +97,8 @@ bool frmNumber::eventFilter(QObject* watched, QEvent* event) {
 bool frmNumber::numberKey(const QKeyEvent& event) {
     const QString text = event.text();
     if (text.size() == 1 && text.front().isDigit()) {
-        typed_ = typingPause_.isActive() && typed_.size() < 2 ? typed_ + text : text;
-        typingPause_.start();
-        focusNumber(typed_.toInt());
+        typing_.type(text.front().digitValue(), typingClock_.elapsed());
+        focusNumber(typing_.number());
         return true;
     }
     switch (event.key()) {

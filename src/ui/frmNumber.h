@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QDialog>
-#include <QTimer>
+#include <QElapsedTimer>
 #include <array>
+
+#include "league/JerseyTyping.h"
 
 class QPushButton;
 
@@ -37,8 +39,8 @@ private:
     int focusedNumber() const;
 
     std::array<QPushButton*, 100> numbers_{};
-    QString typed_;       // digits typed so far
-    QTimer typingPause_;  // a pause ends a typed number
+    JerseyTyping typing_;
+    QElapsedTimer typingClock_;  // the times of typed digits
     int picked_ = -1;
 };
 

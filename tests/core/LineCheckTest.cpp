@@ -47,7 +47,7 @@ struct SetLakesideGame : LakesideGame {
     std::vector<std::string> texts() const {
         std::vector<std::string> shown;
         for (const CheckItem& item : lineCheckItems(session.game.roster, session.game.sheet)) {
-            shown.push_back((item.refusal ? "refused: " : "warning: ") + item.text);
+            shown.push_back((item.refused() ? "refused: " : "warning: ") + item.text);
         }
         return shown;
     }
@@ -170,6 +170,17 @@ TEST(CompleteSituations, needEveryPlaceOfTheirLinesFilled) {
     game.slot(0, 2, 1) = 0;
     EXPECT_EQ(completeSituations(game.session.game.sheet),
               (std::array<bool, 6>{false, true, true, true, false, true}));
+}
+
+TEST(CheckPanelView, marksEachSituationInASignAndInWords) {
+    SetLakesideGame game;
+    game.slot(4, 1, 3) = 0;
+    const CheckPanelView view = checkPanelView(game.session.game);
+    EXPECT_EQ(view.situations[3], (SituationMark{true, "\u2713", "complete", "5 on 3: complete"}));
+    EXPECT_EQ(view.situations[4],
+              (SituationMark{false, "\u2717", "places empty", "4 on 5: places empty"}));
+    ASSERT_FALSE(view.items.empty());
+    EXPECT_EQ(view.items.front().text, "Refused: 4 on 5, Line 2, lower D is empty");
 }
 
 TEST(PlacesInSituation, sayWhereEachRowsPlayerStands) {

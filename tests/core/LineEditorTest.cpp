@@ -180,7 +180,7 @@ TEST(LineBoxName, saysTheSituationLinePlaceAndPlayer) {
     placeInLine(game.session, 1, 4);
     chooseStartingGoalie(game.session, game.prompt, 2);
     state.sheet.entries[lineSlot(1, 1, 0)] = 77;  // a number nobody dressed wears
-    typeLineDigit(game.session, game.prompt, 8, 4);
+    typeLineDigit(game.session, game.prompt, 8, 4, 0);
     const std::vector<std::pair<int, std::string>> names = {
         {0, "4 on 4, Line 1, centre: 11 Carl One"},
         {1, "4 on 4, Line 1, left wing: empty"},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "lines/LineCheck.h"
 #include "support/TextLines.h"
 
 namespace mur {
@@ -106,43 +107,50 @@ TEST(LineFileText, listsSevenDefencemenInEntryOrder) {
     EXPECT_NE(text.find("\r\n2 3 4 5 6 7 28 \r\n"), std::string::npos);
 }
 
-TEST(CheckLines, appliesItsRulesInOrder) {
+// The message of a refused write and the place beneath it come from one item of the check.
+TEST(LineFileRefusal, appliesItsRulesInOrder) {
     struct Case {
         std::string what;
         std::function<void(GameRoster&, LineSheet&)> change;
         std::optional<std::string> message;
+        std::string place;
     };
     const std::vector<Case> cases = {
-        {"complete", [](GameRoster&, LineSheet&) {}, std::nullopt},
+        {"complete", [](GameRoster&, LineSheet&) {}, std::nullopt, ""},
         {"no starting goalie", [](GameRoster&, LineSheet& s) { s.startingGoalie() = 0; },
-         "Error in lines. Did not write to file"},
+         "Error in lines. Did not write to file", "No starting goalie"},
         {"an empty place", [](GameRoster&, LineSheet& s) { s.entries[47] = 0; },
-         "Error in lines. Did not write to file"},
+         "Error in lines. Did not write to file", "5 on 3, Line 1, R is empty"},
         {"a missing place of a short line", [](GameRoster&, LineSheet& s) { s.entries[19] = 0; },
-         "Error in lines. Did not write to file"},
+         "Error in lines. Did not write to file", "4 on 4, Line 1, unused place 5 is empty"},
         {"two right wings, short defence too",
          [](GameRoster& r, LineSheet&) {
              r.positionCounts = {4, 4, 2, 5, 2};
          },
-         "To few forwards in one position. Did not write to file"},
+         "To few forwards in one position. Did not write to file",
+         "Only 2 right wings dressed (3 needed)"},
         {"five defencemen",
          [](GameRoster& r, LineSheet&) {
              r.positionCounts = {4, 4, 4, 5, 2};
          },
-         "To few defenders. Did not write to file"},
+         "To few defenders. Did not write to file", "Only 5 defencemen dressed (6 needed)"},
         {"three goalies",
          [](GameRoster& r, LineSheet&) {
              r.positionCounts = {3, 4, 4, 6, 3};
          },
-         "Goalie error. Must be exactly 2. Did not write to file"},
+         "Goalie error. Must be exactly 2. Did not write to file",
+         "3 goalies dressed (exactly 2 needed)"},
         {"19 dressed", [](GameRoster& r, LineSheet&) { r.dressedCount = 19; },
-         "Not enough player dressed. Did not write to file"},
+         "Not enough player dressed. Did not write to file", "19 players dressed (20 needed)"},
     };
     for (const Case& c : cases) {
         GameRoster roster = northfieldRoster();
         LineSheet sheet = sheetFromRows(kNorthfieldRows, 1);
         c.change(roster, sheet);
-        EXPECT_EQ(checkLines(roster, sheet), c.message) << c.what;
+        const auto refusal = lineFileRefusal(roster, sheet);
+        EXPECT_EQ(refusal ? std::optional<std::string>(refusal->refusal) : std::nullopt, c.message)
+            << c.what;
+        EXPECT_EQ(refusal ? refusal->text : "", c.place) << c.what;
     }
 }
 

@@ -16,13 +16,17 @@ struct TypingLakeside : test::LakesideGame {
         dressRange(0, 19);
         chooseSituation(session, 0);
     }
+    // Types `digits` a tenth of a second apart, well within the pause that ends a number.
     void type(int box, const std::string& digits) {
         for (const char digit : digits) {
-            typeLineDigit(session, prompt, box, digit - '0');
+            clockMs += 100;
+            typeLineDigit(session, prompt, box, digit - '0', clockMs);
         }
     }
+    void pause() { clockMs += kJerseyTypingPauseMs; }
     const LinesView& lines() const { return session.game.lines; }
     std::uint8_t slot(std::size_t index) const { return session.game.sheet.entries.at(index); }
+    std::int64_t clockMs = 0;
 };
 
 TEST(TypeLineDigit, waitsShownInItsBoxKeepingTheLastTwoDigits) {
@@ -38,6 +42,17 @@ TEST(TypeLineDigit, waitsShownInItsBoxKeepingTheLastTwoDigits) {
     EXPECT_EQ(game.slot(0), 44);
     EXPECT_FALSE(typingNumber(game.lines()));
     EXPECT_EQ(lineBoxText(game.lines(), 0).substr(0, 9), "Dave Four");
+}
+
+// The pause that ends a number places it even when the window had no time to: the next digit
+// places it first and begins a number of its own.
+TEST(TypeLineDigit, placesANumberThatAPauseEndedFirst) {
+    TypingLakeside game;
+    game.type(0, "44");
+    game.pause();
+    game.type(0, "1");
+    EXPECT_EQ(game.slot(0), 44);
+    EXPECT_EQ(lineBoxText(game.lines(), 0), "#1");
 }
 
 TEST(TypeLineDigit, placesTheNumberWaitingInAnotherBoxFirst) {

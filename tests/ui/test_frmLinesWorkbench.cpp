@@ -17,6 +17,7 @@
 
 #include "UiTestSupport.h"
 #include "league/ActionStatus.h"
+#include "league/JerseyTyping.h"
 #include "lines/LineEditor.h"
 #include "lines/LineFile.h"
 #include "support/LeagueFixture.h"
@@ -301,7 +302,7 @@ private Q_SLOTS:
             // A number typed, then a pause.
             QTest::keyClicks(box(lines, 1), "44");
             QCOMPARE(sheet.entries[1], 21);
-            QTRY_COMPARE_WITH_TIMEOUT(sheet.entries[1], 44, ui::frmLines::kNumberPauseMs * 3);
+            QTRY_COMPARE_WITH_TIMEOUT(sheet.entries[1], 44, kJerseyTypingPauseMs * 3);
             QCOMPARE(box(lines, 1)->text().trimmed(), "Dave Four");
 
             // Numbers nobody dressed wears, and a skater in goal.
@@ -372,7 +373,7 @@ private Q_SLOTS:
             }
             QVERIFY(lines->isVisible());
             // Nothing lands after the pause either.
-            QTest::qWait(ui::frmLines::kNumberPauseMs * 2);
+            QTest::qWait(kJerseyTypingPauseMs * 2);
             QCOMPARE(sheet.entries[0], 0);
             QVERIFY(sheet.entries[15] != 1);
         });

@@ -91,7 +91,8 @@ private Q_SLOTS:
     }
 
     // The picker by keyboard alone: the first free number from 1 has the focus, a typed number
-    // takes it, the arrows move over taken numbers, Enter picks.
+    // takes it (of three digits typed on, the last two), the arrows move over taken numbers,
+    // Enter picks.
     void thePickerIsUsedByKeyboard() {
         QWidget owner;
         std::array<bool, 100> taken{};
@@ -102,7 +103,7 @@ private Q_SLOTS:
         picker.show();
         QVERIFY(QTest::qWaitForWindowActive(&picker));
         QCOMPARE(QApplication::focusWidget()->objectName(), "number_3");
-        QTest::keyClicks(QApplication::focusWidget(), "14");
+        QTest::keyClicks(QApplication::focusWidget(), "914");
         QCOMPARE(QApplication::focusWidget()->objectName(), "number_14");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QCOMPARE(QApplication::focusWidget()->objectName(), "number_17");

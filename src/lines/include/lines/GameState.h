@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "league/JerseyTyping.h"
 #include "league/LeagueFormat.h"
 #include "league/Positions.h"
 #include "roster/RosterState.h"
@@ -143,7 +144,7 @@ struct LockerRoomView {
 // A jersey number being typed into a box of the shown situation, not yet placed.
 struct TypedNumber {
     int box = -1;  // 0..14, or the starting goalie box after them; -1 while none is typed
-    std::string digits;
+    JerseyTyping typing;
 };
 
 // What the Lines window's line boxes show.

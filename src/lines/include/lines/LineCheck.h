@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,11 +21,14 @@ struct CheckPlace {
     bool operator==(const CheckPlace&) const = default;
 };
 
-// One thing the check found. A refusal keeps "Make line file" from writing; a warning does not.
+// One thing the check found. A refusal keeps "Make line file" from writing, and carries the
+// message the refused write shows ("Error in lines. Did not write to file"); a warning does not.
 struct CheckItem {
-    bool refusal = true;
-    std::string text;  // in the league files' character set
+    std::string_view refusal;  // empty for a warning
+    std::string text;          // in the league files' character set
     CheckPlace place;
+
+    bool refused() const { return !refusal.empty(); }
     bool operator==(const CheckItem&) const = default;
 };
 
@@ -34,6 +38,11 @@ struct CheckItem {
 // in a skater's place, a number in a line that no dressed player wears, a dressed skater on no
 // line of "5 on 5", a game position other than the roster position.
 std::vector<CheckItem> lineCheckItems(const GameRoster& roster, const LineSheet& sheet);
+
+// The first item of lineCheckItems that keeps "Make line file" from writing; none when the
+// file may be written. Its `refusal` is the message of the first rule the game breaks and its
+// text the first place or count that breaks it.
+std::optional<CheckItem> lineFileRefusal(const GameRoster& roster, const LineSheet& sheet);
 
 // What the check panel and the status line say when the lines hold no refusal.
 inline constexpr std::string_view kNothingStopsTheLineFile = "Nothing stops Make line file.";
@@ -45,6 +54,25 @@ std::vector<CheckItem> checkPanelItems(const GameRoster& roster, const LineSheet
 
 // Whether each situation has a player, or the mark of a missing place, in every slot.
 std::array<bool, kSituations> completeSituations(const LineSheet& sheet);
+
+// How the check panel shows one situation beside its button: whether every place is filled,
+// the sign that says so ("\u2713" or "\u2717"), the words a tooltip gives ("complete", "places
+// empty") and what a screen reader says ("5 on 5: places empty"). In UTF-8.
+struct SituationMark {
+    bool complete = false;
+    std::string sign;
+    std::string state;
+    std::string name;
+    bool operator==(const SituationMark&) const = default;
+};
+
+// Everything the Lines window's check panel shows: a mark for each situation and the items.
+struct CheckPanelView {
+    std::array<SituationMark, kSituations> situations;
+    std::vector<CheckItem> items;  // as checkPanelItems gives them
+    bool operator==(const CheckPanelView&) const = default;
+};
+CheckPanelView checkPanelView(const GameState& game);
 
 // For each locker room row, where its player stands in situation `situation` ("Line 1, C;
 // Line 3, lower D; starting goalie"), empty when nowhere.

@@ -22,10 +22,6 @@ std::optional<std::string> lineFileName(std::string_view teamName);
 // The message, in UTF-8, for a team name that cannot be a file name.
 std::string unusableTeamNameMessage(std::string_view teamName);
 
-// The first rule of the pre-write check that the game roster and lines break, as the message
-// to show; nothing when every rule holds.
-std::optional<std::string> checkLines(const GameRoster& roster, const LineSheet& sheet);
-
 // The whole line file: team name, position lines, the 18 line rows, the starting goalie and,
 // when there are moves, the moves section. Lines end in CR LF.
 std::string lineFileText(std::string_view teamName, const GameRoster& roster,

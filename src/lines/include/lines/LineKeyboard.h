@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace mur {
@@ -15,14 +16,16 @@ class UserPrompt;
 // `box` itself when nothing lies that way.
 int neighbourBox(int situation, int box, int columns, int rows);
 
-// A jersey number typed into a box, a digit at a time, waits there, shown, until it is placed:
-// by Enter, after a pause, or first thing when the manager does anything else. It belongs to
-// the box and the situation it was typed in: choosing a situation without placing it first
-// drops it, so it never lands in another situation.
+// A jersey number typed into a box, a digit at a time as JerseyTyping takes it, waits there,
+// shown, until it is placed: by Enter, after the pause that ends it, or first thing when the
+// manager does anything else. It belongs to the box and the situation it was typed in:
+// choosing a situation without placing it first drops it, so it never lands in another
+// situation.
 
-// Digit `digit` typed into box `box`: a number has two digits at most, so a third starts over
-// from the last two. A number waiting in another box is placed first.
-void typeLineDigit(GameSession& session, UserPrompt& prompt, int box, int digit);
+// Digit `digit` typed into box `box` at `nowMs` (milliseconds of a steady clock). A number
+// waiting in another box, or one that a pause has ended, is placed first.
+void typeLineDigit(GameSession& session, UserPrompt& prompt, int box, int digit,
+                   std::int64_t nowMs);
 
 // Places the waiting number as placeNumberInLine does, with its message when nobody dressed
 // wears it; nothing when no number waits.

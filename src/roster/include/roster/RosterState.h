@@ -53,6 +53,10 @@ struct RosterSlot {
 struct RosterRecord {
     std::array<RosterSlot, 26> slots;
     bool loaded = false;  // false when the last load could not read the league file
+
+    // The first of the league file's slots whose player wears `number`: the player the lists,
+    // the locker room and the line file mean by that number. None when nobody wears it.
+    std::optional<std::size_t> slotWearing(std::uint8_t number) const;
 };
 
 // "To farm" sends the marked pro player down, "To pro" brings the marked farm player up.

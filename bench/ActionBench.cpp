@@ -285,8 +285,9 @@ void BM_UndoAndRedo(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoAndRedo)->Apply(medianOfRepetitions);
 
-// "Changes": the team's line file read from the disk as "Load Disk" reads it and compared
-// with a game that differs in a dressed player and a place.
+// "Changes" as the Lines window asks at every redraw: the team's line file looked at, read
+// and compared with a game that differs in a dressed player and a place only the first time,
+// and taken from what was kept after that.
 void BM_ChangesSinceLineFile(benchmark::State& state) {
     OpenLeague open = fullGame();
     writeLineFile(open.session, open.prompt, kTeam);
@@ -301,7 +302,8 @@ void BM_ChangesSinceLineFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ChangesSinceLineFile)->Apply(medianOfRepetitions);
 
-// A team chosen in the statistics window: reads, sorts and lists its statistics.
+// A team chosen in the statistics window, again and again: its statistics read the first
+// time, then taken from what was kept, sorted and listed.
 void BM_ChooseStatisticsTeam(benchmark::State& state) {
     OpenLeague open(demoFolder().path(), realFileSystem(), false);
     for (auto _ : state) {

@@ -71,6 +71,8 @@ void BM_BigFileStatistics(benchmark::State& state) {
     StatsSession open(bigFileFolder().path());
     warm(bigFile());
     for (auto _ : state) {
+        // Nothing kept from the last read, as after the simulator has written the file.
+        open.session.stats.fileTeams = {};
         showTeamStatistics(open.session, open.session.stats, open.prompt, open.team);
     }
     failOnMessage(state, open.prompt);
@@ -141,7 +143,8 @@ void BM_SortAndReport10000Players(benchmark::State& state) {
 }
 BENCHMARK(BM_SortAndReport10000Players)->Apply(medianOfRepetitions)->Unit(benchmark::kMillisecond);
 
-// Choosing the 10,000-player team of the 40 MB file: read, sort and report.
+// Choosing the 10,000-player team of the 40 MB file again: its players as the first choice
+// read them, sorted and reported.
 void BM_ChooseBigTeam(benchmark::State& state) {
     StatsSession open(bigTeamFolder().path());
     warm(leagueFilePathsIn(realFileSystem(), bigTeamFolder().path())[Statistics]);

@@ -111,6 +111,26 @@ std::vector<GameDifference> gameDifferences(const GameSession& session, const Ga
     return list;
 }
 
+namespace {
+
+// The differences of the game with `file`, found again only when the game or the file has
+// changed since they were last found.
+std::vector<GameDifference> differencesWith(GameSession& session, const TeamLineFile& file) {
+    if (!file.read) {
+        return gameDifferences(session, *file.lines);
+    }
+    const RosterRecord& pro = session.roster.record(session.chosenTeam, Pro);
+    auto& kept = session.lineFile.compared.forFile(*file.read);
+    if (!kept || kept->roster != session.game.roster || kept->sheet != session.game.sheet ||
+        kept->pro != pro) {
+        kept = GameComparison{session.game.roster, session.game.sheet, pro,
+                              gameDifferences(session, *file.lines)};
+    }
+    return kept->list;
+}
+
+}  // namespace
+
 LineFileChanges changesSinceLineFile(GameSession& session) {
     using State = LineFileChanges::State;
     if (!session.directory.isTeam(session.chosenTeam)) {
@@ -127,7 +147,7 @@ LineFileChanges changesSinceLineFile(GameSession& session) {
     if (!file.lines) {
         return {State::Unreadable, file.fileName, file.lines.error(), {}};
     }
-    return {State::Compared, file.fileName, {}, gameDifferences(session, *file.lines)};
+    return {State::Compared, file.fileName, {}, differencesWith(session, file)};
 }
 
 std::string changesStatus(const LineFileChanges& changes) {

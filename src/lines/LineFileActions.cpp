@@ -141,19 +141,24 @@ TeamLineFile readTeamLineFile(GameSession& session, int team) {
     const std::string shownName = utf8FromLeagueText(*fileName);
     // A file that cannot be looked at is there, as far as anyone knows: its reader says why it
     // cannot be read.
-    if (isMissing(lookAt(session.fs, path))) {
+    const auto found = lookAt(session.fs, path);
+    if (isMissing(found)) {
         return {TeamLineFile::State::Missing, shownName, fail("No line file " + shownName)};
     }
-    const auto bytes = readWholeFile(session.fs, path, kLargestLineFile);
-    if (!bytes) {
-        return {TeamLineFile::State::Refused, shownName,
-                fail("The line file " + shownName + " could not be read (" + bytes.error() +
-                     "). Nothing was loaded.")};
+    std::optional<Result<LoadedLines>> unkept;
+    auto& parsed = found ? session.lineFile.parsed.forFile(*found) : unkept;
+    if (!parsed) {
+        const auto bytes = readWholeFile(session.fs, path, kLargestLineFile);
+        if (!bytes) {
+            return {TeamLineFile::State::Refused, shownName,
+                    fail("The line file " + shownName + " could not be read (" + bytes.error() +
+                         "). Nothing was loaded.")};
+        }
+        parsed = parseLineFile(
+            std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     }
-    auto parsed = parseLineFile(
-        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-    const auto state = parsed ? TeamLineFile::State::Read : TeamLineFile::State::Refused;
-    return {state, shownName, std::move(parsed)};
+    const auto state = *parsed ? TeamLineFile::State::Read : TeamLineFile::State::Refused;
+    return {state, shownName, *parsed, found ? std::optional(*found) : std::nullopt};
 }
 
 std::string lineFileNote(GameSession& session, int team, std::time_t now) {

@@ -116,6 +116,19 @@ Result<std::vector<RecordBytes>> recordsOf(FileSystem& fs, const std::filesystem
     return found;
 }
 
+std::vector<StatsSlot> playersOf(const std::vector<RecordBytes>& records) {
+    std::vector<StatsSlot> players;
+    players.reserve(records.size());
+    for (const RecordBytes& record : records) {
+        fillSlot(players.emplace_back(), record);
+    }
+    return players;
+}
+
+void tellUnreadable(UserPrompt& prompt, const std::string& reason) {
+    prompt.message(reason + ". Please put league files in same dir");
+}
+
 }  // namespace
 
 void readStatistics(const LeagueSession& league, StatsState& stats, UserPrompt& prompt, int team) {
@@ -133,18 +146,21 @@ void readStatistics(const LeagueSession& league, StatsState& stats, UserPrompt& 
     }
     const std::uint8_t leagueSlot =
         league.directory.entries[static_cast<std::size_t>(team)].leagueSlot;
-    const auto records = found ? recordsOf(league.fs, path, found->size, leagueSlot)
-                               : Result<std::vector<RecordBytes>>(fail(found.error()));
-    if (!records) {
-        prompt.message(records.error() + ". Please put league files in same dir");
+    if (!found) {
+        tellUnreadable(prompt, found.error());
         return;
     }
-    std::vector<StatsSlot>& players = stats.records[team].players;
-    players.clear();
-    players.reserve(records->size());
-    for (const RecordBytes& record : *records) {
-        fillSlot(players.emplace_back(), record);
+    auto& teams = stats.fileTeams.forFile(*found);
+    auto kept = teams.find(leagueSlot);
+    if (kept == teams.end()) {
+        const auto records = recordsOf(league.fs, path, found->size, leagueSlot);
+        if (!records) {
+            tellUnreadable(prompt, records.error());
+            return;
+        }
+        kept = teams.emplace(leagueSlot, playersOf(*records)).first;
     }
+    stats.records[team].players = kept->second;
 }
 
 }  // namespace mur

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "lines/Dressing.h"
 #include "lines/GameChanges.h"
 #include "lines/LineEditor.h"
+#include "lines/LineFile.h"
 #include "lines/LineFileActions.h"
 #include "lines/LineFill.h"
 #include "lines/LockerRoom.h"
 #include "lines/SituationCopy.h"
+#include "support/FaultyFileSystem.h"
 #include "support/GameFixture.h"
+#include "support/SystemSupport.h"
 
 namespace mur {
 
@@ -178,6 +183,38 @@ TEST(ChangesSinceLineFile, tellsTheSameAsLoadDiskAboutAFileItCannotRead) {
 
     ASSERT_EQ(game.prompt.messages.size(), 1u);
     EXPECT_EQ(changes.reason, game.prompt.messages[0]);
+}
+
+// The Lines window shows the changes at every redraw: the line file is read once until it is
+// rewritten, here in place at the same size within the same second, as the simulator may.
+TEST(ChangesSinceLineFile, readsTheFileAgainOnlyOnceItHasChanged) {
+    WrittenGame written;
+    test::FaultyFileSystem counting;
+    Session session = written.sessionOn(counting);
+    const auto shown = [&session] { return changesStatus(changesSinceLineFile(session)); };
+    const auto reads = [&counting] {
+        return std::count(counting.log.begin(), counting.log.end(), "open Lakeside.lns");
+    };
+    constexpr std::int64_t kSecond = 1'797'106'445;  // 12 Dec 2026, 20:14:05 UTC
+    test::setLastWrite(written.lineFile(), kSecond, 250'000'000);
+
+    for (int redraw = 0; redraw < 10; ++redraw) {
+        EXPECT_EQ(shown(), "No changes since Lakeside.lns");
+    }
+    chooseSituation(session, 2);
+    placeInLine(session, 2, 0);
+    EXPECT_EQ(shown(), "1 change since Lakeside.lns");
+    EXPECT_EQ(reads(), 1);
+
+    const std::string placed =
+        lineFileText(session.directory.entries[WrittenGame::kTeam].teamName, session.game.roster,
+                     session.game.sheet, session.roster.moves);
+    ASSERT_EQ(placed.size(), std::filesystem::file_size(written.lineFile()));
+    written.league.folder.write("Lakeside.lns", placed);
+    test::setLastWrite(written.lineFile(), kSecond, 750'000'000);
+
+    EXPECT_EQ(shown(), "No changes since Lakeside.lns");
+    EXPECT_EQ(reads(), 2);
 }
 
 }  // namespace

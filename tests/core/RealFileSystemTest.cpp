@@ -80,6 +80,25 @@ TEST(RealFileSystem, namesAndHandlesLeadToTheSameFileOnlyWhenItIsOne) {
     }
 }
 
+// The simulator may rewrite a file at the same size within one second of MUR-GM's last read;
+// only the part of the second tells the two writes apart.
+TEST(RealFileSystem, aStatusGivesTheLastWriteToTheSubSecond) {
+    test::TempFolder folder;
+    folder.write("mur3.mur", std::string("statistics"));
+    // 12 Dec 2026, 20:14:05 UTC, a quarter and then three quarters of a second into it: both
+    // whole multiples of Windows' 100-nanosecond steps.
+    constexpr std::int64_t kSecond = 1'797'106'445;
+    for (const std::uint32_t part : {250'000'000u, 750'000'000u}) {
+        SCOPED_TRACE(part);
+        test::setLastWrite(folder / "mur3.mur", kSecond, part);
+        for (const FileStatus& status :
+             {statusOf(folder / "mur3.mur"), openStatusOf(folder / "mur3.mur")}) {
+            EXPECT_EQ(status.modified, kSecond);
+            EXPECT_EQ(status.modifiedNanoseconds, part);
+        }
+    }
+}
+
 // The simulator opens the league files while MUR-GM has them open, and what it writes is what
 // MUR-GM reads next.
 TEST(RealFileSystem, anotherProgramOpensAndWritesALeagueFileMurGmHasOpen) {

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 
 #include "stats/StatsRead.h"
 #include "stats/StatsReport.h"
 #include "stats/StatsValues.h"
+#include "support/FaultyFileSystem.h"
 #include "support/StatsFixture.h"
+#include "support/SystemSupport.h"
 
 namespace mur {
 namespace {
@@ -309,6 +312,42 @@ TEST(ReadStatistics, replacesTheRecordButKeepsItWhenTheFileIsMissing) {
                                            f.league.folder.path().string() +
                                            ". Put it there beside the other league files.");
     EXPECT_FALSE(std::filesystem::exists(f.league.folder / "mur3.mur"));
+}
+
+// A choice of a team in the statistics window reads the file, which may be 40 MB; a team
+// chosen again is taken from what was read until the file is rewritten, here in place at the
+// same size within the same second, as the simulator may.
+TEST(ReadStatistics, readsATeamAgainOnlyOnceTheFileHasChanged) {
+    test::FaultyFileSystem counting;
+    StatsLeague f(counting);
+    constexpr int kRiverton = 2;
+    constexpr std::uint8_t kRivertonSlot = 5;
+    constexpr std::int64_t kSecond = 1'797'106'445;  // 12 Dec 2026, 20:14:05 UTC
+    const auto writeStats = [&f](const char* lakesidePlayer, std::uint32_t nanoseconds) {
+        StatsFileBuilder file;
+        file.skater(lakesidePlayer, kSlot, 1, 0, {}).skater("River", kRivertonSlot, 2, 0, {});
+        f.writeStats(file);
+        test::setLastWrite(f.league.folder / "mur3.mur", kSecond, nanoseconds);
+    };
+    const auto reads = [&counting] {
+        return std::count(counting.log.begin(), counting.log.end(), "open mur3.mur");
+    };
+    writeStats("Able", 250'000'000);
+
+    for (int choice = 0; choice < 10; ++choice) {
+        showTeamStatistics(f.session, f.session.stats, f.prompt, kLakeside);
+        showTeamStatistics(f.session, f.session.stats, f.prompt, kRiverton);
+    }
+    EXPECT_EQ(reads(), 2);
+    EXPECT_EQ(f.playerNames(kLakeside), std::vector<std::string>{"Able"});
+    EXPECT_EQ(f.playerNames(kRiverton), std::vector<std::string>{"River"});
+
+    writeStats("Baker", 750'000'000);
+    showTeamStatistics(f.session, f.session.stats, f.prompt, kLakeside);
+
+    EXPECT_EQ(reads(), 3);
+    EXPECT_EQ(f.playerNames(kLakeside), std::vector<std::string>{"Baker"});
+    EXPECT_TRUE(f.prompt.messages.empty());
 }
 
 }  // namespace

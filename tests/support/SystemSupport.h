@@ -29,6 +29,11 @@ bool replacesOpenFiles();
 // Linux); does nothing elsewhere.
 void giveToAnotherUser(const std::filesystem::path& path);
 
+// Sets the last write of the file `path` to `nanoseconds` after the second `second` since
+// 1970-01-01 UTC (Windows keeps it in steps of 100 nanoseconds); throws when it cannot.
+void setLastWrite(const std::filesystem::path& path, std::int64_t second,
+                  std::uint32_t nanoseconds);
+
 // What another program that opens a file lets every other program do with it meanwhile, in
 // Windows' terms; Linux lets every program do everything.
 enum class Sharing { Nothing, ReadWrite, Everything };

@@ -182,9 +182,12 @@ private:
         } else if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) {
             kind = Kind::Device;
         }
-        return {kind, static_cast<std::uint64_t>(info.st_size),
-                static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
-                static_cast<std::int64_t>(info.st_mtime)};
+        return {kind,
+                static_cast<std::uint64_t>(info.st_size),
+                static_cast<std::uint64_t>(info.st_dev),
+                static_cast<std::uint64_t>(info.st_ino),
+                static_cast<std::int64_t>(info.st_mtim.tv_sec),
+                static_cast<std::uint32_t>(info.st_mtim.tv_nsec)};
     }
 
     bool fail(const std::string& what) { return failWith(what + ": " + std::strerror(errno)); }

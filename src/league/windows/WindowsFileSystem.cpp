@@ -21,9 +21,18 @@ std::string fileLabel(const std::filesystem::path& path) {
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 // A FILETIME counts 100-nanosecond steps from 1601-01-01 UTC, 11644473600 seconds before 1970.
+constexpr std::uint64_t kStepsPerSecond = 10'000'000;
+
+std::uint64_t stepsOf(const FILETIME& time) {
+    return (std::uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime;
+}
+
 std::int64_t secondsSince1970(const FILETIME& time) {
-    const std::uint64_t steps = (std::uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime;
-    return static_cast<std::int64_t>(steps / 10'000'000) - 11'644'473'600;
+    return static_cast<std::int64_t>(stepsOf(time) / kStepsPerSecond) - 11'644'473'600;
+}
+
+std::uint32_t nanosecondsOfSecond(const FILETIME& time) {
+    return static_cast<std::uint32_t>(stepsOf(time) % kStepsPerSecond * 100);
 }
 
 FileStatus statusOf(HANDLE file) {
@@ -42,10 +51,12 @@ FileStatus statusOf(HANDLE file) {
     const Kind kind =
         (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? Kind::Folder : Kind::Regular;
     // A file's identity is its volume's serial number and its index on that volume.
-    return {kind, (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow,
+    return {kind,
+            (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow,
             info.dwVolumeSerialNumber,
             (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow,
-            secondsSince1970(info.ftLastWriteTime)};
+            secondsSince1970(info.ftLastWriteTime),
+            nanosecondsOfSecond(info.ftLastWriteTime)};
 }
 
 class WindowsFileSystem final : public FileSystem {

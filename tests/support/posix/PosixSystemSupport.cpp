@@ -37,6 +37,15 @@ void giveToAnotherUser(const std::filesystem::path& path) {
     }
 }
 
+void setLastWrite(const std::filesystem::path& path, std::int64_t second,
+                  std::uint32_t nanoseconds) {
+    // The last access is left as it is.
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {second, nanoseconds}};
+    if (::utimensat(AT_FDCWD, path.c_str(), times, 0) != 0) {
+        throw std::runtime_error("cannot set the last write of " + utf8Text(path));
+    }
+}
+
 namespace {
 
 // Linux knows no share modes: every program opens every file it may.

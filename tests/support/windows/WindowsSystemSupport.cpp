@@ -46,6 +46,24 @@ bool replacesOpenFiles() {
 
 void giveToAnotherUser(const std::filesystem::path&) {}
 
+void setLastWrite(const std::filesystem::path& path, std::int64_t second,
+                  std::uint32_t nanoseconds) {
+    // A FILETIME counts 100-nanosecond steps from 1601-01-01 UTC, 11644473600 seconds before
+    // 1970.
+    const auto steps =
+        static_cast<std::uint64_t>(second + 11'644'473'600) * 10'000'000 + nanoseconds / 100;
+    const FILETIME written{static_cast<DWORD>(steps), static_cast<DWORD>(steps >> 32)};
+    const HANDLE file = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, 0, nullptr);
+    const bool set = file != INVALID_HANDLE_VALUE && SetFileTime(file, nullptr, nullptr, &written);
+    if (file != INVALID_HANDLE_VALUE) {
+        CloseHandle(file);
+    }
+    if (!set) {
+        throw std::runtime_error("cannot set the last write of " + utf8Text(path));
+    }
+}
+
 namespace {
 
 constexpr DWORD kShareModes[] = {0, FILE_SHARE_READ | FILE_SHARE_WRITE,

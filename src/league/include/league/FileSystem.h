@@ -25,6 +25,10 @@ struct FileStatus {
     std::uint64_t inode = 0;
     // The last write, in seconds since 1970-01-01 UTC; 0 where the system gives none.
     std::int64_t modified = 0;
+    // The part of a second after `modified`, in nanoseconds (Windows counts them in steps of
+    // 100), so that a file rewritten at the same size within one second reads as changed.
+    std::uint32_t modifiedNanoseconds = 0;
+    bool operator==(const FileStatus&) const = default;
 };
 
 // Every file the tool touches goes through one of these primitives, so that a test can make

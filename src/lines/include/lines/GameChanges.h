@@ -36,8 +36,9 @@ struct LineFileChanges {
     std::vector<GameDifference> list;  // Compared: the differences
 };
 
-// Reads the chosen team's line file as "Load Disk" does and compares the game with it. Changes
-// nothing.
+// Reads the chosen team's line file as "Load Disk" does and compares the game with it. The
+// Lines window asks at every redraw, so the file is read again only when it has changed and
+// the game compared again only when it or the file has; nothing but that memory changes.
 LineFileChanges changesSinceLineFile(GameSession& session);
 
 // The status line's words for the changes: "3 changes since Lakeside.lns", "No changes since

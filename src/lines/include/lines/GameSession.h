@@ -2,6 +2,7 @@
 
 #include "lines/GameHistory.h"
 #include "lines/GameState.h"
+#include "lines/LineFileMemory.h"
 #include "roster/RosterSession.h"
 
 namespace mur {
@@ -11,6 +12,7 @@ struct GameSession : RosterSession {
     using RosterSession::RosterSession;
     GameState game;
     GameHistory history;  // the changes to `game` that can be undone
+    LineFileMemory lineFile;
 };
 
 }  // namespace mur

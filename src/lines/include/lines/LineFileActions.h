@@ -1,8 +1,10 @@
 #pragma once
 
 #include <ctime>
+#include <optional>
 #include <string>
 
+#include "league/FileSystem.h"
 #include "league/Result.h"
 #include "lines/LineFile.h"
 
@@ -30,13 +32,17 @@ bool writeLineFile(GameSession& session, UserPrompt& prompt, int team);
 
 // A team's line file as "Load Disk" reads it: its game, or the sentence saying why there is
 // none (no file, a team name that is no file name, a file that cannot be read or is no line
-// file of this tool).
+// file of this tool). The file is read and parsed again only when it is another file, or its
+// size or last write has changed, since the session last read one; a failed read is not kept.
 struct TeamLineFile {
     enum class State { Read, Missing, Refused };
     State state;
     // "Lakeside.lns" in UTF-8, as sentences name it; empty when the team name is no file name
     std::string fileName;
     Result<LoadedLines> lines;
+    // The file as it was looked at before its game was read or taken from the session's memory;
+    // nothing when no game was read, or the file could not be looked at.
+    std::optional<FileStatus> read = std::nullopt;
 };
 TeamLineFile readTeamLineFile(GameSession& session, int team);
 

@@ -42,6 +42,7 @@ struct RosterSlot {
 
     bool occupied() const;     // the name's first byte is above 32
     bool freeForMove() const;  // the name's first byte is NUL
+    bool operator==(const RosterSlot&) const = default;
     unsigned injury() const { return injStByte % 16u; }
     unsigned condition() const { return conditionHidden ? 0u : injStByte / 16u; }
     char hand() const { return positionHand < 10 ? 'R' : 'L'; }
@@ -53,6 +54,7 @@ struct RosterSlot {
 struct RosterRecord {
     std::array<RosterSlot, 26> slots;
     bool loaded = false;  // false when the last load could not read the league file
+    bool operator==(const RosterRecord&) const = default;
 
     // The first of the league file's slots whose player wears `number`: the player the lists,
     // the locker room and the line file mean by that number. None when nobody wears it.

@@ -45,6 +45,14 @@ bool copyLines(LineSheet& sheet, std::size_t from, std::size_t to) {
     return replaced;
 }
 
+SituationCopyChoice situationCopyChoice(const GameSession& session) {
+    SituationCopyChoice choice;
+    choice.situations.assign(kSituationCaptions.begin(), kSituationCaptions.end());
+    choice.from = session.game.lines.currentSituation;
+    choice.onto = (choice.from + 1) % kSituations;
+    return choice;
+}
+
 void copySituation(GameSession& session, UserPrompt& prompt, int from, int to) {
     if (!isSituation(from) || !isSituation(to) || from == to) {
         return;

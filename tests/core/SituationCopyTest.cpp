@@ -123,5 +123,16 @@ TEST(CopySituation, asksBeforeReplacingPlayersAndRedrawsTheShownSituation) {
     }
 }
 
+TEST(SituationCopyChoice, offersEverySituationFromTheShownOneOntoTheNext) {
+    const std::vector<std::string> situations = {"5 on 5", "4 on 4", "5 on 4",
+                                                 "5 on 3", "4 on 5", "3 on 5"};
+    LakesideGame game;
+    for (const auto& [shown, onto] : {std::pair{0, 1}, {3, 4}, {5, 0}}) {
+        chooseSituation(game.session, shown);
+        EXPECT_EQ(situationCopyChoice(game.session), (SituationCopyChoice{situations, shown, onto}))
+            << shown;
+    }
+}
+
 }  // namespace
 }  // namespace mur

@@ -23,7 +23,7 @@
 #include "support/LeagueFixture.h"
 #include "ui/LeagueSettings.h"
 #include "ui/LeagueText.h"
-#include "ui/Widgets.h"
+#include "ui/WindowPlacement.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMain.h"
 #include "ui/frmStatistics.h"

@@ -61,10 +61,10 @@ void copySituation(GameSession& session, UserPrompt& prompt, int from, int to) {
     const std::string toWords(kSituationCaptions[static_cast<std::size_t>(to)]);
     LineSheet copy = session.game.sheet;
     if (copyLines(copy, static_cast<std::size_t>(from), static_cast<std::size_t>(to)) &&
-        !prompt.confirm("Copying " + fromWords + " onto " + toWords +
-                            " replaces players placed in " + toWords + ". Go on?",
-                        {"Yes, copy " + fromWords + " onto " + toWords,
-                         "No, keep the lines of " + toWords + " as they are"})) {
+        !prompt.ask("Copying " + fromWords + " onto " + toWords + " replaces players placed in " +
+                        toWords + ". Go on?",
+                    Answers::yesOrNo("Yes, copy " + fromWords + " onto " + toWords,
+                                     "No, keep the lines of " + toWords + " as they are"))) {
         return;
     }
     const GameChange change(session, "Copy " + fromWords + " onto " + toWords);

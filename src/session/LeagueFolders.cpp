@@ -69,7 +69,8 @@ RecentLeagueChoice chooseRecentLeague(FileSystem& fs, UserPrompt& prompt,
     }
     const std::string question = "Remove " + shownFolder(folder, home) +
                                  " from the recent leagues? It no longer holds a league.";
-    if (!prompt.confirm(question, {"Yes, remove it from the list", "No, keep it in the list"})) {
+    if (!prompt.ask(question,
+                    Answers::yesOrNo("Yes, remove it from the list", "No, keep it in the list"))) {
         return {};
     }
     return {std::nullopt, withoutRecentLeague(std::move(recent), folder)};

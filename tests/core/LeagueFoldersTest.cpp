@@ -138,8 +138,9 @@ TEST(RecentLeagues, aChoiceOpensALeagueOrAsksWhetherAGoneFolderLeavesTheList) {
             << c.what;
         EXPECT_EQ(prompt.questions, c.questions) << c.what;
         EXPECT_EQ(prompt.answerWords,
-                  std::vector<ConfirmAnswers>(c.questions.size(), {"Yes, remove it from the list",
-                                                                   "No, keep it in the list"}))
+                  std::vector<Answers>(
+                      c.questions.size(),
+                      Answers::yesOrNo("Yes, remove it from the list", "No, keep it in the list")))
             << c.what;
     }
 }

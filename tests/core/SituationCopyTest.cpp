@@ -107,9 +107,9 @@ TEST(CopySituation, asksBeforeReplacingPlayersAndRedrawsTheShownSituation) {
                                                      "players placed in 4 on 4. Go on?"}
                           : std::vector<std::string>{})
             << c.what;
-        const std::vector<ConfirmAnswers> answerWords = {
-            {"Yes, copy 5 on 5 onto 4 on 4", "No, keep the lines of 4 on 4 as they are"}};
-        EXPECT_EQ(game.prompt.answerWords, c.asked ? answerWords : std::vector<ConfirmAnswers>())
+        const std::vector<Answers> answerWords = {Answers::yesOrNo(
+            "Yes, copy 5 on 5 onto 4 on 4", "No, keep the lines of 4 on 4 as they are")};
+        EXPECT_EQ(game.prompt.answerWords, c.asked ? answerWords : std::vector<Answers>())
             << c.what;
         const std::string lines = situationText(sheet, 1);
         EXPECT_EQ(lines.substr(0, lines.find(" |")), c.lineOne) << c.what;

@@ -15,9 +15,7 @@ public:
         ++messages;
         lastMessage = text;
     }
-    bool confirm(const std::string&, const ConfirmAnswers&) override { return true; }
-    bool confirmDiscard(const std::string&) override { return true; }
-    bool confirmLeave(const std::string&, const std::string&) override { return true; }
+    bool ask(const std::string&, const Answers&) override { return true; }
     int pickJerseyNumber(const std::string& playerName,
                          const std::array<bool, 100>& taken) override;
 

@@ -18,9 +18,10 @@
 #include <vector>
 
 #include "session/Session.h"
+#include "ui/Controls.h"
 #include "ui/DialogPrompt.h"
 #include "ui/LeagueText.h"
-#include "ui/Widgets.h"
+#include "ui/ListRows.h"
 #include "ui/frmMain.h"
 #include "ui/frmStatistics.h"
 

@@ -10,13 +10,13 @@
 
 namespace mur::fuzz {
 
-// Says No to every question and picks the first free number.
+// Says No to every Yes/No question, goes ahead at a warning and picks the first free number.
 class QuietPrompt : public UserPrompt {
 public:
     void message(const std::string&) override {}
-    bool confirm(const std::string&, const ConfirmAnswers&) override { return false; }
-    bool confirmDiscard(const std::string&) override { return true; }
-    bool confirmLeave(const std::string&, const std::string&) override { return true; }
+    bool ask(const std::string&, const Answers& answers) override {
+        return answers.buttons != Answers::Buttons::YesNo;
+    }
     int pickJerseyNumber(const std::string&, const std::array<bool, 100>& taken) override {
         for (int k = 0; k < 100; ++k) {
             if (!taken[static_cast<std::size_t>(k)]) {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "league/TextFields.h"
 #include "lines/GameHistory.h"
 #include "lines/GameSession.h"
 #include "lines/LineEditor.h"
@@ -167,6 +168,18 @@ std::string changesStatus(const LineFileChanges& changes) {
             break;
     }
     return {};
+}
+
+ChangesView changesView(const LineFileChanges& changes) {
+    ChangesView view;
+    view.compared = changes.state == LineFileChanges::State::Compared;
+    view.heading = view.compared ? changesStatus(changes) : changes.reason;
+    for (const GameDifference& difference : changes.list) {
+        view.rows.push_back(utf8FromLeagueText(difference.subject) + ": " +
+                            utf8FromLeagueText(difference.before) + " \u2192 " +
+                            utf8FromLeagueText(difference.after));
+    }
+    return view;
 }
 
 }  // namespace mur

@@ -142,10 +142,10 @@ void rebuildLines(GameSession& session, UserPrompt& prompt, LineScope scope) {
         return situationHoldsPlayers(sheet, s);
     });
     const std::string words = scopeWords(session, scope);
-    if (occupied &&
-        !prompt.confirm("Rebuild lines replaces the players placed in " + words +
-                            " by the best dressed players. Go on?",
-                        {"Yes, rebuild the lines of " + words, "No, keep the lines as they are"})) {
+    if (occupied && !prompt.ask("Rebuild lines replaces the players placed in " + words +
+                                    " by the best dressed players. Go on?",
+                                Answers::yesOrNo("Yes, rebuild the lines of " + words,
+                                                 "No, keep the lines as they are"))) {
         return;
     }
     const GameChange change(session, "Rebuild lines (" + words + ")");

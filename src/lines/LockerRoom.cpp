@@ -107,8 +107,9 @@ bool mayReplaceGame(GameSession& session, UserPrompt& prompt) {
     }
     const std::string& team =
         session.directory.entries[static_cast<std::size_t>(session.chosenTeam)].teamName;
-    return prompt.confirmDiscard("Discard the dressed players and lines of " +
-                                 utf8FromLeagueText(team) + "?");
+    return prompt.ask("Discard the dressed players and lines of " + utf8FromLeagueText(team) + "?",
+                      Answers::discardOrCancel("They are not in the team's line file. Press "
+                                               "Cancel, then \"Make line file\" to keep them."));
 }
 
 void countPositions(GameSession& session) {

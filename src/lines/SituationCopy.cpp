@@ -45,6 +45,14 @@ bool copyLines(LineSheet& sheet, std::size_t from, std::size_t to) {
     return replaced;
 }
 
+SituationCopyChoice situationCopyChoice(const GameSession& session) {
+    SituationCopyChoice choice;
+    choice.situations.assign(kSituationCaptions.begin(), kSituationCaptions.end());
+    choice.from = session.game.lines.currentSituation;
+    choice.onto = (choice.from + 1) % kSituations;
+    return choice;
+}
+
 void copySituation(GameSession& session, UserPrompt& prompt, int from, int to) {
     if (!isSituation(from) || !isSituation(to) || from == to) {
         return;
@@ -53,10 +61,10 @@ void copySituation(GameSession& session, UserPrompt& prompt, int from, int to) {
     const std::string toWords(kSituationCaptions[static_cast<std::size_t>(to)]);
     LineSheet copy = session.game.sheet;
     if (copyLines(copy, static_cast<std::size_t>(from), static_cast<std::size_t>(to)) &&
-        !prompt.confirm("Copying " + fromWords + " onto " + toWords +
-                            " replaces players placed in " + toWords + ". Go on?",
-                        {"Yes, copy " + fromWords + " onto " + toWords,
-                         "No, keep the lines of " + toWords + " as they are"})) {
+        !prompt.ask("Copying " + fromWords + " onto " + toWords + " replaces players placed in " +
+                        toWords + ". Go on?",
+                    Answers::yesOrNo("Yes, copy " + fromWords + " onto " + toWords,
+                                     "No, keep the lines of " + toWords + " as they are"))) {
         return;
     }
     const GameChange change(session, "Copy " + fromWords + " onto " + toWords);

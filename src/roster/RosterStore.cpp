@@ -84,9 +84,9 @@ bool undoUnfinishedMove(RosterSession& session, UserPrompt& prompt) {
         prompt.message(recovery.message);
     }
     if (recovery.outcome == Recovery::Outcome::Kept &&
-        prompt.confirm("Discard the journal of the unfinished move? The league files stay as "
-                       "they are now, and moves can be made again.",
-                       {"Yes, discard the journal", "No, keep the journal"})) {
+        prompt.ask("Discard the journal of the unfinished move? The league files stay as they "
+                   "are now, and moves can be made again.",
+                   Answers::yesOrNo("Yes, discard the journal", "No, keep the journal"))) {
         if (const Result<void> discarded = discardUnfinishedMove(session.fs, journal); !discarded) {
             prompt.message("The journal of the unfinished move could not be discarded (" +
                            discarded.error() + ").");

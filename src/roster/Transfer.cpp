@@ -231,8 +231,8 @@ void confirmAndMove(RosterSession& session, UserPrompt& prompt, TransferKind kin
                                    ? &session.roster.record(team, rulesOf(kind).source)
                                           .slots[static_cast<std::size_t>(markedRow)]
                                    : nullptr;
-    if (!prompt.confirm(moveQuestion(kind, marked),
-                        {"Yes, make the move", "No, leave the rosters as they are"}) ||
+    if (!prompt.ask(moveQuestion(kind, marked),
+                    Answers::yesOrNo("Yes, make the move", "No, leave the rosters as they are")) ||
         marked == nullptr || !marked->occupied()) {
         return;
     }

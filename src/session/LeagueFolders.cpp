@@ -8,6 +8,7 @@
 #include "league/LeagueSession.h"
 #include "league/PathText.h"
 #include "league/TeamDirectory.h"
+#include "league/UserPrompt.h"
 
 namespace mur {
 
@@ -43,6 +44,50 @@ std::string shownFolder(const std::filesystem::path& folder, const std::filesyst
         return utf8Text(folder);
     }
     return utf8Text(relative == "." ? "~" : "~" / relative);
+}
+
+std::vector<RecentLeagueEntry> recentLeagueEntries(FileSystem& fs,
+                                                   const std::vector<std::filesystem::path>& recent,
+                                                   const std::filesystem::path& home) {
+    std::vector<RecentLeagueEntry> entries;
+    for (std::size_t i = 0; i < recent.size(); ++i) {
+        std::string text = "&" + std::to_string(i + 1) + " " + shownFolder(recent[i], home);
+        if (!holdsLeague(fs, recent[i])) {
+            text += " (no league here any more)";
+        }
+        entries.push_back({std::move(text), recent[i]});
+    }
+    return entries;
+}
+
+RecentLeagueChoice chooseRecentLeague(FileSystem& fs, UserPrompt& prompt,
+                                      std::vector<std::filesystem::path> recent,
+                                      const std::filesystem::path& folder,
+                                      const std::filesystem::path& home) {
+    if (holdsLeague(fs, folder)) {
+        return {folder, std::nullopt};
+    }
+    const std::string question = "Remove " + shownFolder(folder, home) +
+                                 " from the recent leagues? It no longer holds a league.";
+    if (!prompt.ask(question,
+                    Answers::yesOrNo("Yes, remove it from the list", "No, keep it in the list"))) {
+        return {};
+    }
+    return {std::nullopt, withoutRecentLeague(std::move(recent), folder)};
+}
+
+std::optional<std::vector<std::filesystem::path>> recentLeaguesAfterOpening(
+    FileSystem& fs, std::vector<std::filesystem::path> recent,
+    const std::filesystem::path& folder) {
+    if (!holdsLeague(fs, folder)) {
+        return std::nullopt;
+    }
+    return withRecentLeague(std::move(recent), leagueFolderPath(folder));
+}
+
+std::filesystem::path folderQuestionStart(const std::vector<std::filesystem::path>& recent,
+                                          const std::filesystem::path& openFolder) {
+    return recent.empty() ? leagueFolderPath(openFolder) : recent.front();
 }
 
 }  // namespace mur

@@ -60,11 +60,12 @@ bool mayLeaveMoves(Session& session, UserPrompt& prompt) {
     if (moves.empty()) {
         return true;
     }
-    return prompt.confirmLeave(
-        unreportedMovesQuestion(moves),
-        "They are written into the league files, but the line file you hand in must report "
-        "them, and MUR-GM forgets them once it leaves this league. Press Cancel, then \"Make "
-        "line file\" in the Lines window to write them into a line file.");
+    return prompt.ask(unreportedMovesQuestion(moves),
+                      Answers::leaveAnywayOrCancel(
+                          "They are written into the league files, but the line file you hand in "
+                          "must report them, and MUR-GM forgets them once it leaves this league. "
+                          "Press Cancel, then \"Make line file\" in the Lines window to write "
+                          "them into a line file."));
 }
 
 bool isOpenLeague(const Session& session, const std::filesystem::path& folder) {

@@ -139,9 +139,10 @@ bool mayWriteTo(LeagueSession& league, UserPrompt& prompt, const std::filesystem
     }
     // The file dialog asked about replacing the name as it was typed, not the one with ".csv".
     return !endingAdded || isMissing(lookAt(league.fs, path)) ||
-           prompt.confirm(
+           prompt.ask(
                utf8Text(path.filename()) + " already exists. Replace it with the statistics?",
-               {"Yes, replace " + utf8Text(path.filename()), "No, keep the file as it is"});
+               Answers::yesOrNo("Yes, replace " + utf8Text(path.filename()),
+                                "No, keep the file as it is"));
 }
 
 bool saveCsv(FileSystem& fs, const StatsState& stats, UserPrompt& prompt,

@@ -20,35 +20,28 @@ void DialogPrompt::detailedMessage(const std::string& text, const std::string& d
     box.exec();
 }
 
-bool DialogPrompt::confirm(const std::string& question, const ConfirmAnswers& answers) {
-    frmAsk ask(owner_, QString::fromStdString(question), QString::fromStdString(answers.yes),
-               QString::fromStdString(answers.no));
-    ask.exec();
-    return ask.answeredYes();
-}
-
-bool DialogPrompt::confirmDiscard(const std::string& question) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("MUR-GM"),
-                    QString::fromStdString(question), QMessageBox::Discard | QMessageBox::Cancel,
-                    owner_);
-    box.setObjectName(QStringLiteral("discard"));
-    box.setInformativeText(
-        QObject::tr("They are not in the team's line file. Press Cancel, then \"Make line file\" "
-                    "to keep them."));
-    box.setDefaultButton(QMessageBox::Cancel);
-    return box.exec() == QMessageBox::Discard;
-}
-
-bool DialogPrompt::confirmLeave(const std::string& question, const std::string& detail) {
+bool DialogPrompt::ask(const std::string& question, const Answers& answers) {
+    if (answers.buttons == Answers::Buttons::YesNo) {
+        frmAsk ask(owner_, QString::fromStdString(question), QString::fromStdString(answers.yes),
+                   QString::fromStdString(answers.no));
+        ask.exec();
+        return ask.answeredYes();
+    }
     QMessageBox box(QMessageBox::Warning, QStringLiteral("MUR-GM"),
                     QString::fromStdString(question), QMessageBox::Cancel, owner_);
-    box.setObjectName(QStringLiteral("leave"));
-    box.setInformativeText(QString::fromStdString(detail));
-    QPushButton* leave = box.addButton(QObject::tr("&Leave anyway"), QMessageBox::DestructiveRole);
-    leave->setObjectName(QStringLiteral("leaveAnyway"));
+    box.setInformativeText(QString::fromStdString(answers.detail));
+    QAbstractButton* goAhead = nullptr;
+    if (answers.buttons == Answers::Buttons::DiscardOrCancel) {
+        box.setObjectName(QStringLiteral("discard"));
+        goAhead = box.addButton(QMessageBox::Discard);
+    } else {
+        box.setObjectName(QStringLiteral("leave"));
+        goAhead = box.addButton(QObject::tr("&Leave anyway"), QMessageBox::DestructiveRole);
+        goAhead->setObjectName(QStringLiteral("leaveAnyway"));
+    }
     box.setDefaultButton(QMessageBox::Cancel);
     box.exec();
-    return box.clickedButton() == leave;
+    return box.clickedButton() == goAhead;
 }
 
 int DialogPrompt::pickJerseyNumber(const std::string& playerName,

@@ -16,9 +16,8 @@ public:
     void message(const std::string& text) override;
     // The detail goes into the box's informative text.
     void detailedMessage(const std::string& text, const std::string& detail) override;
-    bool confirm(const std::string& question, const ConfirmAnswers& answers) override;
-    bool confirmDiscard(const std::string& question) override;
-    bool confirmLeave(const std::string& question, const std::string& detail) override;
+    // Yes or No in frmAsk; the others in a warning box with Cancel as its default button.
+    bool ask(const std::string& question, const Answers& answers) override;
     int pickJerseyNumber(const std::string& playerName,
                          const std::array<bool, 100>& taken) override;
 

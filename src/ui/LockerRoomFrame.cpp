@@ -14,8 +14,10 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "ui/Controls.h"
+#include "ui/CountBoxes.h"
 #include "ui/LeagueText.h"
-#include "ui/Widgets.h"
+#include "ui/ListRows.h"
 
 namespace mur::ui {
 

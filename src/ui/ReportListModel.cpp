@@ -2,7 +2,7 @@
 
 #include "stats/StatsMeaning.h"
 #include "ui/LeagueText.h"
-#include "ui/Widgets.h"
+#include "ui/ListRows.h"
 
 namespace mur::ui {
 

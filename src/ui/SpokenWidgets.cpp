@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "ui/Widgets.h"
+#include "ui/Controls.h"
 
 namespace mur::ui {
 namespace {

@@ -8,7 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/Widgets.h"
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
 
 namespace mur::ui {
 namespace {

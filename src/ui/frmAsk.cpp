@@ -6,7 +6,9 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "ui/Widgets.h"
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
+#include "ui/ScreenFit.h"
 
 namespace mur::ui {
 

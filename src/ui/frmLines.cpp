@@ -23,10 +23,13 @@
 #include "lines/LineFileActions.h"
 #include "lines/LineKeyboard.h"
 #include "lines/LinePlaces.h"
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
 #include "ui/LeagueText.h"
+#include "ui/ListRows.h"
 #include "ui/LockerRoomFrame.h"
+#include "ui/ScreenFit.h"
 #include "ui/SpokenWidgets.h"
-#include "ui/Widgets.h"
 
 namespace mur::ui {
 

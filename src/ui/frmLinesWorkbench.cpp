@@ -2,27 +2,21 @@
 // the team's line file. Every command is one core call and a redraw, as a click on a box is.
 #include <QAction>
 #include <QComboBox>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QFormLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollBar>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "lines/GameChanges.h"
 #include "lines/GameHistory.h"
 #include "lines/LineEditor.h"
 #include "lines/LineFill.h"
 #include "lines/SituationCopy.h"
-#include "ui/LeagueText.h"
+#include "ui/Controls.h"
 #include "ui/NamedComboBox.h"
-#include "ui/Widgets.h"
+#include "ui/frmChanges.h"
+#include "ui/frmCopySituation.h"
 #include "ui/frmLines.h"
 
 namespace mur::ui {
@@ -37,36 +31,6 @@ const char* const kFillRule = QT_TRANSLATE_NOOP(
     "position remain; when too few of a position are dressed, the places left stay empty. An "
     "empty starting goalie becomes the dressed goalie with the higher total. The same dressed "
     "players always give the same lines.");
-
-QString differenceText(const GameDifference& difference) {
-    return fromLeagueText(difference.subject) + QStringLiteral(": ") +
-           fromLeagueText(difference.before) + QStringLiteral(" \u2192 ") +
-           fromLeagueText(difference.after);
-}
-
-QComboBox* situationBox(const QString& name, const QString& accessibleName, int chosen,
-                        QWidget* parent) {
-    QComboBox* box = makeNamedComboBox(name, accessibleName, parent);
-    for (int s = 0; s < kSituations; ++s) {
-        box->addItem(situationCaption(s));
-    }
-    box->setCurrentIndex(chosen);
-    return box;
-}
-
-// Widens a list to its longest entry, as far as the screen allows, and wraps what is longer
-// still, so that every entry is read whole without scrolling sideways.
-void showEntriesWhole(QListWidget* list) {
-    const QFontMetrics metrics(list->font());
-    int widest = 0;
-    for (int row = 0; row < list->count(); ++row) {
-        widest = std::max(widest, metrics.horizontalAdvance(list->item(row)->text()));
-    }
-    const int frame = 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width() + 8;
-    const int room = list->screen()->availableGeometry().width() * 9 / 10;
-    list->setMinimumWidth(std::max(list->minimumWidth(), std::min(widest + frame, room)));
-    list->setWordWrap(true);
-}
 
 }  // namespace
 
@@ -138,24 +102,9 @@ void frmLines::linerebuild_click() {
 }
 
 void frmLines::linecopy_click() {
-    QDialog ask(this);
-    ask.setObjectName(QStringLiteral("frmCopySituation"));
-    ask.setWindowTitle(tr("Copy situation"));
-    const int shown = session_.game.lines.currentSituation;
-    QComboBox* from =
-        situationBox(QStringLiteral("copyfrom"), tr("Copy the lines of"), shown, &ask);
-    QComboBox* onto = situationBox(QStringLiteral("copyonto"), tr("Onto the situation"),
-                                   (shown + 1) % kSituations, &ask);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &ask);
-    buttons->setObjectName(QStringLiteral("copybuttons"));
-    connect(buttons, &QDialogButtonBox::accepted, &ask, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &ask, &QDialog::reject);
-    auto* form = new QFormLayout(&ask);
-    form->addRow(tr("Copy the lines of"), from);
-    form->addRow(tr("Onto"), onto);
-    form->addRow(buttons);
+    frmCopySituation ask(this, situationCopyChoice(session_));
     if (ask.exec() == QDialog::Accepted) {
-        copySituation(session_, prompt_, from->currentIndex(), onto->currentIndex());
+        copySituation(session_, prompt_, ask.from(), ask.onto());
         refreshAll_();
     }
 }
@@ -171,31 +120,8 @@ void frmLines::redo_click() {
 }
 
 void frmLines::changes_click() {
-    const LineFileChanges changes = changesSinceLineFile(session_);
-    auto* shown = new QDialog(this);
+    auto* shown = new frmChanges(this, changesView(changesSinceLineFile(session_)));
     shown->setAttribute(Qt::WA_DeleteOnClose);
-    shown->setObjectName(QStringLiteral("frmChanges"));
-    shown->setWindowTitle(tr("Changes"));
-    const bool compared = changes.state == LineFileChanges::State::Compared;
-    auto* heading = makeLabel(
-        QStringLiteral("changesheading"),
-        QString::fromStdString(compared ? changesStatus(changes) : changes.reason), shown);
-    heading->setWordWrap(true);
-    QListWidget* list =
-        makeList(QStringLiteral("changeslist"), tr("Changes since the line file"), 60, 12, shown);
-    for (const GameDifference& difference : changes.list) {
-        list->addItem(differenceText(difference));
-    }
-    showEntriesWhole(list);
-    list->setVisible(compared);
-    heading->setBuddy(list);
-    auto* close = makeButton(QStringLiteral("changesclose"), tr("Close"), shown);
-    close->setDefault(true);
-    connect(close, &QPushButton::clicked, shown, &QDialog::accept);
-    auto* layout = new QVBoxLayout(shown);
-    layout->addWidget(heading);
-    layout->addWidget(list);
-    layout->addWidget(close, 0, Qt::AlignRight);
     shown->open();
 }
 

@@ -13,7 +13,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -27,12 +26,17 @@
 #include "lines/LineFileActions.h"
 #include "roster/RosterDisplay.h"
 #include "session/SessionActions.h"
+#include "ui/Controls.h"
+#include "ui/CountBoxes.h"
+#include "ui/Fonts.h"
 #include "ui/LeagueSettings.h"
 #include "ui/LeagueText.h"
+#include "ui/ListRows.h"
 #include "ui/LockerRoomFrame.h"
+#include "ui/ScreenFit.h"
 #include "ui/SpokenWidgets.h"
+#include "ui/StoredPlacement.h"
 #include "ui/TeamPicker.h"
-#include "ui/Widgets.h"
 #include "ui/frmAbout.h"
 #include "ui/frmLines.h"
 #include "ui/frmStatistics.h"
@@ -261,7 +265,7 @@ bool frmMain::load() {
         return false;
     }
     showLeague();
-    if (!restoreWindowPlacement()) {
+    if (!restoreMainWindowPlacement(this)) {
         fitOnScreen(this);
     }
     klubbvalbox_->setFocus();
@@ -274,9 +278,9 @@ void frmMain::showLeague() {
     klubbvalbox_->addItems(names);
     klubbvalbox_->showChosen(-1);
     statistics_->fillTeamPicker(names);
-    if (holdsLeague(session_.fs, session_.leagueFolder)) {
-        storeRecentLeagues(
-            withRecentLeague(recentLeagues(), leagueFolderPath(session_.leagueFolder)));
+    if (const auto recent =
+            recentLeaguesAfterOpening(session_.fs, recentLeagues(), session_.leagueFolder)) {
+        storeRecentLeagues(*recent);
         fillRecentLeagues();
     }
     refresh();
@@ -305,40 +309,32 @@ void frmMain::mnRedo_click() {
 }
 
 void frmMain::mnOpenLeague_click() {
-    const std::vector<std::filesystem::path> recent = recentLeagues();
-    const std::filesystem::path start =
-        recent.empty() ? leagueFolderPath(session_.leagueFolder) : recent.front();
     const FolderChooser chooser = chooseFolder_ ? chooseFolder_ : dialogFolderChooser(this);
-    if (const auto folder = chooser(start)) {
+    if (const auto folder = chooser(folderQuestionStart(recentLeagues(), session_.leagueFolder))) {
         openLeagueFolder(*folder);
     }
 }
 
 void frmMain::fillRecentLeagues() {
     mnRecent_->clear();
-    const std::vector<std::filesystem::path> recent = recentLeagues();
-    for (std::size_t i = 0; i < recent.size(); ++i) {
-        const QString folder = QString::fromStdString(shownFolder(recent[i], homeFolder()));
-        const QString text = holdsLeague(session_.fs, recent[i])
-                                 ? tr("&%1 %2").arg(i + 1).arg(folder)
-                                 : tr("&%1 %2 (no league here any more)").arg(i + 1).arg(folder);
-        QAction* action = mnRecent_->addAction(text);
+    const std::vector<RecentLeagueEntry> entries =
+        recentLeagueEntries(session_.fs, recentLeagues(), homeFolder());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        QAction* action = mnRecent_->addAction(QString::fromStdString(entries[i].text));
         action->setObjectName(QStringLiteral("mnRecent_%1").arg(i));
         connect(action, &QAction::triggered, this,
-                [this, folder = recent[i]] { mnRecent_click(folder); });
+                [this, folder = entries[i].folder] { mnRecent_click(folder); });
     }
-    mnRecent_->setEnabled(!recent.empty());
+    mnRecent_->setEnabled(!entries.empty());
 }
 
 void frmMain::mnRecent_click(const std::filesystem::path& folder) {
-    if (holdsLeague(session_.fs, folder)) {
-        openLeagueFolder(folder);
-        return;
-    }
-    const std::string question = "Remove " + shownFolder(folder, homeFolder()) +
-                                 " from the recent leagues? It no longer holds a league.";
-    if (prompt_->confirm(question, {"Yes, remove it from the list", "No, keep it in the list"})) {
-        storeRecentLeagues(withoutRecentLeague(recentLeagues(), folder));
+    const RecentLeagueChoice choice =
+        chooseRecentLeague(session_.fs, *prompt_, recentLeagues(), folder, homeFolder());
+    if (choice.open) {
+        openLeagueFolder(*choice.open);
+    } else if (choice.recent) {
+        storeRecentLeagues(*choice.recent);
         fillRecentLeagues();
     }
 }
@@ -460,46 +456,9 @@ void frmMain::closeEvent(QCloseEvent* event) {
         }
     }
     if (!isMinimized()) {
-        saveWindowPlacement();
+        storeMainWindowPlacement(this);
     }
     event->accept();
-}
-
-namespace {
-
-const std::array<QString, 4> kPlacementKeys = {
-    QStringLiteral("MainLeft"), QStringLiteral("MainTop"), QStringLiteral("MainWidth"),
-    QStringLiteral("MainHeight")};
-
-}  // namespace
-
-void frmMain::saveWindowPlacement() const {
-    // The placement is kept in twips, 1440 to the inch.
-    const double twipsPerPixel = 1440.0 / logicalDpiX();
-    const WindowPlacement placement = placementOf(frameGeometry(), geometry());
-    const std::array<int, 4> pixels = {placement.frameTopLeft.x(), placement.frameTopLeft.y(),
-                                       placement.size.width(), placement.size.height()};
-    QSettings settings = ui::settings();
-    settings.beginGroup(QStringLiteral("Settings"));
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        settings.setValue(kPlacementKeys[i], QString::number(qRound(pixels[i] * twipsPerPixel)));
-    }
-}
-
-bool frmMain::restoreWindowPlacement() {
-    QSettings settings = ui::settings();
-    settings.beginGroup(QStringLiteral("Settings"));
-    const double pixelsPerTwip = logicalDpiX() / 1440.0;
-    std::array<int, 4> pixels{};
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        bool isNumber = false;
-        const int twips = settings.value(kPlacementKeys[i]).toString().toInt(&isNumber);
-        if (!isNumber) {
-            return false;
-        }
-        pixels[i] = qRound(twips * pixelsPerTwip);
-    }
-    return restorePlacement(this, {QPoint(pixels[0], pixels[1]), QSize(pixels[2], pixels[3])});
 }
 
 }  // namespace mur::ui

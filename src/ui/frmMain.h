@@ -61,10 +61,6 @@ private:
     void showLeague();
     void fillRecentLeagues();
     QString titleText() const;
-    void saveWindowPlacement() const;
-    // Puts the window where it was closed last time, when that place is on a screen; false
-    // when there is no such place.
-    bool restoreWindowPlacement();
 
     void klubbvalbox_click(int row);
     void klubbvalbox_browse(int row);

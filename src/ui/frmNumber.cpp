@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/Widgets.h"
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
+#include "ui/ScreenFit.h"
 
 namespace mur::ui {
 namespace {

@@ -19,11 +19,13 @@
 #include "stats/StatsColumns.h"
 #include "stats/StatsExport.h"
 #include "stats/StatsReport.h"
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
 #include "ui/LeagueText.h"
 #include "ui/ReportListModel.h"
+#include "ui/ScreenFit.h"
 #include "ui/SpokenWidgets.h"
 #include "ui/TeamPicker.h"
-#include "ui/Widgets.h"
 
 namespace mur::ui {
 namespace {

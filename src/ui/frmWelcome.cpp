@@ -7,8 +7,9 @@
 
 #include "leaguebuild/DemoLeague.h"
 #include "session/Welcome.h"
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
 #include "ui/LeagueSettings.h"
-#include "ui/Widgets.h"
 
 namespace mur::ui {
 namespace {

@@ -217,5 +217,27 @@ TEST(ChangesSinceLineFile, readsTheFileAgainOnlyOnceItHasChanged) {
     EXPECT_EQ(reads(), 2);
 }
 
+// The rows are UTF-8 made from the names' Windows-1252 bytes ("\xF6" is "ö"), a NUL read as a
+// space; the heading is the status line's words, or the reason when nothing was compared.
+TEST(ChangesView, headsTheDifferencesWithTheStatusOrTellsWhyThereAreNone) {
+    const LineFileChanges compared{
+        LineFileChanges::State::Compared,
+        "Lakeside.lns",
+        "",
+        {{"5 on 5, Line 1, C", "#9 Aho", std::string("#19 Fr\xF6st\0", 10)},
+         {"Starting goalie", "#1 Gary First", "empty"}}};
+    EXPECT_EQ(changesView(compared),
+              (ChangesView{"2 changes since Lakeside.lns",
+                           true,
+                           {"5 on 5, Line 1, C: #9 Aho \u2192 #19 Fr\u00f6st ",
+                            "Starting goalie: #1 Gary First \u2192 empty"}}));
+    EXPECT_EQ(changesView({LineFileChanges::State::Compared, "Lakeside.lns", "", {}}),
+              (ChangesView{"No changes since Lakeside.lns", true, {}}));
+    const std::string reason =
+        "There is no line file Lakeside.lns yet: nothing to compare the game with.";
+    EXPECT_EQ(changesView({LineFileChanges::State::NoFile, "Lakeside.lns", reason, {}}),
+              (ChangesView{reason, false, {}}));
+}
+
 }  // namespace
 }  // namespace mur

@@ -85,6 +85,80 @@ TEST(RecentLeagues, keepAFolderOnceHoweverItWasWritten) {
     EXPECT_EQ(leagueFolderPath("league"), std::filesystem::current_path() / "league");
 }
 
+// A folder that holds a league and one that no longer does, both in temporary folders.
+struct RecentFolders {
+    RecentFolders() { league.writeFiles(); }
+    test::SmallLeague league;
+    TempFolder gone;
+    Paths recent() const { return {league.folder.path(), gone.path()}; }
+};
+
+TEST(RecentLeagues, entriesNumberTheFoldersAndMarkOnesWithoutALeague) {
+    const RecentFolders folders;
+    const std::filesystem::path home = folders.gone.path().parent_path();
+    EXPECT_EQ(
+        recentLeagueEntries(realFileSystem(), folders.recent(), home),
+        (std::vector<RecentLeagueEntry>{
+            {"&1 " + shownFolder(folders.league.folder.path(), home), folders.league.folder.path()},
+            {"&2 " + shownFolder(folders.gone.path(), home) + " (no league here any more)",
+             folders.gone.path()}}));
+    EXPECT_TRUE(recentLeagueEntries(realFileSystem(), {}, home).empty());
+}
+
+TEST(RecentLeagues, aChoiceOpensALeagueOrAsksWhetherAGoneFolderLeavesTheList) {
+    const RecentFolders folders;
+    const std::filesystem::path home = folders.gone.path().parent_path();
+    const std::string question = "Remove " + shownFolder(folders.gone.path(), home) +
+                                 " from the recent leagues? It no longer holds a league.";
+    struct Case {
+        const char* what;
+        std::filesystem::path chosen;
+        std::deque<bool> answers;
+        RecentLeagueChoice expected;
+        std::vector<std::string> questions;
+    };
+    const std::vector<Case> cases = {
+        {"a league",
+         folders.league.folder.path(),
+         {},
+         {folders.league.folder.path(), std::nullopt},
+         {}},
+        {"gone, Yes",
+         folders.gone.path(),
+         {true},
+         {std::nullopt, Paths{folders.league.folder.path()}},
+         {question}},
+        {"gone, No", folders.gone.path(), {false}, {}, {question}},
+    };
+    for (const Case& c : cases) {
+        RecordingPrompt prompt;
+        prompt.answers = c.answers;
+        EXPECT_EQ(chooseRecentLeague(realFileSystem(), prompt, folders.recent(), c.chosen, home),
+                  c.expected)
+            << c.what;
+        EXPECT_EQ(prompt.questions, c.questions) << c.what;
+        EXPECT_EQ(prompt.answerWords,
+                  std::vector<Answers>(
+                      c.questions.size(),
+                      Answers::yesOrNo("Yes, remove it from the list", "No, keep it in the list")))
+            << c.what;
+    }
+}
+
+TEST(RecentLeagues, anOpenedFolderGoesInFrontOnlyWhileItHoldsALeague) {
+    const RecentFolders folders;
+    const std::filesystem::path league = folders.league.folder.path();
+    EXPECT_EQ(recentLeaguesAfterOpening(realFileSystem(), {"/l/a"}, league / "."),
+              (Paths{leagueFolderPath(league), "/l/a"}));
+    EXPECT_EQ(recentLeaguesAfterOpening(realFileSystem(), {league}, folders.gone.path()),
+              std::nullopt);
+}
+
+TEST(RecentLeagues, theFolderQuestionStartsAtTheNewestRecentLeague) {
+    EXPECT_EQ(folderQuestionStart({"/l/b", "/l/a"}, "/l/c"), "/l/b");
+    EXPECT_EQ(folderQuestionStart({}, underRoot("l/x/../c")), leagueFolderPath(underRoot("l/c")));
+}
+
 TEST(OpenAnotherLeague, keepsTheOpenLeagueForAFolderWithoutOne) {
     test::LakesideGame game;
     game.dress({0, 1});

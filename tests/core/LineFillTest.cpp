@@ -224,7 +224,7 @@ TEST(RebuildLines, asksBeforeReplacingPlacedPlayers) {
 
         EXPECT_EQ(game.prompt.questions, c.questions) << c.what;
         EXPECT_EQ(game.prompt.answerWords,
-                  std::vector<ConfirmAnswers>({{c.yes, "No, keep the lines as they are"}}))
+                  std::vector<Answers>{Answers::yesOrNo(c.yes, "No, keep the lines as they are")})
             << c.what;
         EXPECT_EQ(situationText(game.session.game.sheet, 0), c.lines[0]) << c.what;
         EXPECT_EQ(situationText(game.session.game.sheet, 1), c.lines[1]) << c.what;

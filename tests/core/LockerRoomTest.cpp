@@ -222,6 +222,9 @@ TEST(MayReplaceGame, asksOnlyForUnsavedWorkAndCancelKeepsIt) {
     chooseTeam(session, game.prompt, 0);
     EXPECT_EQ(game.prompt.discardQuestions,
               std::vector<std::string>{"Discard the dressed players and lines of Lakeside?"});
+    EXPECT_EQ(game.prompt.discardDetails,
+              std::vector<std::string>{"They are not in the team's line file. Press Cancel, then "
+                                       "\"Make line file\" to keep them."});
     EXPECT_EQ(session.chosenTeam, LakesideGame::kTeam);
     EXPECT_EQ(session.game.roster.dressedCount, 20);
 

@@ -107,9 +107,9 @@ TEST(CopySituation, asksBeforeReplacingPlayersAndRedrawsTheShownSituation) {
                                                      "players placed in 4 on 4. Go on?"}
                           : std::vector<std::string>{})
             << c.what;
-        const std::vector<ConfirmAnswers> answerWords = {
-            {"Yes, copy 5 on 5 onto 4 on 4", "No, keep the lines of 4 on 4 as they are"}};
-        EXPECT_EQ(game.prompt.answerWords, c.asked ? answerWords : std::vector<ConfirmAnswers>())
+        const std::vector<Answers> answerWords = {Answers::yesOrNo(
+            "Yes, copy 5 on 5 onto 4 on 4", "No, keep the lines of 4 on 4 as they are")};
+        EXPECT_EQ(game.prompt.answerWords, c.asked ? answerWords : std::vector<Answers>())
             << c.what;
         const std::string lines = situationText(sheet, 1);
         EXPECT_EQ(lines.substr(0, lines.find(" |")), c.lineOne) << c.what;
@@ -120,6 +120,17 @@ TEST(CopySituation, asksBeforeReplacingPlayersAndRedrawsTheShownSituation) {
             EXPECT_EQ(game.session.history.undoSteps.back().name, "Copy 5 on 5 onto 4 on 4")
                 << c.what;
         }
+    }
+}
+
+TEST(SituationCopyChoice, offersEverySituationFromTheShownOneOntoTheNext) {
+    const std::vector<std::string> situations = {"5 on 5", "4 on 4", "5 on 4",
+                                                 "5 on 3", "4 on 5", "3 on 5"};
+    LakesideGame game;
+    for (const auto& [shown, onto] : {std::pair{0, 1}, {3, 4}, {5, 0}}) {
+        chooseSituation(game.session, shown);
+        EXPECT_EQ(situationCopyChoice(game.session), (SituationCopyChoice{situations, shown, onto}))
+            << shown;
     }
 }
 

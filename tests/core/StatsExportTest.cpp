@@ -316,8 +316,8 @@ TEST(ExportStatistics, asksBeforeTheAddedEndingReplacesAFile) {
                   std::vector<std::string>({"season.csv already exists. Replace it with the "
                                             "statistics?"}));
         EXPECT_EQ(prompt.answerWords,
-                  std::vector<ConfirmAnswers>(
-                      {{"Yes, replace season.csv", "No, keep the file as it is"}}));
+                  std::vector<Answers>{
+                      Answers::yesOrNo("Yes, replace season.csv", "No, keep the file as it is")});
         const Bytes now = target.read("season.csv");
         EXPECT_EQ(std::string(now.begin(), now.end()),
                   replace ? statisticsCsv(f.session.stats) : "earlier");

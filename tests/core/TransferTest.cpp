@@ -174,8 +174,8 @@ TEST_F(TransferTest, theQuestionNamesThePlayerAndWhereHeGoes) {
                                         "Bring Sam Stop (#31) up to the pro club?",
                                         "Bring the marked farm player up to the pro club?"}));
     EXPECT_EQ(prompt.answerWords,
-              std::vector<ConfirmAnswers>(
-                  4, {"Yes, make the move", "No, leave the rosters as they are"}));
+              std::vector<Answers>(
+                  4, Answers::yesOrNo("Yes, make the move", "No, leave the rosters as they are")));
 }
 
 TEST(RosterSlotBytes, areTheNumberCodeNameAndRatingBlockWithGoalieMarks) {

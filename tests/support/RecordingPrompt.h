@@ -17,22 +17,23 @@ public:
         details.push_back(detail);
     }
 
-    bool confirm(const std::string& question, const ConfirmAnswers& does) override {
-        ++confirmations;
-        questions.push_back(question);
-        answerWords.push_back(does);
-        return next(answers, false);
-    }
-
-    bool confirmDiscard(const std::string& question) override {
-        discardQuestions.push_back(question);
-        return next(discardAnswers, true);
-    }
-
-    bool confirmLeave(const std::string& question, const std::string& detail) override {
-        leaveQuestions.push_back(question);
-        leaveDetails.push_back(detail);
-        return next(leaveAnswers, true);
+    bool ask(const std::string& question, const Answers& offered) override {
+        switch (offered.buttons) {
+            case Answers::Buttons::YesNo:
+                ++confirmations;
+                questions.push_back(question);
+                answerWords.push_back(offered);
+                return next(answers, false);
+            case Answers::Buttons::DiscardOrCancel:
+                discardQuestions.push_back(question);
+                discardDetails.push_back(offered.detail);
+                return next(discardAnswers, true);
+            case Answers::Buttons::LeaveAnywayOrCancel:
+                leaveQuestions.push_back(question);
+                leaveDetails.push_back(offered.detail);
+                return next(leaveAnswers, true);
+        }
+        return false;
     }
 
     int pickJerseyNumber(const std::string& playerName,
@@ -44,13 +45,17 @@ public:
 
     std::vector<std::string> messages;
     std::vector<std::string> details;  // beneath messages[i], empty for none
-    std::deque<bool> answers;          // for confirm(); No once empty
+    // Yes or No: answered from `answers`, No once it is empty.
+    std::deque<bool> answers;
     int confirmations = 0;
     std::vector<std::string> questions;
-    std::vector<ConfirmAnswers> answerWords;  // what the buttons of questions[i] do
-    std::deque<bool> discardAnswers;          // for confirmDiscard(); Discard once empty
+    std::vector<Answers> answerWords;  // what the buttons of questions[i] do
+    // Discard or Cancel: answered from `discardAnswers`, Discard once it is empty.
+    std::deque<bool> discardAnswers;
     std::vector<std::string> discardQuestions;
-    std::deque<bool> leaveAnswers;  // for confirmLeave(); Leave anyway once empty
+    std::vector<std::string> discardDetails;
+    // Leave anyway or Cancel: answered from `leaveAnswers`, Leave anyway once it is empty.
+    std::deque<bool> leaveAnswers;
     std::vector<std::string> leaveQuestions;
     std::vector<std::string> leaveDetails;
     std::deque<int> picks;  // for pickJerseyNumber()

@@ -23,7 +23,7 @@
 #include "support/LeagueFixture.h"
 #include "ui/LeagueSettings.h"
 #include "ui/LeagueText.h"
-#include "ui/Widgets.h"
+#include "ui/WindowPlacement.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMain.h"
 #include "ui/frmStatistics.h"
@@ -502,6 +502,35 @@ private Q_SLOTS:
         const QString wrote = "Wrote " + lineFile + " in " + ui::fromPath(leagueFolderPath(folder));
         QCOMPARE(test::statusWithoutTime(main.window), wrote);
         QVERIFY2(linestatus.endsWith("  " + wrote), qPrintable(linestatus));
+    }
+
+    // Asked through the real windows, Discard or Cancel is a warning that tells beneath the
+    // question how to keep the work; Cancel, its default, keeps it.
+    void theDiscardQuestionOffersDiscardAndCancel() {
+        ui::DialogPrompt prompt;
+        const QString question =
+            QStringLiteral("Discard the dressed players and lines of Lakeside?");
+        for (const auto& [button, discarded] :
+             {std::pair{QMessageBox::Cancel, false}, {QMessageBox::Discard, true}}) {
+            QString text;
+            QString detail;
+            bool cancelIsDefault = false;
+            test::onNextModal([&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                QVERIFY(box != nullptr);
+                QCOMPARE(box->objectName(), QStringLiteral("discard"));
+                text = box->text();
+                detail = box->informativeText();
+                cancelIsDefault = box->defaultButton() == box->button(QMessageBox::Cancel);
+                box->button(button)->click();
+            });
+            QCOMPARE(prompt.ask(question.toStdString(),
+                                Answers::discardOrCancel("Press Cancel to keep them.")),
+                     discarded);
+            QCOMPARE(text, question);
+            QCOMPARE(detail, QStringLiteral("Press Cancel to keep them."));
+            QVERIFY(cancelIsDefault);
+        }
     }
 
     void theEditMenuUndoesAndRedoesADress() {

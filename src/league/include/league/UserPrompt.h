@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 namespace mur {
 
@@ -12,12 +13,29 @@ namespace mur {
 // it through utf8Text (PathText.h), a team or player name or any other text field of the league
 // files, which are Windows-1252 bytes, through utf8FromLeagueText (TextFields.h), never as its
 // raw bytes.
-// What the two buttons of a yes/no question do, in words a screen reader says for them:
-// "Yes, make the move", "No, leave the rosters as they are".
-struct ConfirmAnswers {
+// The answers a question offers and what each does. One asks Yes or No in the "Are you sure?"
+// window, and `yes` and `no` say what each button does, in words a screen reader says for it
+// ("Yes, make the move", "No, leave the rosters as they are"). The others warn before work is
+// given up: the manager goes ahead with Discard or with Leave anyway, or stays with Cancel, and
+// `detail`, beneath the question, tells him what staying lets him do.
+struct Answers {
+    enum class Buttons { YesNo, DiscardOrCancel, LeaveAnywayOrCancel };
+
     std::string yes;
     std::string no;
-    bool operator==(const ConfirmAnswers&) const = default;
+    Buttons buttons = Buttons::YesNo;
+    std::string detail;
+
+    static Answers yesOrNo(std::string yes, std::string no) {
+        return {std::move(yes), std::move(no), Buttons::YesNo, {}};
+    }
+    static Answers discardOrCancel(std::string detail) {
+        return {{}, {}, Buttons::DiscardOrCancel, std::move(detail)};
+    }
+    static Answers leaveAnywayOrCancel(std::string detail) {
+        return {{}, {}, Buttons::LeaveAnywayOrCancel, std::move(detail)};
+    }
+    bool operator==(const Answers&) const = default;
 };
 
 class UserPrompt {
@@ -29,15 +47,9 @@ public:
     virtual void detailedMessage(const std::string& text, const std::string& detail) {
         message(detail.empty() ? text : text + "\n\n" + detail);
     }
-    // The "Are you sure?" window with `question` beneath its caption, its Yes and No buttons
-    // saying what they do as `answers` tell: true for Yes.
-    virtual bool confirm(const std::string& question, const ConfirmAnswers& answers) = 0;
-    // Before unsaved work is replaced: `question` with the buttons Discard and Cancel; true for
-    // Discard.
-    virtual bool confirmDiscard(const std::string& question) = 0;
-    // Before the open league is left with work the manager still has to hand in: `question`
-    // with `detail` beneath it and the buttons Leave anyway and Cancel; true for Leave anyway.
-    virtual bool confirmLeave(const std::string& question, const std::string& detail) = 0;
+    // Asks `question` with the buttons of `answers`: true when the manager goes ahead (Yes,
+    // Discard, Leave anyway), false for No and Cancel.
+    virtual bool ask(const std::string& question, const Answers& answers) = 0;
     // The "Jersey# occupied!" window for the player named `playerName`: returns the picked number,
     // one whose `taken` flag is false, or -1 when the manager cancels.
     virtual int pickJerseyNumber(const std::string& playerName,

@@ -46,4 +46,16 @@ LineFileChanges changesSinceLineFile(GameSession& session);
 // empty with no team chosen.
 std::string changesStatus(const LineFileChanges& changes);
 
+// What the Changes window shows: a heading, the status line's words for the changes or, when
+// nothing could be compared, the reason why; and, only when the game was compared, one row per
+// difference, "5 on 4, Line 1, C: #9 Aho → #19 Frost". All in UTF-8.
+struct ChangesView {
+    std::string heading;
+    bool compared = false;  // whether the list of rows is shown
+    std::vector<std::string> rows;
+    bool operator==(const ChangesView&) const = default;
+};
+
+ChangesView changesView(const LineFileChanges& changes);
+
 }  // namespace mur

@@ -36,6 +36,45 @@ bool leagueFolderOpens(FileSystem& fs, UserPrompt& prompt, const std::filesystem
 // A folder as the manager reads it: the home folder written as "~".
 std::string shownFolder(const std::filesystem::path& folder, const std::filesystem::path& home);
 
+// One entry of the League menu's recent leagues: its text, the number that Alt presses and the
+// folder as the manager reads it, "&1 ~/leagues/2026", with " (no league here any more)"
+// after a folder that no longer holds a league; and the folder it stands for.
+struct RecentLeagueEntry {
+    std::string text;  // UTF-8
+    std::filesystem::path folder;
+    bool operator==(const RecentLeagueEntry&) const = default;
+};
+
+// The entries of the recent leagues `recent`, newest first, `home` shown as "~".
+std::vector<RecentLeagueEntry> recentLeagueEntries(FileSystem& fs,
+                                                   const std::vector<std::filesystem::path>& recent,
+                                                   const std::filesystem::path& home);
+
+// What a choice among the recent leagues comes to: the league to open, or the recent leagues to
+// keep in place of the old ones; neither when nothing changes.
+struct RecentLeagueChoice {
+    std::optional<std::filesystem::path> open;
+    std::optional<std::vector<std::filesystem::path>> recent;
+    bool operator==(const RecentLeagueChoice&) const = default;
+};
+
+// The manager chose `folder` among `recent`: it is opened while it holds a league; otherwise he
+// is asked whether it leaves the list, and Yes takes it out.
+RecentLeagueChoice chooseRecentLeague(FileSystem& fs, UserPrompt& prompt,
+                                      std::vector<std::filesystem::path> recent,
+                                      const std::filesystem::path& folder,
+                                      const std::filesystem::path& home);
+
+// The recent leagues once the league in `folder` is open: `recent` with it in front while it
+// holds a league; nothing when the list stays as it is.
+std::optional<std::vector<std::filesystem::path>> recentLeaguesAfterOpening(
+    FileSystem& fs, std::vector<std::filesystem::path> recent, const std::filesystem::path& folder);
+
+// Where the question for another league folder starts: at the newest recent league, or at
+// `openFolder`, the open league's, while there is none.
+std::filesystem::path folderQuestionStart(const std::vector<std::filesystem::path>& recent,
+                                          const std::filesystem::path& openFolder);
+
 // Asks the manager for a folder, starting at the one given; nothing when he cancels.
 using FolderChooser =
     std::function<std::optional<std::filesystem::path>(const std::filesystem::path& start)>;

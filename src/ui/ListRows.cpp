@@ -1,0 +1,77 @@
+#include "ui/ListRows.h"
+
+#include <QItemSelectionModel>
+#include <QListWidget>
+#include <QPalette>
+#include <algorithm>
+#include <iterator>
+
+#include "league/RowMeaning.h"
+#include "ui/LeagueText.h"
+
+namespace mur::ui {
+
+void setRows(QListWidget* list, const QStringList& rows, const std::vector<int>& marked) {
+    if (list->count() != rows.size()) {
+        list->clear();
+        list->addItems(rows);
+    } else {
+        for (int i = 0; i < rows.size(); ++i) {
+            if (list->item(i)->text() != rows[i]) {
+                list->item(i)->setText(rows[i]);
+            }
+        }
+    }
+    std::vector<int> shown;
+    std::copy_if(marked.begin(), marked.end(), std::back_inserter(shown),
+                 [list](int row) { return row >= 0 && row < list->count(); });
+    if (shown.empty()) {
+        // No current row either: a key that acts on the current row must not find one that the
+        // manager did not mark, and the arrow keys start again at the top.
+        list->selectionModel()->clear();
+        return;
+    }
+    list->setCurrentRow(shown.front());
+    for (const int row : shown) {
+        list->item(row)->setSelected(true);
+    }
+}
+
+void setRows(QListWidget* list, const QStringList& rows, const std::vector<RowMeaning>& meanings,
+             const std::vector<int>& marked) {
+    setRows(list, rows, marked);
+    const QColor normal = list->palette().color(QPalette::Text);
+    const QColor warning = warningColour(list->palette());
+    static const RowMeaning unknown;
+    for (int row = 0; row < list->count(); ++row) {
+        const auto r = static_cast<std::size_t>(row);
+        const RowMeaning& meaning = r < meanings.size() ? meanings[r] : unknown;
+        QListWidgetItem* item = list->item(row);
+        for (const int role : {int(Qt::AccessibleTextRole), int(Qt::AccessibleDescriptionRole),
+                               kRatingsRole, kInjuredRole}) {
+            item->setData(role, rowMeaningData(meaning, role));
+        }
+        item->setForeground(meaning.injured ? warning : normal);
+    }
+}
+
+QVariant rowMeaningData(const RowMeaning& meaning, int role) {
+    switch (role) {
+        case Qt::AccessibleTextRole:
+            return fromLeagueText(meaning.spoken);
+        case Qt::AccessibleDescriptionRole:
+        case kRatingsRole:
+            return fromLeagueText(meaning.description);
+        case kInjuredRole:
+            return meaning.injured;
+        default:
+            return {};
+    }
+}
+
+QColor warningColour(const QPalette& palette) {
+    const bool dark = palette.color(QPalette::Base).lightness() < 128;
+    return dark ? QColor(0xff, 0x8a, 0x65) : QColor(0xb3, 0x26, 0x1e);
+}
+
+}  // namespace mur::ui

@@ -1,5 +1,10 @@
 #include "roster/SlotFile.h"
 
+#include <array>
+#include <span>
+#include <type_traits>
+#include <utility>
+
 #include "league/PathText.h"
 
 namespace mur {
@@ -27,11 +32,38 @@ SlotOffsets slotOffsets(const SlotEdit& edit) {
             record + league::ratingOffset(edit.slot, 0)};
 }
 
-bool writeSlot(FileSystem& fs, int handle, const SlotEdit& edit, const SlotBytes& bytes) {
+// The slot's four fields of `bytes` (a SlotBytes, const or not), each with its place in the file.
+template <class Slot>
+auto slotFields(const SlotEdit& edit, Slot& bytes) {
+    using Byte = std::conditional_t<std::is_const_v<Slot>, const std::uint8_t, std::uint8_t>;
     const SlotOffsets at = slotOffsets(edit);
-    return fs.write(handle, at.jersey, std::span(&bytes.jersey, 1)) &&
-           fs.write(handle, at.code, std::span(&bytes.code, 1)) &&
-           fs.write(handle, at.name, bytes.name) && fs.write(handle, at.ratings, bytes.ratings);
+    return std::array<std::pair<std::uint64_t, std::span<Byte>>, 4>{{
+        {at.jersey, std::span<Byte>(&bytes.jersey, 1)},
+        {at.code, std::span<Byte>(&bytes.code, 1)},
+        {at.name, std::span<Byte>(bytes.name)},
+        {at.ratings, std::span<Byte>(bytes.ratings)},
+    }};
+}
+
+// Writes the slot field by field and stops at the first failure, the file system's own.
+Result<void> writeSlot(FileSystem& fs, int handle, const SlotEdit& edit, const SlotBytes& bytes) {
+    for (const auto& [offset, field] : slotFields(edit, bytes)) {
+        if (Result<void> written = fs.write(handle, offset, field); !written) {
+            return written;
+        }
+    }
+    return {};
+}
+
+// Reads the slot field by field and stops at the first failure, the file system's own.
+Result<SlotBytes> readSlotFields(FileSystem& fs, int handle, const SlotEdit& edit) {
+    SlotBytes bytes;
+    for (const auto& [offset, field] : slotFields(edit, bytes)) {
+        if (const Result<void> read = fs.read(handle, offset, field); !read) {
+            return read.failure();
+        }
+    }
+    return bytes;
 }
 
 // Whether the name still leads to the checked file and the file has its checked length.
@@ -39,7 +71,9 @@ Result<void> stillTheCheckedFile(FileSystem& fs, const SlotFile& file, const Slo
     const auto named = fs.status(edit.file);
     const auto opened = fs.status(file.handle.get());
     if (!named || !opened) {
-        return fail(fileLabel(edit) + " cannot be looked at (" + fs.lastError() + ")");
+        const Failure& failure = !named ? named.failure() : opened.failure();
+        return fail(failure.kind,
+                    fileLabel(edit) + " cannot be looked at (" + failure.sentence + ")");
     }
     if (!sameFile(*named, file.checked) || !sameFile(*opened, file.checked)) {
         return fail(fileLabel(edit) + " was replaced by another file during the move");
@@ -61,24 +95,26 @@ std::string slotLabel(const SlotEdit& edit) {
 Result<SlotFile> openSlotFile(FileSystem& fs, const SlotEdit& edit) {
     const auto named = fs.status(edit.file);
     if (!named) {
-        return fail(fs.lastError());
+        return named.failure();
     }
     if (const Result<void> regular = mustBeRegular(*named, edit.file); !regular) {
-        return fail(regular.error());
+        return regular.failure();
     }
     const std::uint64_t needed = league::recordOffset(edit.leagueSlot) + league::kRecordSize;
     if (named->size < needed) {
-        return fail(fileLabel(edit) + " is too short for the team's record: it has " +
-                    std::to_string(named->size) + " bytes, " + std::to_string(needed) +
-                    " are needed");
+        return fail(FailureKind::TooShort, fileLabel(edit) +
+                                               " is too short for the team's record: it has " +
+                                               std::to_string(named->size) + " bytes, " +
+                                               std::to_string(needed) + " are needed");
     }
     auto file = openFile(fs, edit.file, FileSystem::Mode::ReadWrite);
     if (!file) {
-        return fail(fileLabel(edit) + " cannot be opened for writing (" + file.error() + ")");
+        return fail(file.kind(),
+                    fileLabel(edit) + " cannot be opened for writing (" + file.error() + ")");
     }
     const auto opened = fs.status(file->get());
     if (!opened) {
-        return fail(fileLabel(edit) + ": " + fs.lastError());
+        return fail(opened.kind(), fileLabel(edit) + ": " + opened.error());
     }
     // From here on the handle is the file: what the name leads to must stay the same.
     if (!sameFile(*named, *opened) || opened->size != named->size) {
@@ -88,13 +124,9 @@ Result<SlotFile> openSlotFile(FileSystem& fs, const SlotEdit& edit) {
 }
 
 Result<SlotBytes> readSlot(FileSystem& fs, const SlotFile& file, const SlotEdit& edit) {
-    const SlotOffsets at = slotOffsets(edit);
-    const int handle = file.handle.get();
-    SlotBytes bytes;
-    if (!fs.read(handle, at.jersey, std::span(&bytes.jersey, 1)) ||
-        !fs.read(handle, at.code, std::span(&bytes.code, 1)) ||
-        !fs.read(handle, at.name, bytes.name) || !fs.read(handle, at.ratings, bytes.ratings)) {
-        return fail(fileLabel(edit) + " cannot be read (" + fs.lastError() + ")");
+    auto bytes = readSlotFields(fs, file.handle.get(), edit);
+    if (!bytes) {
+        return fail(bytes.kind(), fileLabel(edit) + " cannot be read (" + bytes.error() + ")");
     }
     return bytes;
 }
@@ -105,7 +137,7 @@ Result<void> stillAsChecked(FileSystem& fs, const SlotFile& file, const SlotEdit
     // while the slot is read is still noticed.
     const auto onDisk = readSlot(fs, file, edit);
     if (!onDisk) {
-        return fail(onDisk.error());
+        return onDisk.failure();
     }
     if (const Result<void> same = stillTheCheckedFile(fs, file, edit); !same) {
         return same;
@@ -119,15 +151,18 @@ Result<void> stillAsChecked(FileSystem& fs, const SlotFile& file, const SlotEdit
 Result<void> writeAndVerify(FileSystem& fs, const SlotFile& file, const SlotEdit& edit,
                             const SlotBytes& bytes) {
     const int handle = file.handle.get();
-    if (!writeSlot(fs, handle, edit, bytes)) {
-        return fail("writing " + fileLabel(edit) + " failed (" + fs.lastError() + ")");
+    if (const Result<void> written = writeSlot(fs, handle, edit, bytes); !written) {
+        return fail(written.kind(),
+                    "writing " + fileLabel(edit) + " failed (" + written.error() + ")");
     }
-    if (!fs.flush(handle)) {
-        return fail("flushing " + fileLabel(edit) + " to the disk failed (" + fs.lastError() + ")");
+    if (const Result<void> flushed = fs.flush(handle); !flushed) {
+        return fail(flushed.kind(), "flushing " + fileLabel(edit) + " to the disk failed (" +
+                                        flushed.error() + ")");
     }
-    const auto written = readSlot(fs, file, edit);
+    const auto written = readSlotFields(fs, handle, edit);
     if (!written) {
-        return fail("reading back " + fileLabel(edit) + " failed (" + fs.lastError() + ")");
+        return fail(written.kind(),
+                    "reading back " + fileLabel(edit) + " failed (" + written.error() + ")");
     }
     if (*written != bytes) {
         return fail("reading back " + fileLabel(edit) + " gave other bytes than were written");

@@ -112,7 +112,7 @@ Result<std::vector<RecordBytes>> recordsOf(FileSystem& fs, const std::filesystem
     if (auto read = readFileInPieces(fs, path, wholeRecords * kRecordSize,
                                      kRecordsPerPiece * kRecordSize, take);
         !read) {
-        return fail(read.error());
+        return read.failure();
     }
     return found;
 }
@@ -124,7 +124,7 @@ void readStatistics(const LeagueSession& league, StatsState& stats, UserPrompt& 
         return;
     }
     const auto& path = league.leagueFilePaths[Statistics];
-    const auto found = lookAt(league.fs, path);
+    const auto found = league.fs.status(path);
     if (isMissing(found)) {
         prompt.detailedMessage("Please put league files in same dir",
                                "The statistics file " + utf8Text(path.filename()) + " is not in " +
@@ -135,7 +135,7 @@ void readStatistics(const LeagueSession& league, StatsState& stats, UserPrompt& 
     const std::uint8_t leagueSlot =
         league.directory.entries[static_cast<std::size_t>(team)].leagueSlot;
     const auto records = found ? recordsOf(league.fs, path, found->size, leagueSlot)
-                               : Result<std::vector<RecordBytes>>(fail(found.error()));
+                               : Result<std::vector<RecordBytes>>(found.failure());
     if (!records) {
         prompt.message(records.error() + ". Please put league files in same dir");
         return;

@@ -1,11 +1,9 @@
 #include "roster/SlotFile.h"
 
 #include <array>
-#include <span>
-#include <type_traits>
-#include <utility>
 
 #include "league/PathText.h"
+#include "roster/SlotFields.h"
 
 namespace mur {
 namespace {
@@ -14,41 +12,43 @@ std::string fileLabel(const SlotEdit& edit) {
     return utf8Text(edit.file.filename());
 }
 
-// A slot's fields lie in four places of the team record: the jersey byte, the position and
-// hand byte, the 21 name bytes (the 22nd byte of the name slot is never touched) and the
-// twelve bytes of the rating block.
-struct SlotOffsets {
-    std::uint64_t jersey;
-    std::uint64_t code;
-    std::uint64_t name;
-    std::uint64_t ratings;
-};
-
-SlotOffsets slotOffsets(const SlotEdit& edit) {
+// Where each field of the edit's slot lies in the file. The slot's fields lie in four places of
+// the team record: the 21 name bytes (the 22nd byte of the name slot is never touched), the
+// jersey byte, the position and hand byte and the twelve bytes of the rating block.
+std::array<std::uint64_t, kSlotFieldCount> fileOffsets(const SlotEdit& edit) {
     const std::uint64_t record = league::recordOffset(edit.leagueSlot);
-    return {record + league::kJerseyOffset + edit.slot,
-            record + league::kPositionHandOffset + edit.slot,
-            record + league::playerNameOffset(edit.slot),
-            record + league::ratingOffset(edit.slot, 0)};
+    std::array<std::uint64_t, kSlotFieldCount> offsets{};
+    const auto inRecord = slotFieldOffsets(edit.slot);
+    for (std::size_t f = 0; f < kSlotFieldCount; ++f) {
+        offsets[f] = record + inRecord[f];
+    }
+    return offsets;
 }
 
-// The slot's four fields of `bytes` (a SlotBytes, const or not), each with its place in the file.
-template <class Slot>
-auto slotFields(const SlotEdit& edit, Slot& bytes) {
-    using Byte = std::conditional_t<std::is_const_v<Slot>, const std::uint8_t, std::uint8_t>;
-    const SlotOffsets at = slotOffsets(edit);
-    return std::array<std::pair<std::uint64_t, std::span<Byte>>, 4>{{
-        {at.jersey, std::span<Byte>(&bytes.jersey, 1)},
-        {at.code, std::span<Byte>(&bytes.code, 1)},
-        {at.name, std::span<Byte>(bytes.name)},
-        {at.ratings, std::span<Byte>(bytes.ratings)},
-    }};
+// Whether `order` names every field of a slot once.
+constexpr bool namesEveryFieldOnce(const std::array<std::size_t, kSlotFieldCount>& order) {
+    std::array<bool, kSlotFieldCount> named{};
+    for (const std::size_t f : order) {
+        if (f >= kSlotFieldCount || named[f]) {
+            return false;
+        }
+        named[f] = true;
+    }
+    return true;
 }
+
+// The order in which a slot's fields are written and read back, as indexes of slotFields: the
+// jersey and the position and hand byte before the name and the ratings. A change that another
+// program makes between those steps is noticed according to it.
+constexpr std::array<std::size_t, kSlotFieldCount> kFileOrder = {1, 2, 0, 3};
+static_assert(namesEveryFieldOnce(kFileOrder), "a slot field is left out of kFileOrder");
 
 // Writes the slot field by field and stops at the first failure, the file system's own.
 Result<void> writeSlot(FileSystem& fs, int handle, const SlotEdit& edit, const SlotBytes& bytes) {
-    for (const auto& [offset, field] : slotFields(edit, bytes)) {
-        if (Result<void> written = fs.write(handle, offset, field); !written) {
+    const auto offsets = fileOffsets(edit);
+    const auto fields = slotFieldBytes(bytes);
+    for (const std::size_t f : kFileOrder) {
+        if (Result<void> written = fs.write(handle, offsets[f], fields[f]); !written) {
             return written;
         }
     }
@@ -58,8 +58,10 @@ Result<void> writeSlot(FileSystem& fs, int handle, const SlotEdit& edit, const S
 // Reads the slot field by field and stops at the first failure, the file system's own.
 Result<SlotBytes> readSlotFields(FileSystem& fs, int handle, const SlotEdit& edit) {
     SlotBytes bytes;
-    for (const auto& [offset, field] : slotFields(edit, bytes)) {
-        if (const Result<void> read = fs.read(handle, offset, field); !read) {
+    const auto offsets = fileOffsets(edit);
+    const auto fields = slotFieldBytes(bytes);
+    for (const std::size_t f : kFileOrder) {
+        if (const Result<void> read = fs.read(handle, offsets[f], fields[f]); !read) {
             return read.failure();
         }
     }
@@ -172,23 +174,17 @@ Result<void> writeAndVerify(FileSystem& fs, const SlotFile& file, const SlotEdit
 }
 
 bool writtenByTheMove(const SlotBytes& onDisk, const SlotEdit& edit) {
-    const auto fromMove = [](std::span<const std::uint8_t> now, std::span<const std::uint8_t> old,
-                             std::span<const std::uint8_t> moved) {
-        for (std::size_t i = 0; i < now.size(); ++i) {
-            if (now[i] != old[i] && now[i] != moved[i]) {
+    const auto now = slotFieldBytes(onDisk);
+    const auto old = slotFieldBytes(edit.expected);
+    const auto moved = slotFieldBytes(edit.replacement);
+    for (std::size_t f = 0; f < kSlotFieldCount; ++f) {
+        for (std::size_t i = 0; i < now[f].size(); ++i) {
+            if (now[f][i] != old[f][i] && now[f][i] != moved[f][i]) {
                 return false;
             }
         }
-        return true;
-    };
-    const SlotBytes& old = edit.expected;
-    const SlotBytes& moved = edit.replacement;
-    return fromMove(std::span(&onDisk.jersey, 1), std::span(&old.jersey, 1),
-                    std::span(&moved.jersey, 1)) &&
-           fromMove(std::span(&onDisk.code, 1), std::span(&old.code, 1),
-                    std::span(&moved.code, 1)) &&
-           fromMove(onDisk.name, old.name, moved.name) &&
-           fromMove(onDisk.ratings, old.ratings, moved.ratings);
+    }
+    return true;
 }
 
 }  // namespace mur

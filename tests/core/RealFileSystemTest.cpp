@@ -38,6 +38,24 @@ Bytes bytesOf(const std::string& text) {
     return Bytes(text.begin(), text.end());
 }
 
+// Runs `check` on each case in a trace of its own, but for the cases that mean nothing on this
+// system, which the test then names as it skips.
+template <class Case>
+void checkEachCase(const std::vector<Case>& cases, const std::function<void(const Case&)>& check) {
+    std::string leftOut;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.leftOutBecause != nullptr) {
+            leftOut += std::string(c.what) + ": " + c.leftOutBecause + "; ";
+            continue;
+        }
+        check(c);
+    }
+    if (!leftOut.empty()) {
+        GTEST_SKIP() << "left out: " << leftOut;
+    }
+}
+
 // Two files of one folder lie on one drive, so only their index there tells them apart.
 TEST(RealFileSystem, namesAndHandlesLeadToTheSameFileOnlyWhenItIsOne) {
     test::TempFolder folder;
@@ -125,13 +143,7 @@ TEST(RealFileSystem, aSaveKeepsAReadOnlyFileAndOneItCannotReplaceWhileAnotherPro
          },
          test::replacesOpenFiles()},
     };
-    std::string leftOut;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (c.leftOutBecause != nullptr) {
-            leftOut += std::string(c.what) + ": " + c.leftOutBecause + "; ";
-            continue;
-        }
+    checkEachCase<Case>(cases, [](const Case& c) {
         test::TempFolder folder;
         folder.write("Lakeside.lns", std::string("the earlier file"));
         Result<void> saved;
@@ -148,10 +160,7 @@ TEST(RealFileSystem, aSaveKeepsAReadOnlyFileAndOneItCannotReplaceWhileAnotherPro
         EXPECT_EQ(folder.read("Lakeside.lns"),
                   bytesOf(c.replaced ? "the new file" : "the earlier file"));
         EXPECT_FALSE(fs::exists(folder / "Lakeside.lns.tmp"));
-    }
-    if (!leftOut.empty()) {
-        GTEST_SKIP() << "left out: " << leftOut;
-    }
+    });
 }
 
 // Callers act on the kind of a failure, never on its words; the words of the system differ
@@ -225,24 +234,15 @@ TEST(RealFileSystem, aFailureCarriesItsKindBesideItsSentence) {
          "season.csv was replaced, but its folder could not be flushed to the disk, so the "
          "change may not last (injected fault)"},
     };
-    std::string leftOut;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (c.leftOutBecause != nullptr) {
-            leftOut += std::string(c.what) + ": " + c.leftOutBecause + "; ";
-            continue;
-        }
+    checkEachCase<Case>(cases, [](const Case& c) {
         const Result<void> result = c.act();
         ASSERT_FALSE(result);
         EXPECT_EQ(result.kind(), c.kind);
         EXPECT_EQ(c.systemWords ? result.error().substr(0, c.sentence.size()) : result.error(),
                   c.sentence);
-    }
+    });
     // The one failed save that replaced the file is the one whose folder flush failed.
     EXPECT_EQ(folder.read("season.csv"), (Bytes{'n', 'e', 'w'}));
-    if (!leftOut.empty()) {
-        GTEST_SKIP() << "left out: " << leftOut;
-    }
 }
 
 }  // namespace

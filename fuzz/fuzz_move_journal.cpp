@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const mur::Recovery recovery =
         mur::undoUnfinishedMove(fs, folder / std::string(mur::kMoveJournalName));
 
-    const bool journalGone = mur::isMissing(mur::lookAt(fs, folder / mur::kMoveJournalName));
+    const bool journalGone = mur::isMissing(fs.status(folder / mur::kMoveJournalName));
     const bool untouched =
         *fs.find(pro) == demo[mur::ProLeague] && *fs.find(farm) == demo[mur::FarmLeague];
     switch (recovery.outcome) {

@@ -91,8 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         const Bytes& proAfter = *fs.find(pro);
         const Bytes& farmAfter = *fs.find(farm);
-        mur::fuzz::require(
-            mur::isMissing(mur::lookAt(fs, session.leagueFolder / "mur-gm.journal")));
+        mur::fuzz::require(mur::isMissing(fs.status(session.leagueFolder / "mur-gm.journal")));
         if (session.roster.moves.entries.size() == moves) {
             mur::fuzz::require(proAfter == proBefore && farmAfter == farmBefore);
             continue;

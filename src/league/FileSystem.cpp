@@ -11,27 +11,29 @@ std::string fileLabel(const std::filesystem::path& path) {
     return utf8Text(path.filename());
 }
 
-std::string describe(FileSystem& fs, const std::filesystem::path& path) {
-    return fileLabel(path) + ": " + fs.lastError();
+// The failure of an operation on an open file, with the file's name before the system's words.
+Failure named(const std::filesystem::path& path, const Failure& failure) {
+    return fail(failure.kind, fileLabel(path) + ": " + failure.sentence);
 }
 
-std::string notRemoved(FileSystem& fs, const std::filesystem::path& path) {
-    return fileLabel(path) + " could not be removed (" + fs.lastError() + ")";
+std::string notRemoved(const std::filesystem::path& path, const Result<void>& removal) {
+    return fileLabel(path) + " could not be removed (" + removal.error() + ")";
 }
 
 // Removes what an interrupted save left behind. A name that leads to anything but a file (a
 // folder, or a device such as NUL on Windows) is no leftover of a save: nothing is written
 // there.
 Result<void> removeLeftover(FileSystem& fs, const std::filesystem::path& temporary) {
-    const auto found = lookAt(fs, temporary);
+    const auto found = fs.status(temporary);
     if (isMissing(found)) {
         return {};
     }
     if (found && found->kind != FileStatus::Kind::Regular) {
         return mustBeRegular(*found, temporary);
     }
-    if (!fs.remove(temporary)) {
-        return fail(notRemoved(fs, temporary) + ", a leftover of an earlier save");
+    if (const Result<void> removed = fs.remove(temporary); !removed) {
+        return fail(removed.kind(),
+                    notRemoved(temporary, removed) + ", a leftover of an earlier save");
     }
     return {};
 }
@@ -39,15 +41,15 @@ Result<void> removeLeftover(FileSystem& fs, const std::filesystem::path& tempora
 // A rename would replace even a read-only file, as long as its folder may be written; a file
 // the manager made read-only is kept as it is instead.
 Result<void> mayBeReplaced(FileSystem& fs, const std::filesystem::path& path) {
-    const auto found = lookAt(fs, path);
+    const auto found = fs.status(path);
     if (!found) {
-        return fail(found.error());
+        return found.failure();
     }
     if (found->kind == FileStatus::Kind::Missing) {
         return {};
     }
     if (auto file = openFile(fs, path, FileSystem::Mode::ReadWrite); !file) {
-        return fail(file.error());
+        return file.failure();
     }
     return {};
 }
@@ -56,11 +58,13 @@ Result<void> mayBeReplaced(FileSystem& fs, const std::filesystem::path& path) {
 // flush failed.
 Result<void> writeAndClose(FileSystem& fs, FileHandle file, const std::filesystem::path& path,
                            const Bytes& data) {
-    const bool written = fs.write(file.get(), 0, data) && fs.flush(file.get());
-    const std::string writeError = written ? std::string() : describe(fs, path);
+    Result<void> written = fs.write(file.get(), 0, data);
+    if (written) {
+        written = fs.flush(file.get());
+    }
     const Result<void> closed = file.closeNow();
     if (!written) {
-        return fail(writeError);
+        return named(path, written.failure());
     }
     return closed;
 }
@@ -68,34 +72,22 @@ Result<void> writeAndClose(FileSystem& fs, FileHandle file, const std::filesyste
 }  // namespace
 
 Result<void> FileHandle::closeNow() {
-    const int handle = std::exchange(handle_, -1);
-    if (!fs_->close(handle)) {
-        return fail(fs_->lastError());
-    }
-    return {};
+    return fs_->close(std::exchange(handle_, -1));
 }
 
 void FileHandle::release() {
     if (handle_ >= 0) {
-        fs_->close(std::exchange(handle_, -1));
+        (void)fs_->close(std::exchange(handle_, -1));
     }
 }
 
 Result<FileHandle> openFile(FileSystem& fs, const std::filesystem::path& path,
                             FileSystem::Mode mode) {
-    const int handle = fs.open(path, mode);
-    if (handle < 0) {
-        return fail(fs.lastError());
+    const auto handle = fs.open(path, mode);
+    if (!handle) {
+        return handle.failure();
     }
-    return FileHandle(fs, handle);
-}
-
-Result<FileStatus> lookAt(FileSystem& fs, const std::filesystem::path& path) {
-    const auto status = fs.status(path);
-    if (!status) {
-        return fail(fs.lastError());
-    }
-    return *status;
+    return FileHandle(fs, *handle);
 }
 
 bool isMissing(const Result<FileStatus>& found) {
@@ -107,52 +99,45 @@ bool sameFile(const FileStatus& a, const FileStatus& b) {
            a.device == b.device && a.inode == b.inode;
 }
 
-bool replacedAfterFailedSave(FileSystem& fs, const std::filesystem::path& path,
-                             const std::optional<FileStatus>& before) {
-    const auto after = fs.status(path);
-    return before && after && after->kind == FileStatus::Kind::Regular &&
-           !sameFile(*before, *after);
-}
-
 Result<void> mustBeRegular(const FileStatus& status, const std::filesystem::path& path) {
     using Kind = FileStatus::Kind;
     switch (status.kind) {
         case Kind::Regular:
             return {};
         case Kind::Missing:
-            return fail(fileLabel(path) + " is missing");
+            return fail(FailureKind::Missing, fileLabel(path) + " is missing");
         case Kind::Folder:
-            return fail(fileLabel(path) + " is a folder, not a file");
+            return fail(FailureKind::NotRegular, fileLabel(path) + " is a folder, not a file");
         case Kind::Pipe:
-            return fail(fileLabel(path) + " is a pipe, not a file");
+            return fail(FailureKind::NotRegular, fileLabel(path) + " is a pipe, not a file");
         case Kind::Device:
-            return fail(fileLabel(path) + " is a device, not a file");
+            return fail(FailureKind::NotRegular, fileLabel(path) + " is a device, not a file");
         case Kind::Other:
             break;
     }
-    return fail(fileLabel(path) + " is not a regular file");
+    return fail(FailureKind::NotRegular, fileLabel(path) + " is not a regular file");
 }
 
 Result<OpenedFile> openRegularFile(FileSystem& fs, const std::filesystem::path& path,
                                    FileSystem::Mode mode) {
-    const auto named = fs.status(path);
-    if (!named) {
-        return fail(fs.lastError());
+    const auto atName = fs.status(path);
+    if (!atName) {
+        return atName.failure();
     }
-    if (const Result<void> regular = mustBeRegular(*named, path); !regular) {
-        return fail(regular.error());
+    if (const Result<void> regular = mustBeRegular(*atName, path); !regular) {
+        return regular.failure();
     }
     auto file = openFile(fs, path, mode);
     if (!file) {
-        return fail(file.error());
+        return file.failure();
     }
     // The name may have been given to something else since it was looked at.
     const auto opened = fs.status(file->get());
     if (!opened) {
-        return fail(describe(fs, path));
+        return named(path, opened.failure());
     }
     if (const Result<void> regular = mustBeRegular(*opened, path); !regular) {
-        return fail(regular.error());
+        return regular.failure();
     }
     return OpenedFile{std::move(*file), *opened};
 }
@@ -161,15 +146,16 @@ Result<Bytes> readFileRange(FileSystem& fs, const std::filesystem::path& path, s
                             std::size_t length) {
     const auto file = openRegularFile(fs, path, FileSystem::Mode::Read);
     if (!file) {
-        return fail(file.error());
+        return file.failure();
     }
     if (file->status.size < offset + length) {
-        return fail(fileLabel(path) + " is too short: " + std::to_string(file->status.size) +
-                    " bytes, " + std::to_string(offset + length) + " are needed");
+        return fail(FailureKind::TooShort,
+                    fileLabel(path) + " is too short: " + std::to_string(file->status.size) +
+                        " bytes, " + std::to_string(offset + length) + " are needed");
     }
     Bytes data(length);
-    if (!fs.read(file->handle.get(), offset, data)) {
-        return fail(describe(fs, path));
+    if (const Result<void> read = fs.read(file->handle.get(), offset, data); !read) {
+        return named(path, read.failure());
     }
     return data;
 }
@@ -178,15 +164,16 @@ Result<Bytes> readWholeFile(FileSystem& fs, const std::filesystem::path& path,
                             std::uint64_t largest) {
     const auto file = openRegularFile(fs, path, FileSystem::Mode::Read);
     if (!file) {
-        return fail(file.error());
+        return file.failure();
     }
     if (file->status.size > largest) {
-        return fail(fileLabel(path) + " is too large: " + std::to_string(file->status.size) +
-                    " bytes, at most " + std::to_string(largest) + " are read");
+        return fail(FailureKind::TooLarge,
+                    fileLabel(path) + " is too large: " + std::to_string(file->status.size) +
+                        " bytes, at most " + std::to_string(largest) + " are read");
     }
     Bytes data(static_cast<std::size_t>(file->status.size));
-    if (!fs.read(file->handle.get(), 0, data)) {
-        return fail(describe(fs, path));
+    if (const Result<void> read = fs.read(file->handle.get(), 0, data); !read) {
+        return named(path, read.failure());
     }
     return data;
 }
@@ -195,9 +182,9 @@ Result<void> makeFolders(FileSystem& fs, const std::filesystem::path& folder) {
     if (folder.empty()) {
         return {};
     }
-    const auto found = lookAt(fs, folder);
+    const auto found = fs.status(folder);
     if (!found) {
-        return fail(found.error());
+        return found.failure();
     }
     if (found->kind == FileStatus::Kind::Folder) {
         return {};
@@ -210,20 +197,20 @@ Result<void> makeFolders(FileSystem& fs, const std::filesystem::path& folder) {
             return above;
         }
     }
-    if (!fs.makeFolder(folder)) {
-        return fail(fs.lastError());
-    }
-    return {};
+    return fs.makeFolder(folder);
 }
 
 Result<void> writeNewFile(FileSystem& fs, const std::filesystem::path& path, const Bytes& data) {
     auto file = openFile(fs, path, FileSystem::Mode::CreateNew);
     if (!file) {
-        return fail(file.error());
+        return file.failure();
     }
     Result<void> written = writeAndClose(fs, std::move(*file), path, data);
-    if (!written && !fs.remove(path)) {
-        return fail(written.error() + "; " + notRemoved(fs, path));
+    if (written) {
+        return written;
+    }
+    if (const Result<void> removed = fs.remove(path); !removed) {
+        return fail(written.kind(), written.error() + "; " + notRemoved(path, removed));
     }
     return written;
 }
@@ -240,22 +227,26 @@ Result<void> saveFileAtomically(FileSystem& fs, const std::filesystem::path& pat
     }
     auto file = openFile(fs, temporary, FileSystem::Mode::CreateNew);
     if (!file) {
-        return fail(file.error());
+        return file.failure();
     }
-    const Result<void> written = writeAndClose(fs, std::move(*file), temporary, data);
-    if (written && fs.rename(temporary, path)) {
-        if (!fs.flushFolder(path)) {
-            return fail(fileLabel(path) + " was replaced, but its folder could not be flushed " +
-                        "to the disk, so the change may not last (" + fs.lastError() + ")");
+    Result<void> replaced = writeAndClose(fs, std::move(*file), temporary, data);
+    if (replaced) {
+        replaced = fs.rename(temporary, path);
+    }
+    if (replaced) {
+        if (const Result<void> flushed = fs.flushFolder(path); !flushed) {
+            return fail(FailureKind::NotLasting,
+                        fileLabel(path) + " was replaced, but its folder could not be flushed " +
+                            "to the disk, so the change may not last (" + flushed.error() + ")");
         }
         return {};
     }
-    std::string error = written ? fs.lastError() : written.error();
-    if (!fs.remove(temporary)) {
+    if (const Result<void> removed = fs.remove(temporary); !removed) {
         // The old file is still whole; the next save removes the leftover first.
-        error += "; " + notRemoved(fs, temporary) + " and goes with the next save";
+        return fail(replaced.kind(), replaced.error() + "; " + notRemoved(temporary, removed) +
+                                         " and goes with the next save");
     }
-    return fail(error);
+    return replaced;
 }
 
 Result<void> readFileInPieces(FileSystem& fs, const std::filesystem::path& path,
@@ -263,15 +254,15 @@ Result<void> readFileInPieces(FileSystem& fs, const std::filesystem::path& path,
                               const std::function<bool(std::span<const std::uint8_t>)>& take) {
     const auto file = openRegularFile(fs, path, FileSystem::Mode::Read);
     if (!file) {
-        return fail(file.error());
+        return file.failure();
     }
     Bytes buffer(static_cast<std::size_t>(std::min<std::uint64_t>(length, pieceSize)));
     for (std::uint64_t offset = 0; offset < length; offset += pieceSize) {
         const std::span<std::uint8_t> piece(
             buffer.data(),
             static_cast<std::size_t>(std::min<std::uint64_t>(pieceSize, length - offset)));
-        if (!fs.read(file->handle.get(), offset, piece)) {
-            return fail(describe(fs, path));
+        if (const Result<void> read = fs.read(file->handle.get(), offset, piece); !read) {
+            return named(path, read.failure());
         }
         if (!take(piece)) {
             break;

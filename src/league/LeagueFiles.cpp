@@ -63,7 +63,7 @@ bool sameFolder(FileSystem& fs, const std::filesystem::path& a, const std::files
            first->device == second->device && first->inode == second->inode;
 }
 
-using Names = std::optional<std::vector<std::filesystem::path>>;
+using Names = Result<std::vector<std::filesystem::path>>;
 
 std::filesystem::path pathAmong(const Names& names, const std::filesystem::path& folder,
                                 const std::filesystem::path& name) {

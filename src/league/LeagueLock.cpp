@@ -28,8 +28,8 @@ bool refusedAsReader(const LeagueLock& lock, UserPrompt& prompt) {
 }
 
 LeagueLock LeagueLock::take(FileSystem& fs, const std::filesystem::path& folder) {
-    if (!fs.mayChangeFolder(folder)) {
-        return refused("This league can only be read here: " + fs.lastError() +
+    if (const Result<void> mayChange = fs.mayChangeFolder(folder); !mayChange) {
+        return refused("This league can only be read here: " + mayChange.error() +
                            ". Moves and line files are not written.",
                        "To move players or write line files, open the league where your user "
                        "may write into its folder.");

@@ -64,7 +64,7 @@ void fillDirectory(TeamDirectory& directory, const Bytes& file) {
 bool loadTeamDirectory(LeagueSession& session, UserPrompt& prompt) {
     const auto& path = session.leagueFilePaths[ProLeague];
     const std::string where = whereLooked(session.leagueFolder);
-    const auto found = lookAt(session.fs, path);
+    const auto found = session.fs.status(path);
     if (isMissing(found)) {
         prompt.detailedMessage(
             "Path error for MUR-League files. Please put League files in same dir as program",

@@ -35,11 +35,11 @@ std::filesystem::path lineFileToRead(FileSystem& fs, const std::filesystem::path
                                      std::string_view fileName) {
     const auto path = lineFilePath(fs, folder, fileName);
     const auto earlierName = pathOfBytes(fileName);
-    if (!earlierName || !isMissing(lookAt(fs, path))) {
+    if (!earlierName || !isMissing(fs.status(path))) {
         return path;
     }
     const auto earlier = pathInAnyCase(fs, folder, *earlierName);
-    return isMissing(lookAt(fs, earlier)) ? path : earlier;
+    return isMissing(fs.status(earlier)) ? path : earlier;
 }
 
 }  // namespace
@@ -58,10 +58,9 @@ bool writeLineFile(GameSession& session, UserPrompt& prompt, int team) {
     const std::string text =
         lineFileText(teamName, session.game.roster, session.game.sheet, session.roster.moves);
     const auto path = lineFilePath(session.fs, session.leagueFolder, *fileName);
-    const auto before = session.fs.status(path);
     if (const auto saved = saveFileAtomically(session.fs, path, Bytes(text.begin(), text.end()));
         !saved) {
-        prompt.message(replacedAfterFailedSave(session.fs, path, before)
+        prompt.message(saved.kind() == FailureKind::NotLasting
                            ? "The line file " + saved.error() + "."
                            : "The line file " + utf8FromLeagueText(*fileName) +
                                  " could not be written (" + saved.error() +
@@ -139,9 +138,9 @@ TeamLineFile readTeamLineFile(GameSession& session, int team) {
     }
     const auto path = lineFileToRead(session.fs, session.leagueFolder, *fileName);
     const std::string shownName = utf8FromLeagueText(*fileName);
-    // A file that cannot be looked at is there, as far as anyone knows: its reader says why it
+    // A file that cannot be looked at is there, as far as anyone knows: the sentence says why it
     // cannot be read.
-    const auto found = lookAt(session.fs, path);
+    const auto found = session.fs.status(path);
     if (isMissing(found)) {
         return {TeamLineFile::State::Missing, shownName, fail("No line file " + shownName)};
     }
@@ -171,7 +170,7 @@ std::string lineFileNote(GameSession& session, int team, std::time_t now) {
         return {};
     }
     const auto found =
-        lookAt(session.fs, lineFileToRead(session.fs, session.leagueFolder, *fileName));
+        session.fs.status(lineFileToRead(session.fs, session.leagueFolder, *fileName));
     if (!found || found->kind != FileStatus::Kind::Regular) {
         return {};
     }
@@ -227,7 +226,11 @@ std::string readLineFile(GameSession& session, UserPrompt& prompt) {
 // the record was taken over.
 bool readSimulatorLines(GameSession& session, UserPrompt& prompt) {
     const auto& path = session.leagueFilePaths[SimulatorLines];
-    if (isMissing(lookAt(session.fs, path))) {
+    const std::size_t leagueSlot =
+        session.directory.entries[static_cast<std::size_t>(session.chosenTeam)].leagueSlot;
+    const auto record = readFileRange(session.fs, path, leagueSlot * simlines::kRecordSize,
+                                      simlines::kStartingGoalieOffset + 1);
+    if (!record && record.kind() == FailureKind::Missing) {
         prompt.detailedMessage(
             "Path error for VKS2-files",
             "The simulator lines file " + utf8Text(path.filename()) + " is not in " +
@@ -235,10 +238,6 @@ bool readSimulatorLines(GameSession& session, UserPrompt& prompt) {
                 ". Put it there beside the other league files, then press \"Load VKS2\" again.");
         return false;
     }
-    const std::size_t leagueSlot =
-        session.directory.entries[static_cast<std::size_t>(session.chosenTeam)].leagueSlot;
-    const auto record = readFileRange(session.fs, path, leagueSlot * simlines::kRecordSize,
-                                      simlines::kStartingGoalieOffset + 1);
     if (!record) {
         prompt.message(record.error() +
                        ". The simulator's lines of this team could not be loaded.");

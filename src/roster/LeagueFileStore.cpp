@@ -56,7 +56,7 @@ StoreResult openAndCheck(FileSystem& fs, std::span<const SlotEdit> edits, OpenFi
 Result<void> restoreSlot(FileSystem& fs, const SlotFile& file, const SlotEdit& edit) {
     const auto onDisk = readSlot(fs, file, edit);
     if (!onDisk) {
-        return fail(onDisk.error());
+        return onDisk.failure();
     }
     if (*onDisk == edit.expected) {
         return {};
@@ -107,7 +107,7 @@ StoreResult rollBack(FileSystem& fs, const OpenFiles& files, std::span<const Slo
 StoreResult forgetJournalUnlessDamaged(FileSystem& fs, const std::filesystem::path& journal,
                                        StoreResult result) {
     if (result.outcome != Outcome::Damaged) {
-        fs.remove(journal);
+        (void)fs.remove(journal);
     }
     return result;
 }
@@ -146,8 +146,8 @@ StoreResult applySlotEdits(FileSystem& fs, std::span<const SlotEdit> edits,
     if (const auto saved = saveFileAtomically(fs, journal, moveJournalBytes(edits)); !saved) {
         // A journal whose folder could not be flushed stands there all the same; no slot was
         // written, so it must not make the recovery look at them.
-        if (!isMissing(lookAt(fs, journal))) {
-            fs.remove(journal);
+        if (saved.kind() == FailureKind::NotLasting) {
+            (void)fs.remove(journal);
         }
         return failure(Outcome::Refused,
                        "the journal of the move cannot be saved (" + saved.error() + ")");
@@ -156,11 +156,11 @@ StoreResult applySlotEdits(FileSystem& fs, std::span<const SlotEdit> edits,
         return forgetJournalUnlessDamaged(fs, journal, rollBack(fs, files, edits, touched, fault));
     }
     // The move is done once its journal is gone; while it stays, the move is undone.
-    if (!fs.remove(journal)) {
+    if (const Result<void> removed = fs.remove(journal); !removed) {
         return forgetJournalUnlessDamaged(
             fs, journal,
             rollBack(fs, files, edits, edits.size(),
-                     "removing the journal of the move failed (" + fs.lastError() + ")"));
+                     "removing the journal of the move failed (" + removed.error() + ")"));
     }
     return {};
 }

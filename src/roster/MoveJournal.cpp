@@ -1,17 +1,45 @@
 #include "roster/MoveJournal.h"
 
 #include <algorithm>
+#include <string>
+#include <tuple>
 
 #include "league/PathText.h"
+#include "roster/SlotFields.h"
 
 namespace mur {
 namespace {
 
-void appendSlot(Bytes& out, const SlotBytes& slot) {
-    out.insert(out.end(), slot.name.begin(), slot.name.end());
-    out.push_back(slot.jersey);
-    out.push_back(slot.code);
-    out.insert(out.end(), slot.ratings.begin(), slot.ratings.end());
+// Every field of an edit, in the order the journal keeps them. As with slotFields, the
+// structured binding names all of them, so that a field added to SlotEdit does not compile
+// until the journal writes and reads it.
+template <class Edit>  // SlotEdit, const or not
+auto editFields(Edit& edit) {
+    auto& [file, leagueSlot, slot, expected, replacement] = edit;
+    return std::tie(file, leagueSlot, slot, expected, replacement);
+}
+
+void put(Bytes& out, std::uint8_t byte) {
+    out.push_back(byte);
+}
+
+// A slot number is below kRosterSlots, so one byte holds it.
+void put(Bytes& out, std::size_t slot) {
+    out.push_back(static_cast<std::uint8_t>(slot));
+}
+
+// Only the file's name is kept, after the length of its UTF-8 bytes: the league folder may have
+// another name when the journal is read.
+void put(Bytes& out, const std::filesystem::path& file) {
+    const std::string name = utf8Text(file.filename());
+    out.push_back(static_cast<std::uint8_t>(name.size()));
+    out.insert(out.end(), name.begin(), name.end());
+}
+
+void put(Bytes& out, const SlotBytes& slot) {
+    for (const std::span<const std::uint8_t> field : slotFieldBytes(slot)) {
+        out.insert(out.end(), field.begin(), field.end());
+    }
 }
 
 // Reads the journal front to back; every read is checked against what is left.
@@ -28,8 +56,38 @@ public:
         return true;
     }
     bool take(std::uint8_t& out) { return take(std::span(&out, 1)); }
+    bool take(std::size_t& slot) {
+        std::uint8_t byte = 0;
+        if (!take(byte)) {
+            return false;
+        }
+        slot = byte;
+        return true;
+    }
+    // Only the two league files are ever edited, under the names the move found them by.
+    bool take(std::filesystem::path& file) {
+        std::uint8_t size = 0;
+        if (!take(size)) {
+            return false;
+        }
+        Bytes name(size);
+        if (!take(name)) {
+            return false;
+        }
+        const std::string text(name.begin(), name.end());
+        if (!isLeagueFileName(text, ProLeague) && !isLeagueFileName(text, FarmLeague)) {
+            return false;
+        }
+        file = text;
+        return true;
+    }
     bool take(SlotBytes& slot) {
-        return take(slot.name) && take(slot.jersey) && take(slot.code) && take(slot.ratings);
+        for (const std::span<std::uint8_t> field : slotFieldBytes(slot)) {
+            if (!take(field)) {
+                return false;
+            }
+        }
+        return true;
     }
     bool atEnd() const { return at_ == bytes_.size(); }
 
@@ -62,13 +120,7 @@ Bytes moveJournalBytes(std::span<const SlotEdit> edits) {
     Bytes out(kMoveJournalMagic.begin(), kMoveJournalMagic.end());
     out.push_back(static_cast<std::uint8_t>(edits.size()));
     for (const SlotEdit& edit : edits) {
-        const std::string file = utf8Text(edit.file.filename());
-        out.push_back(static_cast<std::uint8_t>(file.size()));
-        out.insert(out.end(), file.begin(), file.end());
-        out.push_back(edit.leagueSlot);
-        out.push_back(static_cast<std::uint8_t>(edit.slot));
-        appendSlot(out, edit.expected);
-        appendSlot(out, edit.replacement);
+        std::apply([&out](const auto&... field) { (put(out, field), ...); }, editFields(edit));
     }
     return out;
 }
@@ -84,24 +136,13 @@ std::optional<std::vector<SlotEdit>> parseMoveJournal(const Bytes& bytes,
     }
     std::vector<SlotEdit> edits(count);
     for (SlotEdit& edit : edits) {
-        std::uint8_t nameSize = 0;
-        std::uint8_t slot = 0;
-        if (!reader.take(nameSize)) {
+        const bool whole = std::apply(
+            [&reader](auto&... field) { return (reader.take(field) && ...); }, editFields(edit));
+        if (!whole || edit.leagueSlot >= league::kRecordCount ||
+            edit.slot >= league::kRosterSlots) {
             return std::nullopt;
         }
-        Bytes name(nameSize);
-        if (!reader.take(name) || !reader.take(edit.leagueSlot) || !reader.take(slot) ||
-            !reader.take(edit.expected) || !reader.take(edit.replacement)) {
-            return std::nullopt;
-        }
-        const std::string file(name.begin(), name.end());
-        // Only the two league files are ever edited, under the names the move found them by.
-        if ((!isLeagueFileName(file, ProLeague) && !isLeagueFileName(file, FarmLeague)) ||
-            edit.leagueSlot >= league::kRecordCount || slot >= league::kRosterSlots) {
-            return std::nullopt;
-        }
-        edit.file = folder / file;
-        edit.slot = slot;
+        edit.file = folder / edit.file;
     }
     if (!reader.atEnd() || namesASlotTwice(edits)) {
         return std::nullopt;

@@ -47,11 +47,11 @@ Result<std::vector<FoundSlot>> findSlots(FileSystem& fs, const std::vector<SlotE
     for (const SlotEdit& edit : edits) {
         auto file = openSlotFile(fs, edit);
         if (!file) {
-            return fail(file.error());
+            return file.failure();
         }
         const auto onDisk = readSlot(fs, *file, edit);
         if (!onDisk) {
-            return fail(onDisk.error());
+            return onDisk.failure();
         }
         found.push_back({std::move(*file), *onDisk});
     }
@@ -70,12 +70,11 @@ std::string undoneMessage(const std::vector<std::string>& undone) {
 }  // namespace
 
 Recovery undoUnfinishedMove(FileSystem& fs, const std::filesystem::path& journal) {
-    if (const auto status = fs.status(journal);
-        status && status->kind == FileStatus::Kind::Missing) {
+    const auto bytes = readWholeFile(fs, journal, kLargestMoveJournal);
+    if (!bytes && bytes.kind() == FailureKind::Missing) {
         return {};
     }
     const std::string name = utf8Text(journal.filename());
-    const auto bytes = readWholeFile(fs, journal, kLargestMoveJournal);
     const auto edits = bytes ? parseMoveJournal(*bytes, journal.parent_path()) : std::nullopt;
     if (!edits) {
         return {Outcome::Kept,
@@ -112,9 +111,9 @@ Recovery undoUnfinishedMove(FileSystem& fs, const std::filesystem::path& journal
         }
         undone.insert(undone.begin(), slotLabel(edit));
     }
-    if (!fs.remove(journal)) {
+    if (const Result<void> removed = fs.remove(journal); !removed) {
         return {Outcome::Undone, "A move that could not be finished was undone, but " + name +
-                                     " could not be removed (" + fs.lastError() + ")."};
+                                     " could not be removed (" + removed.error() + ")."};
     }
     if (undone.empty()) {
         return {};
@@ -123,10 +122,7 @@ Recovery undoUnfinishedMove(FileSystem& fs, const std::filesystem::path& journal
 }
 
 Result<void> discardUnfinishedMove(FileSystem& fs, const std::filesystem::path& journal) {
-    if (!fs.remove(journal)) {
-        return fail(fs.lastError());
-    }
-    return {};
+    return fs.remove(journal);
 }
 
 }  // namespace mur

@@ -5,6 +5,7 @@
 #include "league/TextFields.h"
 #include "league/UserPrompt.h"
 #include "roster/RosterSession.h"
+#include "roster/SlotFields.h"
 
 namespace mur {
 
@@ -40,10 +41,11 @@ std::uint8_t shownJersey(std::uint8_t byte) {
 
 SlotBytes slotBytes(const std::uint8_t* record, std::size_t j) {
     SlotBytes bytes;
-    std::copy_n(record + league::playerNameOffset(j), bytes.name.size(), bytes.name.begin());
-    bytes.jersey = record[league::kJerseyOffset + j];
-    bytes.code = record[league::kPositionHandOffset + j];
-    std::copy_n(record + league::ratingOffset(j, 0), bytes.ratings.size(), bytes.ratings.begin());
+    const auto offsets = slotFieldOffsets(j);
+    const auto fields = slotFieldBytes(bytes);
+    for (std::size_t f = 0; f < kSlotFieldCount; ++f) {
+        std::copy_n(record + offsets[f], fields[f].size(), fields[f].begin());
+    }
     return bytes;
 }
 

@@ -77,7 +77,7 @@ bool undoUnfinishedMove(RosterSession& session, UserPrompt& prompt) {
     // A journal found by a program that only reads the league belongs to the one that writes
     // it, whose move may be under way.
     if (!session.lock.refusal().empty()) {
-        return isMissing(lookAt(session.fs, journal));
+        return isMissing(session.fs.status(journal));
     }
     const Recovery recovery = undoUnfinishedMove(session.fs, journal);
     if (!recovery.message.empty()) {
@@ -92,7 +92,7 @@ bool undoUnfinishedMove(RosterSession& session, UserPrompt& prompt) {
                            discarded.error() + ").");
         }
     }
-    return isMissing(lookAt(session.fs, journal));
+    return isMissing(session.fs.status(journal));
 }
 
 }  // namespace mur

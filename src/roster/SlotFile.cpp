@@ -1,6 +1,9 @@
 #include "roster/SlotFile.h"
 
+#include <array>
+
 #include "league/PathText.h"
+#include "roster/SlotFields.h"
 
 namespace mur {
 namespace {
@@ -9,29 +12,60 @@ std::string fileLabel(const SlotEdit& edit) {
     return utf8Text(edit.file.filename());
 }
 
-// A slot's fields lie in four places of the team record: the jersey byte, the position and
-// hand byte, the 21 name bytes (the 22nd byte of the name slot is never touched) and the
-// twelve bytes of the rating block.
-struct SlotOffsets {
-    std::uint64_t jersey;
-    std::uint64_t code;
-    std::uint64_t name;
-    std::uint64_t ratings;
-};
-
-SlotOffsets slotOffsets(const SlotEdit& edit) {
+// Where each field of the edit's slot lies in the file. The slot's fields lie in four places of
+// the team record: the 21 name bytes (the 22nd byte of the name slot is never touched), the
+// jersey byte, the position and hand byte and the twelve bytes of the rating block.
+std::array<std::uint64_t, kSlotFieldCount> fileOffsets(const SlotEdit& edit) {
     const std::uint64_t record = league::recordOffset(edit.leagueSlot);
-    return {record + league::kJerseyOffset + edit.slot,
-            record + league::kPositionHandOffset + edit.slot,
-            record + league::playerNameOffset(edit.slot),
-            record + league::ratingOffset(edit.slot, 0)};
+    std::array<std::uint64_t, kSlotFieldCount> offsets{};
+    const auto inRecord = slotFieldOffsets(edit.slot);
+    for (std::size_t f = 0; f < kSlotFieldCount; ++f) {
+        offsets[f] = record + inRecord[f];
+    }
+    return offsets;
 }
 
-bool writeSlot(FileSystem& fs, int handle, const SlotEdit& edit, const SlotBytes& bytes) {
-    const SlotOffsets at = slotOffsets(edit);
-    return fs.write(handle, at.jersey, std::span(&bytes.jersey, 1)) &&
-           fs.write(handle, at.code, std::span(&bytes.code, 1)) &&
-           fs.write(handle, at.name, bytes.name) && fs.write(handle, at.ratings, bytes.ratings);
+// Whether `order` names every field of a slot once.
+constexpr bool namesEveryFieldOnce(const std::array<std::size_t, kSlotFieldCount>& order) {
+    std::array<bool, kSlotFieldCount> named{};
+    for (const std::size_t f : order) {
+        if (f >= kSlotFieldCount || named[f]) {
+            return false;
+        }
+        named[f] = true;
+    }
+    return true;
+}
+
+// The order in which a slot's fields are written and read back, as indexes of slotFields: the
+// jersey and the position and hand byte before the name and the ratings. A change that another
+// program makes between those steps is noticed according to it.
+constexpr std::array<std::size_t, kSlotFieldCount> kFileOrder = {1, 2, 0, 3};
+static_assert(namesEveryFieldOnce(kFileOrder), "a slot field is left out of kFileOrder");
+
+// Writes the slot field by field and stops at the first failure, the file system's own.
+Result<void> writeSlot(FileSystem& fs, int handle, const SlotEdit& edit, const SlotBytes& bytes) {
+    const auto offsets = fileOffsets(edit);
+    const auto fields = slotFieldBytes(bytes);
+    for (const std::size_t f : kFileOrder) {
+        if (Result<void> written = fs.write(handle, offsets[f], fields[f]); !written) {
+            return written;
+        }
+    }
+    return {};
+}
+
+// Reads the slot field by field and stops at the first failure, the file system's own.
+Result<SlotBytes> readSlotFields(FileSystem& fs, int handle, const SlotEdit& edit) {
+    SlotBytes bytes;
+    const auto offsets = fileOffsets(edit);
+    const auto fields = slotFieldBytes(bytes);
+    for (const std::size_t f : kFileOrder) {
+        if (const Result<void> read = fs.read(handle, offsets[f], fields[f]); !read) {
+            return read.failure();
+        }
+    }
+    return bytes;
 }
 
 // Whether the name still leads to the checked file and the file has its checked length.
@@ -39,7 +73,9 @@ Result<void> stillTheCheckedFile(FileSystem& fs, const SlotFile& file, const Slo
     const auto named = fs.status(edit.file);
     const auto opened = fs.status(file.handle.get());
     if (!named || !opened) {
-        return fail(fileLabel(edit) + " cannot be looked at (" + fs.lastError() + ")");
+        const Failure& failure = !named ? named.failure() : opened.failure();
+        return fail(failure.kind,
+                    fileLabel(edit) + " cannot be looked at (" + failure.sentence + ")");
     }
     if (!sameFile(*named, file.checked) || !sameFile(*opened, file.checked)) {
         return fail(fileLabel(edit) + " was replaced by another file during the move");
@@ -61,24 +97,26 @@ std::string slotLabel(const SlotEdit& edit) {
 Result<SlotFile> openSlotFile(FileSystem& fs, const SlotEdit& edit) {
     const auto named = fs.status(edit.file);
     if (!named) {
-        return fail(fs.lastError());
+        return named.failure();
     }
     if (const Result<void> regular = mustBeRegular(*named, edit.file); !regular) {
-        return fail(regular.error());
+        return regular.failure();
     }
     const std::uint64_t needed = league::recordOffset(edit.leagueSlot) + league::kRecordSize;
     if (named->size < needed) {
-        return fail(fileLabel(edit) + " is too short for the team's record: it has " +
-                    std::to_string(named->size) + " bytes, " + std::to_string(needed) +
-                    " are needed");
+        return fail(FailureKind::TooShort, fileLabel(edit) +
+                                               " is too short for the team's record: it has " +
+                                               std::to_string(named->size) + " bytes, " +
+                                               std::to_string(needed) + " are needed");
     }
     auto file = openFile(fs, edit.file, FileSystem::Mode::ReadWrite);
     if (!file) {
-        return fail(fileLabel(edit) + " cannot be opened for writing (" + file.error() + ")");
+        return fail(file.kind(),
+                    fileLabel(edit) + " cannot be opened for writing (" + file.error() + ")");
     }
     const auto opened = fs.status(file->get());
     if (!opened) {
-        return fail(fileLabel(edit) + ": " + fs.lastError());
+        return fail(opened.kind(), fileLabel(edit) + ": " + opened.error());
     }
     // From here on the handle is the file: what the name leads to must stay the same.
     if (!sameFile(*named, *opened) || opened->size != named->size) {
@@ -88,13 +126,9 @@ Result<SlotFile> openSlotFile(FileSystem& fs, const SlotEdit& edit) {
 }
 
 Result<SlotBytes> readSlot(FileSystem& fs, const SlotFile& file, const SlotEdit& edit) {
-    const SlotOffsets at = slotOffsets(edit);
-    const int handle = file.handle.get();
-    SlotBytes bytes;
-    if (!fs.read(handle, at.jersey, std::span(&bytes.jersey, 1)) ||
-        !fs.read(handle, at.code, std::span(&bytes.code, 1)) ||
-        !fs.read(handle, at.name, bytes.name) || !fs.read(handle, at.ratings, bytes.ratings)) {
-        return fail(fileLabel(edit) + " cannot be read (" + fs.lastError() + ")");
+    auto bytes = readSlotFields(fs, file.handle.get(), edit);
+    if (!bytes) {
+        return fail(bytes.kind(), fileLabel(edit) + " cannot be read (" + bytes.error() + ")");
     }
     return bytes;
 }
@@ -105,7 +139,7 @@ Result<void> stillAsChecked(FileSystem& fs, const SlotFile& file, const SlotEdit
     // while the slot is read is still noticed.
     const auto onDisk = readSlot(fs, file, edit);
     if (!onDisk) {
-        return fail(onDisk.error());
+        return onDisk.failure();
     }
     if (const Result<void> same = stillTheCheckedFile(fs, file, edit); !same) {
         return same;
@@ -119,15 +153,18 @@ Result<void> stillAsChecked(FileSystem& fs, const SlotFile& file, const SlotEdit
 Result<void> writeAndVerify(FileSystem& fs, const SlotFile& file, const SlotEdit& edit,
                             const SlotBytes& bytes) {
     const int handle = file.handle.get();
-    if (!writeSlot(fs, handle, edit, bytes)) {
-        return fail("writing " + fileLabel(edit) + " failed (" + fs.lastError() + ")");
+    if (const Result<void> written = writeSlot(fs, handle, edit, bytes); !written) {
+        return fail(written.kind(),
+                    "writing " + fileLabel(edit) + " failed (" + written.error() + ")");
     }
-    if (!fs.flush(handle)) {
-        return fail("flushing " + fileLabel(edit) + " to the disk failed (" + fs.lastError() + ")");
+    if (const Result<void> flushed = fs.flush(handle); !flushed) {
+        return fail(flushed.kind(), "flushing " + fileLabel(edit) + " to the disk failed (" +
+                                        flushed.error() + ")");
     }
-    const auto written = readSlot(fs, file, edit);
+    const auto written = readSlotFields(fs, handle, edit);
     if (!written) {
-        return fail("reading back " + fileLabel(edit) + " failed (" + fs.lastError() + ")");
+        return fail(written.kind(),
+                    "reading back " + fileLabel(edit) + " failed (" + written.error() + ")");
     }
     if (*written != bytes) {
         return fail("reading back " + fileLabel(edit) + " gave other bytes than were written");
@@ -137,23 +174,17 @@ Result<void> writeAndVerify(FileSystem& fs, const SlotFile& file, const SlotEdit
 }
 
 bool writtenByTheMove(const SlotBytes& onDisk, const SlotEdit& edit) {
-    const auto fromMove = [](std::span<const std::uint8_t> now, std::span<const std::uint8_t> old,
-                             std::span<const std::uint8_t> moved) {
-        for (std::size_t i = 0; i < now.size(); ++i) {
-            if (now[i] != old[i] && now[i] != moved[i]) {
+    const auto now = slotFieldBytes(onDisk);
+    const auto old = slotFieldBytes(edit.expected);
+    const auto moved = slotFieldBytes(edit.replacement);
+    for (std::size_t f = 0; f < kSlotFieldCount; ++f) {
+        for (std::size_t i = 0; i < now[f].size(); ++i) {
+            if (now[f][i] != old[f][i] && now[f][i] != moved[f][i]) {
                 return false;
             }
         }
-        return true;
-    };
-    const SlotBytes& old = edit.expected;
-    const SlotBytes& moved = edit.replacement;
-    return fromMove(std::span(&onDisk.jersey, 1), std::span(&old.jersey, 1),
-                    std::span(&moved.jersey, 1)) &&
-           fromMove(std::span(&onDisk.code, 1), std::span(&old.code, 1),
-                    std::span(&moved.code, 1)) &&
-           fromMove(onDisk.name, old.name, moved.name) &&
-           fromMove(onDisk.ratings, old.ratings, moved.ratings);
+    }
+    return true;
 }
 
 }  // namespace mur

@@ -29,7 +29,7 @@ std::vector<std::filesystem::path> withoutRecentLeague(std::vector<std::filesyst
 }
 
 bool holdsLeague(FileSystem& fs, const std::filesystem::path& folder) {
-    const auto found = lookAt(fs, pathInAnyCase(fs, folder, kLeagueFileNames[ProLeague]));
+    const auto found = fs.status(pathInAnyCase(fs, folder, kLeagueFileNames[ProLeague]));
     return found && found->kind == FileStatus::Kind::Regular && found->size >= league::kFileSize;
 }
 

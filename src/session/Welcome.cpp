@@ -13,7 +13,7 @@ namespace {
 std::vector<std::string> leagueFilesIn(FileSystem& fs, const std::filesystem::path& folder) {
     std::vector<std::string> found;
     for (const std::filesystem::path& path : leagueFilePathsIn(fs, folder)) {
-        if (!isMissing(lookAt(fs, path))) {
+        if (!isMissing(fs.status(path))) {
             found.push_back(utf8Text(path.filename()));
         }
     }
@@ -36,7 +36,7 @@ Result<void> writeLeague(FileSystem& fs, const std::filesystem::path& folder,
     for (std::size_t f = 0; f < paths.size(); ++f) {
         if (Result<void> written = writeNewFile(fs, paths[f], league[f]); !written) {
             for (std::size_t w = 0; w < f; ++w) {
-                fs.remove(paths[w]);
+                (void)fs.remove(paths[w]);
             }
             return written;
         }

@@ -138,7 +138,7 @@ bool mayWriteTo(LeagueSession& league, UserPrompt& prompt, const std::filesystem
         return false;
     }
     // The file dialog asked about replacing the name as it was typed, not the one with ".csv".
-    return !endingAdded || isMissing(lookAt(league.fs, path)) ||
+    return !endingAdded || isMissing(league.fs.status(path)) ||
            prompt.ask(
                utf8Text(path.filename()) + " already exists. Replace it with the statistics?",
                Answers::yesOrNo("Yes, replace " + utf8Text(path.filename()),
@@ -148,10 +148,9 @@ bool mayWriteTo(LeagueSession& league, UserPrompt& prompt, const std::filesystem
 bool saveCsv(FileSystem& fs, const StatsState& stats, UserPrompt& prompt,
              const std::filesystem::path& path) {
     const std::string csv = statisticsCsv(stats);
-    const auto before = fs.status(path);
     if (const Result<void> saved = saveFileAtomically(fs, path, Bytes(csv.begin(), csv.end()));
         !saved) {
-        prompt.message(replacedAfterFailedSave(fs, path, before)
+        prompt.message(saved.kind() == FailureKind::NotLasting
                            ? "The statistics file " + saved.error() + "."
                            : "The statistics could not be written to " + utf8Text(path.filename()) +
                                  " (" + saved.error() + "). Any earlier file is as it was.");

@@ -111,7 +111,7 @@ Result<std::vector<RecordBytes>> recordsOf(FileSystem& fs, const std::filesystem
     if (auto read = readFileInPieces(fs, path, wholeRecords * kRecordSize,
                                      kRecordsPerPiece * kRecordSize, take);
         !read) {
-        return fail(read.error());
+        return read.failure();
     }
     return found;
 }
@@ -136,7 +136,7 @@ void readStatistics(const LeagueSession& league, StatsState& stats, UserPrompt& 
         return;
     }
     const auto& path = league.leagueFilePaths[Statistics];
-    const auto found = lookAt(league.fs, path);
+    const auto found = league.fs.status(path);
     if (isMissing(found)) {
         prompt.detailedMessage("Please put league files in same dir",
                                "The statistics file " + utf8Text(path.filename()) + " is not in " +

@@ -8,6 +8,7 @@
 
 #include "roster/MoveJournal.h"
 #include "roster/MoveRecovery.h"
+#include "roster/SlotFields.h"
 #include "support/FaultyFileSystem.h"
 #include "support/LeagueFixture.h"
 #include "support/SystemSupport.h"
@@ -20,11 +21,23 @@ SlotBytes bytesOf(const build::PlayerBytes& player) {
     file.player(0, 0, player);
     const Bytes& raw = file.bytes();
     SlotBytes bytes;
-    std::copy_n(raw.begin() + league::playerNameOffset(0), bytes.name.size(), bytes.name.begin());
-    bytes.jersey = raw[league::kJerseyOffset];
-    bytes.code = raw[league::kPositionHandOffset];
-    std::copy_n(raw.begin() + league::ratingOffset(0, 0), bytes.ratings.size(),
-                bytes.ratings.begin());
+    const auto offsets = slotFieldOffsets(0);
+    const auto fields = slotFieldBytes(bytes);
+    for (std::size_t f = 0; f < kSlotFieldCount; ++f) {
+        std::copy_n(raw.begin() + static_cast<std::ptrdiff_t>(offsets[f]), fields[f].size(),
+                    fields[f].begin());
+    }
+    return bytes;
+}
+
+// A slot whose every byte differs from those of any other seed a few dozen apart.
+SlotBytes patterned(std::uint8_t seed) {
+    SlotBytes bytes;
+    for (const std::span<std::uint8_t> field : slotFieldBytes(bytes)) {
+        for (std::uint8_t& byte : field) {
+            byte = seed++;
+        }
+    }
     return bytes;
 }
 
@@ -63,24 +76,19 @@ TEST(LeagueFileStore, aFileTooShortForTheRecordIsNeitherWrittenNorLengthened) {
     EXPECT_EQ(folder.read("mur1.mur"), shortFile);
 }
 
-TEST(MoveJournal, readsBackItsEditsAndRefusesAnythingElse) {
-    const SlotEdit pro{"league/mur1.mur", 5, 24, bytesOf(test::skater("Old", 3)),
-                       bytesOf(test::goalie("New", 4))};
-    const SlotEdit farm{"league/mur2.mur", 5, 0, SlotBytes{}, bytesOf(test::skater("Old", 3))};
+// Every field of both edits differs from its default and from the other edit's, so that a
+// field the journal left out or put in another's place would show in the whole-edit comparison.
+TEST(MoveJournal, readsBackEveryFieldOfItsEditsAndRefusesAnythingElse) {
+    const SlotEdit pro{"league/mur1.mur", 5, 24, patterned(1), patterned(50)};
+    const SlotEdit farm{"league/mur2.mur", 7, 3, patterned(100), patterned(150)};
     const std::vector<SlotEdit> edits = {pro, farm};
     const Bytes journal = moveJournalBytes(edits);
 
     const auto parsed = parseMoveJournal(journal, "elsewhere");
-    ASSERT_TRUE(parsed.has_value());
-    ASSERT_EQ(parsed->size(), 2u);
-    EXPECT_EQ((*parsed)[0].file, std::filesystem::path("elsewhere/mur1.mur"));
-    EXPECT_EQ((*parsed)[1].file, std::filesystem::path("elsewhere/mur2.mur"));
-    for (std::size_t i = 0; i < 2; ++i) {
-        EXPECT_EQ((*parsed)[i].leagueSlot, edits[i].leagueSlot);
-        EXPECT_EQ((*parsed)[i].slot, edits[i].slot);
-        EXPECT_EQ((*parsed)[i].expected, edits[i].expected);
-        EXPECT_EQ((*parsed)[i].replacement, edits[i].replacement);
-    }
+    std::vector<SlotEdit> inTheFolderRead = edits;
+    inTheFolderRead[0].file = "elsewhere/mur1.mur";
+    inTheFolderRead[1].file = "elsewhere/mur2.mur";
+    EXPECT_EQ(parsed, inTheFolderRead);
 
     const auto spoiled = [&journal](std::size_t at, std::uint8_t byte) {
         Bytes copy = journal;
@@ -117,12 +125,12 @@ TEST(MoveJournal, takesTheLeagueFilesInAnyCaseUnderTheNamesWritten) {
 
 // Writes the slot of record 0 into the file's bytes.
 void putSlot(Bytes& file, std::size_t slot, const SlotBytes& bytes) {
-    std::copy(bytes.name.begin(), bytes.name.end(),
-              file.begin() + static_cast<std::ptrdiff_t>(league::playerNameOffset(slot)));
-    file.at(league::kJerseyOffset + slot) = bytes.jersey;
-    file.at(league::kPositionHandOffset + slot) = bytes.code;
-    std::copy(bytes.ratings.begin(), bytes.ratings.end(),
-              file.begin() + static_cast<std::ptrdiff_t>(league::ratingOffset(slot, 0)));
+    const auto offsets = slotFieldOffsets(slot);
+    const auto fields = slotFieldBytes(bytes);
+    for (std::size_t f = 0; f < kSlotFieldCount; ++f) {
+        std::copy(fields[f].begin(), fields[f].end(),
+                  file.begin() + static_cast<std::ptrdiff_t>(offsets[f]));
+    }
 }
 
 // What a slot of an unfinished move holds when the recovery looks at it.

@@ -1,6 +1,6 @@
 // The operating system's own files, as MUR-GM meets them beside the simulator: which names and
-// handles lead to one file, what another program may do with a league file MUR-GM has open, and
-// which files a save leaves as they were.
+// handles lead to one file, what another program may do with a league file MUR-GM has open,
+// which files a save leaves as they were, and what kind of failure each obstacle is.
 #include "league/FileSystem.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/FaultyFileSystem.h"
 #include "support/ReadOnly.h"
 #include "support/SystemSupport.h"
 #include "support/TempFolder.h"
@@ -21,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 FileStatus statusOf(const fs::path& path) {
-    const auto found = lookAt(realFileSystem(), path);
+    const auto found = realFileSystem().status(path);
     EXPECT_TRUE(found) << found.error();
     return found ? *found : FileStatus{};
 }
@@ -35,6 +36,24 @@ FileStatus openStatusOf(const fs::path& path) {
 
 Bytes bytesOf(const std::string& text) {
     return Bytes(text.begin(), text.end());
+}
+
+// Runs `check` on each case in a trace of its own, but for the cases that mean nothing on this
+// system, which the test then names as it skips.
+template <class Case>
+void checkEachCase(const std::vector<Case>& cases, const std::function<void(const Case&)>& check) {
+    std::string leftOut;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.leftOutBecause != nullptr) {
+            leftOut += std::string(c.what) + ": " + c.leftOutBecause + "; ";
+            continue;
+        }
+        check(c);
+    }
+    if (!leftOut.empty()) {
+        GTEST_SKIP() << "left out: " << leftOut;
+    }
 }
 
 // Two files of one folder lie on one drive, so only their index there tells them apart.
@@ -143,13 +162,7 @@ TEST(RealFileSystem, aSaveKeepsAReadOnlyFileAndOneItCannotReplaceWhileAnotherPro
          },
          test::replacesOpenFiles()},
     };
-    std::string leftOut;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (c.leftOutBecause != nullptr) {
-            leftOut += std::string(c.what) + ": " + c.leftOutBecause + "; ";
-            continue;
-        }
+    checkEachCase<Case>(cases, [](const Case& c) {
         test::TempFolder folder;
         folder.write("Lakeside.lns", std::string("the earlier file"));
         Result<void> saved;
@@ -166,10 +179,89 @@ TEST(RealFileSystem, aSaveKeepsAReadOnlyFileAndOneItCannotReplaceWhileAnotherPro
         EXPECT_EQ(folder.read("Lakeside.lns"),
                   bytesOf(c.replaced ? "the new file" : "the earlier file"));
         EXPECT_FALSE(fs::exists(folder / "Lakeside.lns.tmp"));
-    }
-    if (!leftOut.empty()) {
-        GTEST_SKIP() << "left out: " << leftOut;
-    }
+    });
+}
+
+// Callers act on the kind of a failure, never on its words; the words of the system differ
+// between Linux and Windows, so only the start of such a sentence is checked.
+TEST(RealFileSystem, aFailureCarriesItsKindBesideItsSentence) {
+    test::TempFolder folder;
+    folder.write("small.mur", std::string("12345"));
+    fs::create_directory(folder / "saves");
+    test::FaultyFileSystem faulty;
+    struct Case {
+        const char* what;
+        std::function<Result<void>()> act;
+        FailureKind kind;
+        std::string sentence;  // the whole sentence, or its start when it ends in the system's
+        bool systemWords = false;
+        const char* leftOutBecause = nullptr;
+    };
+    const auto read = [&folder](const char* name, std::uint64_t largest) {
+        return [&folder, name, largest]() -> Result<void> {
+            if (auto bytes = readWholeFile(realFileSystem(), folder / name, largest); !bytes) {
+                return bytes.failure();
+            }
+            return {};
+        };
+    };
+    const auto faultAt = [&faulty](int k, std::function<Result<void>()> act) {
+        return [&faulty, k, act] {
+            faulty.failAt(k, test::FaultyFileSystem::Fault::Once);
+            return act();
+        };
+    };
+    const auto save = [&folder, &faulty] {
+        return saveFileAtomically(faulty, folder / "season.csv", Bytes{'n', 'e', 'w'});
+    };
+    const std::vector<Case> cases = {
+        {"a missing file", read("gone.lns", 100), FailureKind::Missing, "gone.lns is missing"},
+        {"a missing file, opened",
+         [&folder]() -> Result<void> {
+             return openFile(realFileSystem(), folder / "gone.lns", FileSystem::Mode::Read)
+                 .failure();
+         },
+         FailureKind::Missing, "cannot open gone.lns: ", true},
+        {"a folder", read("saves", 100), FailureKind::NotRegular, "saves is a folder, not a file"},
+        {"a file larger than is read whole", read("small.mur", 4), FailureKind::TooLarge,
+         "small.mur is too large: 5 bytes, at most 4 are read"},
+        {"a range beyond the end",
+         [&folder]() -> Result<void> {
+             return readFileRange(realFileSystem(), folder / "small.mur", 2, 4).failure();
+         },
+         FailureKind::TooShort, "small.mur is too short: 5 bytes, 6 are needed"},
+        {"a new file whose name is taken",
+         [&folder] { return writeNewFile(realFileSystem(), folder / "small.mur", Bytes{1}); },
+         FailureKind::Exists, "cannot open small.mur: ", true},
+        {"a read-only file opened for writing",
+         [&folder]() -> Result<void> {
+             const test::ReadOnly readOnly(folder / "small.mur");
+             return openRegularFile(realFileSystem(), folder / "small.mur",
+                                    FileSystem::Mode::ReadWrite)
+                 .failure();
+         },
+         FailureKind::NoAccess, "cannot open small.mur: ", true,
+         test::runningAsRoot() ? "permissions do not stop this user" : nullptr},
+        {"a read that fails",
+         faultAt(2,
+                 [&folder, &faulty]() -> Result<void> {
+                     return readWholeFile(faulty, folder / "small.mur", 100).failure();
+                 }),
+         FailureKind::Io, "small.mur: injected fault"},
+        {"a save whose rename fails", faultAt(4, save), FailureKind::Io, "injected fault"},
+        {"a save whose folder flush fails", faultAt(5, save), FailureKind::NotLasting,
+         "season.csv was replaced, but its folder could not be flushed to the disk, so the "
+         "change may not last (injected fault)"},
+    };
+    checkEachCase<Case>(cases, [](const Case& c) {
+        const Result<void> result = c.act();
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.kind(), c.kind);
+        EXPECT_EQ(c.systemWords ? result.error().substr(0, c.sentence.size()) : result.error(),
+                  c.sentence);
+    });
+    // The one failed save that replaced the file is the one whose folder flush failed.
+    EXPECT_EQ(folder.read("season.csv"), (Bytes{'n', 'e', 'w'}));
 }
 
 }  // namespace

@@ -44,49 +44,52 @@ public:
     void cut(const std::filesystem::path& path, std::size_t length) { shown_.at(path) = length; }
     int readsPastTheEnd() const { return readsPastTheEnd_; }
 
-    std::optional<FileStatus> status(const std::filesystem::path& path) override {
+    Result<FileStatus> status(const std::filesystem::path& path) override {
         auto status = inner_.status(path);
         if (status && status->kind == FileStatus::Kind::Regular) {
             status->size = shown_.at(path);
         }
         return status;
     }
-    std::optional<FileStatus> status(int handle) override { return status(opened_.at(handle)); }
-    int open(const std::filesystem::path& path, Mode mode) override {
-        const int handle = inner_.open(path, mode);
-        opened_[handle] = path;
+    Result<FileStatus> status(int handle) override { return status(opened_.at(handle)); }
+    Result<int> open(const std::filesystem::path& path, Mode mode) override {
+        const auto handle = inner_.open(path, mode);
+        if (handle) {
+            opened_[*handle] = path;
+        }
         return handle;
     }
-    bool read(int handle, std::uint64_t offset, std::span<std::uint8_t> data) override {
+    Result<void> read(int handle, std::uint64_t offset, std::span<std::uint8_t> data) override {
         if (offset + data.size() > shown_.at(opened_.at(handle))) {
             ++readsPastTheEnd_;
-            return false;
+            return fail(FailureKind::TooShort, "the file ended early");
         }
         return inner_.read(handle, offset, data);
     }
-    bool write(int handle, std::uint64_t offset, std::span<const std::uint8_t> data) override {
+    Result<void> write(int handle, std::uint64_t offset,
+                       std::span<const std::uint8_t> data) override {
         return inner_.write(handle, offset, data);
     }
-    bool flush(int handle) override { return inner_.flush(handle); }
-    bool close(int handle) override { return inner_.close(handle); }
-    bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    Result<void> flush(int handle) override { return inner_.flush(handle); }
+    Result<void> close(int handle) override { return inner_.close(handle); }
+    Result<void> rename(const std::filesystem::path& from,
+                        const std::filesystem::path& to) override {
         return inner_.rename(from, to);
     }
-    bool remove(const std::filesystem::path& path) override { return inner_.remove(path); }
-    bool makeFolder(const std::filesystem::path& folder) override {
+    Result<void> remove(const std::filesystem::path& path) override { return inner_.remove(path); }
+    Result<void> makeFolder(const std::filesystem::path& folder) override {
         return inner_.makeFolder(folder);
     }
-    bool mayChangeFolder(const std::filesystem::path& folder) override {
+    Result<void> mayChangeFolder(const std::filesystem::path& folder) override {
         return inner_.mayChangeFolder(folder);
     }
-    std::optional<std::vector<std::filesystem::path>> namesInFolder(
+    Result<std::vector<std::filesystem::path>> namesInFolder(
         const std::filesystem::path& folder) override {
         return inner_.namesInFolder(folder);
     }
-    bool flushFolder(const std::filesystem::path& file) override {
+    Result<void> flushFolder(const std::filesystem::path& file) override {
         return inner_.flushFolder(file);
     }
-    std::string lastError() const override { return inner_.lastError(); }
 
 private:
     build::MemoryFileSystem inner_;

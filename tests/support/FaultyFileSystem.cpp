@@ -1,5 +1,7 @@
 #include "support/FaultyFileSystem.h"
 
+#include <initializer_list>
+
 #include "league/PathText.h"
 
 namespace mur::test {
@@ -7,6 +9,24 @@ namespace {
 
 std::string label(const std::filesystem::path& path) {
     return utf8Text(path.filename());
+}
+
+Failure permissionDenied(const std::string& what) {
+    return fail(FailureKind::NoAccess, what + ": Permission denied");
+}
+
+Failure ioError(const std::string& what) {
+    return fail(FailureKind::Io, what + ": Input/output error");
+}
+
+// The first of the checks that refuses, or none.
+Result<void> firstRefusal(std::initializer_list<Result<void>> checks) {
+    for (const Result<void>& check : checks) {
+        if (!check) {
+            return check;
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -23,7 +43,7 @@ void FaultyFileSystem::heal() {
     failAt(0, Fault::Once);
 }
 
-bool FaultyFileSystem::injectFault(const std::string& what) {
+Result<void> FaultyFileSystem::injectFault(const std::string& what) {
     log.push_back(what);
     ++count_;
     if (beforeOperation_) {
@@ -31,22 +51,21 @@ bool FaultyFileSystem::injectFault(const std::string& what) {
     }
     const bool fails =
         failAt_ > 0 && (fault_ == Fault::Once ? count_ == failAt_ : count_ >= failAt_);
-    if (fails && !faulted_) {
+    if (!fails) {
+        return {};
+    }
+    if (!faulted_) {
         firstFailed = what;
     }
-    faulted_ = faulted_ || fails;
-    lastFailed_ = fails;
-    error_ = "injected fault";
-    return fails;
+    faulted_ = true;
+    return fail(FailureKind::Io, "injected fault");
 }
 
-bool FaultyFileSystem::inLockedFolder(const std::filesystem::path& path) {
-    if (!lockedFolders_.contains(path.parent_path())) {
-        return false;
+Result<void> FaultyFileSystem::outsideLockedFolders(const std::filesystem::path& path) const {
+    if (lockedFolders_.contains(path.parent_path())) {
+        return permissionDenied("cannot change the folder of " + label(path));
     }
-    lastFailed_ = true;
-    error_ = "cannot change the folder of " + label(path) + ": Permission denied";
-    return true;
+    return {};
 }
 
 std::string FaultyFileSystem::nameOf(int handle) const {
@@ -54,109 +73,102 @@ std::string FaultyFileSystem::nameOf(int handle) const {
     return it == names_.end() ? "?" : it->second;
 }
 
-std::optional<FileStatus> FaultyFileSystem::status(const std::filesystem::path& path) {
+Result<FileStatus> FaultyFileSystem::status(const std::filesystem::path& path) {
     if (unreadableNames_.contains(path)) {
-        lastFailed_ = true;
-        error_ = "cannot look at " + label(path) + ": Input/output error";
-        return std::nullopt;
+        return ioError("cannot look at " + label(path));
     }
-    lastFailed_ = false;
     return inner_.status(path);
 }
 
-int FaultyFileSystem::open(const std::filesystem::path& path, Mode mode) {
-    if (injectFault("open " + label(path))) {
-        return -1;
+Result<int> FaultyFileSystem::open(const std::filesystem::path& path, Mode mode) {
+    if (const Result<void> injected = injectFault("open " + label(path)); !injected) {
+        return injected.failure();
     }
-    if (mode != Mode::Read && readOnly_.contains(path)) {
-        lastFailed_ = true;
-        error_ = "cannot open " + label(path) + ": Permission denied";
-        return -1;
+    if ((mode != Mode::Read && readOnly_.contains(path)) ||
+        (mode == Mode::CreateNew && !outsideLockedFolders(path))) {
+        return permissionDenied("cannot open " + label(path));
     }
-    if (mode == Mode::CreateNew && inLockedFolder(path)) {
-        error_ = "cannot open " + label(path) + ": Permission denied";
-        return -1;
-    }
-    const int handle = inner_.open(path, mode);
-    if (handle >= 0) {
-        names_[handle] = label(path);
+    const auto handle = inner_.open(path, mode);
+    if (handle) {
+        names_[*handle] = label(path);
     }
     return handle;
 }
 
-bool FaultyFileSystem::read(int handle, std::uint64_t offset, std::span<std::uint8_t> data) {
-    return !injectFault("read " + nameOf(handle)) && inner_.read(handle, offset, data);
+Result<void> FaultyFileSystem::read(int handle, std::uint64_t offset,
+                                    std::span<std::uint8_t> data) {
+    const Result<void> refused = injectFault("read " + nameOf(handle));
+    return refused ? inner_.read(handle, offset, data) : refused;
 }
 
-bool FaultyFileSystem::write(int handle, std::uint64_t offset, std::span<const std::uint8_t> data) {
+Result<void> FaultyFileSystem::write(int handle, std::uint64_t offset,
+                                     std::span<const std::uint8_t> data) {
     const bool alreadyDown = fault_ == Fault::Crash && faulted_;
-    if (injectFault("write " + nameOf(handle))) {
+    if (const Result<void> injected = injectFault("write " + nameOf(handle)); !injected) {
         // A failing write may still have put some of its bytes down; after a crash nothing is.
         if (!alreadyDown) {
-            inner_.write(handle, offset, data.first(data.size() / 2));
+            (void)inner_.write(handle, offset, data.first(data.size() / 2));
         }
-        return false;
+        return injected;
     }
     if (diskFull_) {
-        lastFailed_ = true;
-        error_ = "cannot write: No space left on device";
-        return false;
+        return fail(FailureKind::Io, "cannot write: No space left on device");
     }
-    return losesWrites_ || inner_.write(handle, offset, data);
+    if (losesWrites_) {
+        return {};
+    }
+    return inner_.write(handle, offset, data);
 }
 
-bool FaultyFileSystem::flush(int handle) {
-    return !injectFault("flush " + nameOf(handle)) && (skipsDiskFlushes_ || inner_.flush(handle));
+Result<void> FaultyFileSystem::flush(int handle) {
+    const Result<void> refused = injectFault("flush " + nameOf(handle));
+    return !refused || skipsDiskFlushes_ ? refused : inner_.flush(handle);
 }
 
-bool FaultyFileSystem::close(int handle) {
+Result<void> FaultyFileSystem::close(int handle) {
     log.push_back("close " + nameOf(handle));
     names_.erase(handle);
     return inner_.close(handle);
 }
 
-bool FaultyFileSystem::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
-    return !injectFault("rename " + label(from) + " " + label(to)) && !inLockedFolder(from) &&
-           !inLockedFolder(to) && inner_.rename(from, to);
+Result<void> FaultyFileSystem::rename(const std::filesystem::path& from,
+                                      const std::filesystem::path& to) {
+    const Result<void> refused =
+        firstRefusal({injectFault("rename " + label(from) + " " + label(to)),
+                      outsideLockedFolders(from), outsideLockedFolders(to)});
+    return refused ? inner_.rename(from, to) : refused;
 }
 
-bool FaultyFileSystem::remove(const std::filesystem::path& path) {
-    return !injectFault("remove " + label(path)) && !inLockedFolder(path) && inner_.remove(path);
+Result<void> FaultyFileSystem::remove(const std::filesystem::path& path) {
+    const Result<void> refused =
+        firstRefusal({injectFault("remove " + label(path)), outsideLockedFolders(path)});
+    return refused ? inner_.remove(path) : refused;
 }
 
-bool FaultyFileSystem::makeFolder(const std::filesystem::path& folder) {
-    return !injectFault("make folder " + label(folder)) && !inLockedFolder(folder) &&
-           inner_.makeFolder(folder);
+Result<void> FaultyFileSystem::makeFolder(const std::filesystem::path& folder) {
+    const Result<void> refused =
+        firstRefusal({injectFault("make folder " + label(folder)), outsideLockedFolders(folder)});
+    return refused ? inner_.makeFolder(folder) : refused;
 }
 
-bool FaultyFileSystem::mayChangeFolder(const std::filesystem::path& folder) {
+Result<void> FaultyFileSystem::mayChangeFolder(const std::filesystem::path& folder) {
     if (lockedFolders_.contains(folder)) {
-        lastFailed_ = true;
-        error_ = "cannot change the folder " + utf8Text(folder) + ": Permission denied";
-        return false;
+        return permissionDenied("cannot change the folder " + utf8Text(folder));
     }
-    lastFailed_ = false;
     return inner_.mayChangeFolder(folder);
 }
 
-std::optional<std::vector<std::filesystem::path>> FaultyFileSystem::namesInFolder(
+Result<std::vector<std::filesystem::path>> FaultyFileSystem::namesInFolder(
     const std::filesystem::path& folder) {
     if (unlistableFolders_.contains(folder)) {
-        lastFailed_ = true;
-        error_ = "cannot list the folder " + utf8Text(folder) + ": Input/output error";
-        return std::nullopt;
+        return ioError("cannot list the folder " + utf8Text(folder));
     }
-    lastFailed_ = false;
     return inner_.namesInFolder(folder);
 }
 
-bool FaultyFileSystem::flushFolder(const std::filesystem::path& file) {
-    return !injectFault("flush folder of " + label(file)) &&
-           (skipsDiskFlushes_ || inner_.flushFolder(file));
-}
-
-std::string FaultyFileSystem::lastError() const {
-    return lastFailed_ ? error_ : inner_.lastError();
+Result<void> FaultyFileSystem::flushFolder(const std::filesystem::path& file) {
+    const Result<void> refused = injectFault("flush folder of " + label(file));
+    return !refused || skipsDiskFlushes_ ? refused : inner_.flushFolder(file);
 }
 
 }  // namespace mur::test

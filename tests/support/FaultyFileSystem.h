@@ -59,27 +59,28 @@ public:
     // The operation that failed first since counting began, as in the log.
     std::string firstFailed;
 
-    std::optional<FileStatus> status(const std::filesystem::path& path) override;
-    std::optional<FileStatus> status(int handle) override { return inner_.status(handle); }
-    int open(const std::filesystem::path& path, Mode mode) override;
-    bool read(int handle, std::uint64_t offset, std::span<std::uint8_t> data) override;
-    bool write(int handle, std::uint64_t offset, std::span<const std::uint8_t> data) override;
-    bool flush(int handle) override;
-    bool close(int handle) override;
-    bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
-    bool remove(const std::filesystem::path& path) override;
-    bool flushFolder(const std::filesystem::path& file) override;
-    bool makeFolder(const std::filesystem::path& folder) override;
-    bool mayChangeFolder(const std::filesystem::path& folder) override;
-    std::optional<std::vector<std::filesystem::path>> namesInFolder(
+    Result<FileStatus> status(const std::filesystem::path& path) override;
+    Result<FileStatus> status(int handle) override { return inner_.status(handle); }
+    Result<int> open(const std::filesystem::path& path, Mode mode) override;
+    Result<void> read(int handle, std::uint64_t offset, std::span<std::uint8_t> data) override;
+    Result<void> write(int handle, std::uint64_t offset,
+                       std::span<const std::uint8_t> data) override;
+    Result<void> flush(int handle) override;
+    Result<void> close(int handle) override;
+    Result<void> rename(const std::filesystem::path& from,
+                        const std::filesystem::path& to) override;
+    Result<void> remove(const std::filesystem::path& path) override;
+    Result<void> flushFolder(const std::filesystem::path& file) override;
+    Result<void> makeFolder(const std::filesystem::path& folder) override;
+    Result<void> mayChangeFolder(const std::filesystem::path& folder) override;
+    Result<std::vector<std::filesystem::path>> namesInFolder(
         const std::filesystem::path& folder) override;
-    std::string lastError() const override;
 
 private:
-    // Logs and counts one operation; true when it is to fail.
-    bool injectFault(const std::string& what);
-    // True, with the error set, when `path` lies in a locked folder.
-    bool inLockedFolder(const std::filesystem::path& path);
+    // Logs and counts one operation; the injected failure when it is to fail.
+    Result<void> injectFault(const std::string& what);
+    // The refusal of a locked folder when `path` lies in one.
+    Result<void> outsideLockedFolders(const std::filesystem::path& path) const;
     std::string nameOf(int handle) const;
 
     FileSystem& inner_;
@@ -96,8 +97,6 @@ private:
     bool diskFull_ = false;
     bool losesWrites_ = false;
     bool skipsDiskFlushes_ = false;
-    bool lastFailed_ = false;
-    std::string error_;
 };
 
 }  // namespace mur::test

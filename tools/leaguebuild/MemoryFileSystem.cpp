@@ -16,7 +16,7 @@ void MemoryFileSystem::put(const std::filesystem::path& path, Bytes data) {
     inodes_.try_emplace(path, nextInode_++);
 }
 
-std::optional<FileStatus> MemoryFileSystem::status(const std::filesystem::path& path) {
+Result<FileStatus> MemoryFileSystem::status(const std::filesystem::path& path) {
     const Bytes* file = find(path);
     if (file == nullptr) {
         return FileStatus{};
@@ -24,16 +24,15 @@ std::optional<FileStatus> MemoryFileSystem::status(const std::filesystem::path& 
     return FileStatus{FileStatus::Kind::Regular, file->size(), 0, inodes_.at(path)};
 }
 
-std::optional<FileStatus> MemoryFileSystem::status(int handle) {
+Result<FileStatus> MemoryFileSystem::status(int handle) {
     const auto it = open_.find(handle);
     if (it == open_.end()) {
-        fail("cannot look at an open file");
-        return std::nullopt;
+        return fail(FailureKind::Io, "cannot look at an open file");
     }
     return status(it->second);
 }
 
-std::optional<std::vector<std::filesystem::path>> MemoryFileSystem::namesInFolder(
+Result<std::vector<std::filesystem::path>> MemoryFileSystem::namesInFolder(
     const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> names;
     for (const auto& [path, data] : files_) {
@@ -44,11 +43,11 @@ std::optional<std::vector<std::filesystem::path>> MemoryFileSystem::namesInFolde
     return names;
 }
 
-int MemoryFileSystem::open(const std::filesystem::path& path, Mode mode) {
+Result<int> MemoryFileSystem::open(const std::filesystem::path& path, Mode mode) {
     const bool present = files_.contains(path);
     if (mode == Mode::CreateNew ? present : !present) {
-        fail("cannot open " + utf8Text(path.filename()));
-        return -1;
+        return fail(present ? FailureKind::Exists : FailureKind::Missing,
+                    "cannot open " + utf8Text(path.filename()));
     }
     files_[path];
     inodes_.try_emplace(path, nextInode_++);
@@ -56,45 +55,58 @@ int MemoryFileSystem::open(const std::filesystem::path& path, Mode mode) {
     return nextHandle_++;
 }
 
-bool MemoryFileSystem::read(int handle, std::uint64_t offset, std::span<std::uint8_t> data) {
+Result<void> MemoryFileSystem::read(int handle, std::uint64_t offset,
+                                    std::span<std::uint8_t> data) {
     const auto it = open_.find(handle);
     if (it == open_.end()) {
-        return fail("cannot read");
+        return fail(FailureKind::Io, "cannot read");
     }
     const Bytes& file = files_[it->second];
     if (offset + data.size() > file.size()) {
-        return fail("the file ended early");
+        return fail(FailureKind::TooShort, "the file ended early");
     }
     std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(offset), data.size(), data.begin());
-    return true;
+    return {};
 }
 
-bool MemoryFileSystem::write(int handle, std::uint64_t offset, std::span<const std::uint8_t> data) {
+Result<void> MemoryFileSystem::write(int handle, std::uint64_t offset,
+                                     std::span<const std::uint8_t> data) {
     const auto it = open_.find(handle);
     if (it == open_.end()) {
-        return fail("cannot write");
+        return fail(FailureKind::Io, "cannot write");
     }
     Bytes& file = files_[it->second];
     file.resize(std::max<std::size_t>(file.size(), offset + data.size()));
     std::copy(data.begin(), data.end(), file.begin() + static_cast<std::ptrdiff_t>(offset));
-    return true;
+    return {};
 }
 
-bool MemoryFileSystem::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+Result<void> MemoryFileSystem::close(int handle) {
+    if (open_.erase(handle) == 0) {
+        return fail(FailureKind::Io, "cannot close");
+    }
+    return {};
+}
+
+Result<void> MemoryFileSystem::remove(const std::filesystem::path& path) {
+    inodes_.erase(path);
+    if (files_.erase(path) == 0) {
+        return fail(FailureKind::Missing, "cannot remove " + utf8Text(path.filename()));
+    }
+    return {};
+}
+
+Result<void> MemoryFileSystem::rename(const std::filesystem::path& from,
+                                      const std::filesystem::path& to) {
     const auto it = files_.find(from);
     if (it == files_.end()) {
-        return fail("cannot replace " + utf8Text(to.filename()));
+        return fail(FailureKind::Missing, "cannot replace " + utf8Text(to.filename()));
     }
     files_[to] = std::move(it->second);
     files_.erase(from);
     inodes_[to] = inodes_.at(from);
     inodes_.erase(from);
-    return true;
-}
-
-bool MemoryFileSystem::fail(std::string what) {
-    lastError_ = std::move(what);
-    return false;
+    return {};
 }
 
 }  // namespace mur::build

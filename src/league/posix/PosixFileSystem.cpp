@@ -19,28 +19,26 @@ std::string fileLabel(const std::filesystem::path& path) {
 
 class PosixFileSystem final : public FileSystem {
 public:
-    std::optional<FileStatus> status(const std::filesystem::path& path) override {
+    Result<FileStatus> status(const std::filesystem::path& path) override {
         struct stat info {};
         if (::stat(path.c_str(), &info) != 0) {
             if (errno == ENOENT || errno == ENOTDIR) {
                 return FileStatus{};
             }
-            fail("cannot look at " + fileLabel(path));
-            return std::nullopt;
+            return systemFailure("cannot look at " + fileLabel(path));
         }
         return statusOf(info);
     }
 
-    std::optional<FileStatus> status(int handle) override {
+    Result<FileStatus> status(int handle) override {
         struct stat info {};
         if (::fstat(handle, &info) != 0) {
-            fail("cannot look at an open file");
-            return std::nullopt;
+            return systemFailure("cannot look at an open file");
         }
         return statusOf(info);
     }
 
-    int open(const std::filesystem::path& path, Mode mode) override {
+    Result<int> open(const std::filesystem::path& path, Mode mode) override {
         // Without O_NONBLOCK, opening a pipe waits for a writer and some devices wait too.
         int flags = O_CLOEXEC | O_NONBLOCK;
         switch (mode) {
@@ -56,12 +54,12 @@ public:
         }
         const int handle = ::open(path.c_str(), flags, 0644);
         if (handle < 0) {
-            fail("cannot open " + fileLabel(path));
+            return systemFailure("cannot open " + fileLabel(path));
         }
         return handle;
     }
 
-    bool read(int handle, std::uint64_t offset, std::span<std::uint8_t> data) override {
+    Result<void> read(int handle, std::uint64_t offset, std::span<std::uint8_t> data) override {
         std::size_t done = 0;
         while (done < data.size()) {
             const ssize_t got = ::pread(handle, data.data() + done, data.size() - done,
@@ -69,15 +67,19 @@ public:
             if (got < 0 && errno == EINTR) {
                 continue;
             }
-            if (got <= 0) {
-                return got == 0 ? failWith("the file ended early") : fail("cannot read");
+            if (got == 0) {
+                return mur::fail(FailureKind::TooShort, "the file ended early");
+            }
+            if (got < 0) {
+                return systemFailure("cannot read");
             }
             done += static_cast<std::size_t>(got);
         }
-        return true;
+        return {};
     }
 
-    bool write(int handle, std::uint64_t offset, std::span<const std::uint8_t> data) override {
+    Result<void> write(int handle, std::uint64_t offset,
+                       std::span<const std::uint8_t> data) override {
         std::size_t done = 0;
         while (done < data.size()) {
             const ssize_t put = ::pwrite(handle, data.data() + done, data.size() - done,
@@ -86,71 +88,69 @@ public:
                 continue;
             }
             if (put <= 0) {
-                return fail("cannot write");
+                return systemFailure("cannot write");
             }
             done += static_cast<std::size_t>(put);
         }
-        return true;
+        return {};
     }
 
-    bool flush(int handle) override { return ::fsync(handle) == 0 || fail("cannot flush"); }
-
-    bool close(int handle) override { return ::close(handle) == 0 || fail("cannot close"); }
-
-    bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-        if (::rename(from.c_str(), to.c_str()) != 0) {
-            return fail("cannot replace " + fileLabel(to));
-        }
-        return true;
+    Result<void> flush(int handle) override {
+        return succeeded(errorUnless(::fsync(handle) == 0), "cannot flush");
     }
 
-    bool remove(const std::filesystem::path& path) override {
+    Result<void> close(int handle) override {
+        return succeeded(errorUnless(::close(handle) == 0), "cannot close");
+    }
+
+    Result<void> rename(const std::filesystem::path& from,
+                        const std::filesystem::path& to) override {
+        return succeeded(errorUnless(::rename(from.c_str(), to.c_str()) == 0),
+                         "cannot replace " + fileLabel(to));
+    }
+
+    Result<void> remove(const std::filesystem::path& path) override {
         if (::unlink(path.c_str()) != 0) {
-            return fail("cannot remove " + fileLabel(path));
+            return systemFailure("cannot remove " + fileLabel(path));
         }
         // Should the removal not reach the disk, the file comes back: a journal whose move is
         // undone whole, or a leftover temporary file that the next save removes. So a failed
         // flush here loses nothing, and is not told.
-        flushFolder(path);
-        return true;
+        (void)flushFolder(path);
+        return {};
     }
 
     // A rename or removal is only durable once the folder entry is on the disk.
-    bool flushFolder(const std::filesystem::path& file) override {
+    Result<void> flushFolder(const std::filesystem::path& file) override {
         std::filesystem::path folder = file.parent_path();
         if (folder.empty()) {
             folder = ".";
         }
         const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (handle < 0) {
-            return fail("cannot open the folder of " + fileLabel(file));
+            return systemFailure("cannot open the folder of " + fileLabel(file));
         }
-        const bool flushed =
-            ::fsync(handle) == 0 || fail("cannot flush the folder of " + fileLabel(file));
+        Result<void> flushed = succeeded(errorUnless(::fsync(handle) == 0),
+                                         "cannot flush the folder of " + fileLabel(file));
         ::close(handle);
         return flushed;
     }
 
-    bool makeFolder(const std::filesystem::path& folder) override {
-        if (::mkdir(folder.c_str(), 0755) != 0) {
-            return fail("cannot make the folder " + utf8Text(folder));
-        }
-        return true;
+    Result<void> makeFolder(const std::filesystem::path& folder) override {
+        return succeeded(errorUnless(::mkdir(folder.c_str(), 0755) == 0),
+                         "cannot make the folder " + utf8Text(folder));
     }
 
-    bool mayChangeFolder(const std::filesystem::path& folder) override {
-        if (::access(folder.c_str(), W_OK | X_OK) != 0) {
-            return fail("cannot change the folder " + utf8Text(folder));
-        }
-        return true;
+    Result<void> mayChangeFolder(const std::filesystem::path& folder) override {
+        return succeeded(errorUnless(::access(folder.c_str(), W_OK | X_OK) == 0),
+                         "cannot change the folder " + utf8Text(folder));
     }
 
-    std::optional<std::vector<std::filesystem::path>> namesInFolder(
+    Result<std::vector<std::filesystem::path>> namesInFolder(
         const std::filesystem::path& folder) override {
         DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());
         if (listing == nullptr) {
-            fail("cannot list the folder " + utf8Text(folder));
-            return std::nullopt;
+            return systemFailure("cannot list the folder " + utf8Text(folder));
         }
         std::vector<std::filesystem::path> names;
         // readdir tells its end from its failure only through errno.
@@ -162,12 +162,15 @@ public:
             }
             errno = 0;
         }
-        const bool complete = errno == 0 || fail("cannot list the folder " + utf8Text(folder));
+        const int error = errno;
         ::closedir(listing);
-        return complete ? std::optional(std::move(names)) : std::nullopt;
+        const Result<void> complete =
+            succeeded(error, "cannot list the folder " + utf8Text(folder));
+        if (!complete) {
+            return complete.failure();
+        }
+        return names;
     }
-
-    std::string lastError() const override { return lastError_; }
 
 private:
     static FileStatus statusOf(const struct stat& info) {
@@ -190,13 +193,40 @@ private:
                 static_cast<std::uint32_t>(info.st_mtim.tv_nsec)};
     }
 
-    bool fail(const std::string& what) { return failWith(what + ": " + std::strerror(errno)); }
-    bool failWith(const std::string& what) {
-        lastError_ = what;
-        return false;
+    // What errno says of the call that just failed.
+    static Failure systemFailure(const std::string& what) {
+        const int error = errno;
+        return mur::fail(kindOf(error), what + ": " + std::strerror(error));
     }
 
-    std::string lastError_;
+    // The errno of the call that returned `done`, or 0; taken as an argument of its own, so
+    // that nothing made for the sentence can change it first.
+    static int errorUnless(bool done) { return done ? 0 : errno; }
+
+    static Result<void> succeeded(int error, const std::string& what) {
+        if (error != 0) {
+            return mur::fail(kindOf(error), what + ": " + std::strerror(error));
+        }
+        return {};
+    }
+
+    static FailureKind kindOf(int error) {
+        switch (error) {
+            case ENOENT:
+            case ENOTDIR:
+                return FailureKind::Missing;
+            case EISDIR:
+                return FailureKind::NotRegular;
+            case EACCES:
+            case EPERM:
+            case EROFS:
+                return FailureKind::NoAccess;
+            case EEXIST:
+                return FailureKind::Exists;
+            default:
+                return FailureKind::Io;
+        }
+    }
 };
 
 }  // namespace

@@ -61,7 +61,7 @@ FileStatus statusOf(HANDLE file) {
 
 class WindowsFileSystem final : public FileSystem {
 public:
-    std::optional<FileStatus> status(const std::filesystem::path& path) override {
+    Result<FileStatus> status(const std::filesystem::path& path) override {
         // Windows takes such a name as a device in every folder. It is not opened, so that no
         // console or port is ever touched, and it is told the same whether one is there or not.
         if (isReservedDeviceName(fileLabel(path))) {
@@ -76,24 +76,22 @@ public:
             if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
                 return FileStatus{};
             }
-            fail("cannot look at " + fileLabel(path), error);
-            return std::nullopt;
+            return systemFailure("cannot look at " + fileLabel(path), error);
         }
         const FileStatus found = statusOf(file);
         CloseHandle(file);
         return found;
     }
 
-    std::optional<FileStatus> status(int handle) override {
+    Result<FileStatus> status(int handle) override {
         const HANDLE file = handleOf(handle);
         if (file == INVALID_HANDLE_VALUE) {
-            fail("cannot look at an open file", ERROR_INVALID_HANDLE);
-            return std::nullopt;
+            return systemFailure("cannot look at an open file", ERROR_INVALID_HANDLE);
         }
         return statusOf(file);
     }
 
-    int open(const std::filesystem::path& path, Mode mode) override {
+    Result<int> open(const std::filesystem::path& path, Mode mode) override {
         DWORD access = GENERIC_READ;
         DWORD disposition = OPEN_EXISTING;
         switch (mode) {
@@ -114,17 +112,16 @@ public:
             // Windows refuses to open a folder as a file with the same words as a missing
             // permission; the manager needs to know which of the two is in the way.
             if (error == ERROR_ACCESS_DENIED && isFolder(path)) {
-                failWith("cannot open " + fileLabel(path) + ": Is a directory");
-            } else {
-                fail("cannot open " + fileLabel(path), error);
+                return mur::fail(FailureKind::NotRegular,
+                                 "cannot open " + fileLabel(path) + ": Is a directory");
             }
-            return -1;
+            return systemFailure("cannot open " + fileLabel(path), error);
         }
         handles_[nextHandle_] = file;
         return nextHandle_++;
     }
 
-    bool read(int handle, std::uint64_t offset, std::span<std::uint8_t> data) override {
+    Result<void> read(int handle, std::uint64_t offset, std::span<std::uint8_t> data) override {
         std::size_t done = 0;
         while (done < data.size()) {
             OVERLAPPED at = overlappedAt(offset + done);
@@ -132,18 +129,21 @@ public:
             if (!ReadFile(handleOf(handle), data.data() + done, pieceOf(data.size() - done), &got,
                           &at)) {
                 const DWORD error = GetLastError();
-                return error == ERROR_HANDLE_EOF ? failWith("the file ended early")
-                                                 : fail("cannot read", error);
+                if (error != ERROR_HANDLE_EOF) {
+                    return systemFailure("cannot read", error);
+                }
+                got = 0;
             }
             if (got == 0) {
-                return failWith("the file ended early");
+                return mur::fail(FailureKind::TooShort, "the file ended early");
             }
             done += got;
         }
-        return true;
+        return {};
     }
 
-    bool write(int handle, std::uint64_t offset, std::span<const std::uint8_t> data) override {
+    Result<void> write(int handle, std::uint64_t offset,
+                       std::span<const std::uint8_t> data) override {
         std::size_t done = 0;
         while (done < data.size()) {
             OVERLAPPED at = overlappedAt(offset + done);
@@ -151,60 +151,53 @@ public:
             if (!WriteFile(handleOf(handle), data.data() + done, pieceOf(data.size() - done), &put,
                            &at) ||
                 put == 0) {
-                return fail("cannot write", GetLastError());
+                return systemFailure("cannot write", GetLastError());
             }
             done += put;
         }
-        return true;
+        return {};
     }
 
-    bool flush(int handle) override {
-        return FlushFileBuffers(handleOf(handle)) || fail("cannot flush", GetLastError());
+    Result<void> flush(int handle) override {
+        return succeeded(errorUnless(FlushFileBuffers(handleOf(handle))), "cannot flush");
     }
 
-    bool close(int handle) override {
+    Result<void> close(int handle) override {
         const HANDLE file = handleOf(handle);
         handles_.erase(handle);
-        return CloseHandle(file) || fail("cannot close", GetLastError());
+        return succeeded(errorUnless(CloseHandle(file)), "cannot close");
     }
 
     // One step that replaces the old file, written through to the disk before it returns.
-    bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-        if (!MoveFileExW(from.c_str(), to.c_str(),
-                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            return fail("cannot replace " + fileLabel(to), GetLastError());
-        }
-        return true;
+    Result<void> rename(const std::filesystem::path& from,
+                        const std::filesystem::path& to) override {
+        return succeeded(
+            errorUnless(MoveFileExW(from.c_str(), to.c_str(),
+                                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)),
+            "cannot replace " + fileLabel(to));
     }
 
-    bool remove(const std::filesystem::path& path) override {
-        if (!DeleteFileW(path.c_str())) {
-            return fail("cannot remove " + fileLabel(path), GetLastError());
-        }
-        return true;
+    Result<void> remove(const std::filesystem::path& path) override {
+        return succeeded(errorUnless(DeleteFileW(path.c_str())),
+                         "cannot remove " + fileLabel(path));
     }
 
     // Windows offers no flush of a folder entry; the rename above is written through instead.
-    bool flushFolder(const std::filesystem::path&) override { return true; }
+    Result<void> flushFolder(const std::filesystem::path&) override { return {}; }
 
-    bool makeFolder(const std::filesystem::path& folder) override {
-        if (!CreateDirectoryW(folder.c_str(), nullptr)) {
-            return fail("cannot make the folder " + utf8Text(folder), GetLastError());
-        }
-        return true;
+    Result<void> makeFolder(const std::filesystem::path& folder) override {
+        return succeeded(errorUnless(CreateDirectoryW(folder.c_str(), nullptr)),
+                         "cannot make the folder " + utf8Text(folder));
     }
 
     // Windows tells the right to make files in a folder only by trying; the lock file made
     // right after this is that try, and its refusal says why.
-    bool mayChangeFolder(const std::filesystem::path& folder) override {
-        const DWORD attributes = GetFileAttributesW(folder.c_str());
-        if (attributes == INVALID_FILE_ATTRIBUTES) {
-            return fail("cannot change the folder " + utf8Text(folder), GetLastError());
-        }
-        return true;
+    Result<void> mayChangeFolder(const std::filesystem::path& folder) override {
+        return succeeded(errorUnless(GetFileAttributesW(folder.c_str()) != INVALID_FILE_ATTRIBUTES),
+                         "cannot change the folder " + utf8Text(folder));
     }
 
-    std::optional<std::vector<std::filesystem::path>> namesInFolder(
+    Result<std::vector<std::filesystem::path>> namesInFolder(
         const std::filesystem::path& folder) override {
         WIN32_FIND_DATAW found{};
         const std::filesystem::path pattern =
@@ -215,8 +208,7 @@ public:
             if (error == ERROR_FILE_NOT_FOUND) {
                 return std::vector<std::filesystem::path>{};  // an empty drive has no "." either
             }
-            fail("cannot list the folder " + utf8Text(folder), error);
-            return std::nullopt;
+            return systemFailure("cannot list the folder " + utf8Text(folder), error);
         }
         std::vector<std::filesystem::path> names;
         do {
@@ -228,13 +220,10 @@ public:
         const DWORD error = GetLastError();
         FindClose(listing);
         if (error != ERROR_NO_MORE_FILES) {
-            fail("cannot list the folder " + utf8Text(folder), error);
-            return std::nullopt;
+            return systemFailure("cannot list the folder " + utf8Text(folder), error);
         }
         return names;
     }
-
-    std::string lastError() const override { return lastError_; }
 
 private:
     HANDLE handleOf(int handle) const {
@@ -260,17 +249,41 @@ private:
         return static_cast<DWORD>(std::min<std::size_t>(left, 1u << 30));
     }
 
-    bool fail(const std::string& what, DWORD error) {
-        return failWith(what + ": " + windowsErrorText(error));
+    static Failure systemFailure(const std::string& what, DWORD error) {
+        return mur::fail(kindOf(error), what + ": " + windowsErrorText(error));
     }
-    bool failWith(const std::string& what) {
-        lastError_ = what;
-        return false;
+
+    // The error of the call that returned `done`, or ERROR_SUCCESS; taken as an argument of its
+    // own, so that nothing made for the sentence can change it first.
+    static DWORD errorUnless(BOOL done) { return done ? ERROR_SUCCESS : GetLastError(); }
+
+    static Result<void> succeeded(DWORD error, const std::string& what) {
+        if (error != ERROR_SUCCESS) {
+            return systemFailure(what, error);
+        }
+        return {};
+    }
+
+    static FailureKind kindOf(DWORD error) {
+        switch (error) {
+            case ERROR_FILE_NOT_FOUND:
+            case ERROR_PATH_NOT_FOUND:
+                return FailureKind::Missing;
+            case ERROR_ACCESS_DENIED:
+            case ERROR_SHARING_VIOLATION:
+            case ERROR_LOCK_VIOLATION:
+            case ERROR_WRITE_PROTECT:
+                return FailureKind::NoAccess;
+            case ERROR_FILE_EXISTS:
+            case ERROR_ALREADY_EXISTS:
+                return FailureKind::Exists;
+            default:
+                return FailureKind::Io;
+        }
     }
 
     std::map<int, HANDLE> handles_;
     int nextHandle_ = 3;
-    std::string lastError_;
 };
 
 }  // namespace

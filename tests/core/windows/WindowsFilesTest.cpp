@@ -44,6 +44,7 @@ TEST(WindowsFiles, aFileAnotherProgramSharesWithNobodyIsNotOpenedAndTheMessageSa
         const auto opened = openRegularFile(realFileSystem(), folder / "mur1.mur", mode);
 
         ASSERT_FALSE(opened);
+        EXPECT_EQ(opened.kind(), FailureKind::NoAccess);
         EXPECT_EQ(opened.error(), "cannot open mur1.mur: " + kSharingViolation);
     }
 }
@@ -94,6 +95,7 @@ TEST(WindowsFiles, aDeviceNameInTheLeagueFolderIsNeitherReadNorWritten) {
         for (const auto mode : {FileSystem::Mode::Read, FileSystem::Mode::ReadWrite}) {
             const auto opened = openRegularFile(realFileSystem(), folder / name, mode);
             ASSERT_FALSE(opened);
+            EXPECT_EQ(opened.kind(), FailureKind::NotRegular);
             EXPECT_EQ(opened.error(), std::string(name) + " is a device, not a file");
         }
         const auto saved = saveFileAtomically(realFileSystem(), folder / name, Bytes{'x'});

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -32,8 +31,8 @@ struct FileStatus {
 };
 
 // Every file the tool touches goes through one of these primitives, so that a test can make
-// any single open, read, write, flush or rename fail. Handles are small integers; a failed
-// call returns -1, false or nothing and leaves a sentence in lastError().
+// any single open, read, write, flush or rename fail. Handles are small integers. A failure
+// holds its kind and a sentence in the system's own words.
 class FileSystem {
 public:
     enum class Mode {
@@ -43,30 +42,32 @@ public:
     };
 
     virtual ~FileSystem() = default;
-    // What the name leads to (Missing when nothing); nothing when that cannot be found out.
-    virtual std::optional<FileStatus> status(const std::filesystem::path& path) = 0;
-    virtual std::optional<FileStatus> status(int handle) = 0;
+    // What the name leads to (kind Missing when nothing); fails when that cannot be found out
+    // (no permission, a loop of symbolic links, an I/O error), which is not a missing file.
+    virtual Result<FileStatus> status(const std::filesystem::path& path) = 0;
+    virtual Result<FileStatus> status(int handle) = 0;
     // Opening never waits, not even on a pipe or a device.
-    virtual int open(const std::filesystem::path& path, Mode mode) = 0;
+    virtual Result<int> open(const std::filesystem::path& path, Mode mode) = 0;
     // Reads or writes exactly data.size() bytes at offset.
-    virtual bool read(int handle, std::uint64_t offset, std::span<std::uint8_t> data) = 0;
-    virtual bool write(int handle, std::uint64_t offset, std::span<const std::uint8_t> data) = 0;
+    virtual Result<void> read(int handle, std::uint64_t offset, std::span<std::uint8_t> data) = 0;
+    virtual Result<void> write(int handle, std::uint64_t offset,
+                               std::span<const std::uint8_t> data) = 0;
     // Pushes written data to the disk itself.
-    virtual bool flush(int handle) = 0;
-    virtual bool close(int handle) = 0;
-    virtual bool rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    virtual Result<void> flush(int handle) = 0;
+    virtual Result<void> close(int handle) = 0;
+    virtual Result<void> rename(const std::filesystem::path& from,
+                                const std::filesystem::path& to) = 0;
     // Removes the name and pushes the removal to the disk as far as it can.
-    virtual bool remove(const std::filesystem::path& path) = 0;
+    virtual Result<void> remove(const std::filesystem::path& path) = 0;
     // Pushes the folder entry of `file`, after a rename, to the disk itself.
-    virtual bool flushFolder(const std::filesystem::path& file) = 0;
+    virtual Result<void> flushFolder(const std::filesystem::path& file) = 0;
     // Makes the folder `folder` in a folder that is there.
-    virtual bool makeFolder(const std::filesystem::path& folder) = 0;
+    virtual Result<void> makeFolder(const std::filesystem::path& folder) = 0;
     // Whether this user may make, rename and remove files in `folder`.
-    virtual bool mayChangeFolder(const std::filesystem::path& folder) = 0;
-    // The names of everything in `folder` but "." and ".."; nothing when it cannot be listed.
-    virtual std::optional<std::vector<std::filesystem::path>> namesInFolder(
+    virtual Result<void> mayChangeFolder(const std::filesystem::path& folder) = 0;
+    // The names of everything in `folder` but "." and "..".
+    virtual Result<std::vector<std::filesystem::path>> namesInFolder(
         const std::filesystem::path& folder) = 0;
-    virtual std::string lastError() const = 0;
 };
 
 // The operating system's files.
@@ -103,14 +104,9 @@ private:
     int handle_;
 };
 
-// Opens `path`; the failure holds the file system's sentence.
+// Opens `path`; the failure is the file system's.
 Result<FileHandle> openFile(FileSystem& fs, const std::filesystem::path& path,
                             FileSystem::Mode mode);
-
-// What the name leads to, a missing file included (kind Missing); fails, in the system's own
-// words, when that cannot be found out (no permission, a loop of symbolic links, an I/O
-// error), which is not the same as a missing file.
-Result<FileStatus> lookAt(FileSystem& fs, const std::filesystem::path& path);
 
 // Whether `found` says for certain that nothing is there.
 bool isMissing(const Result<FileStatus>& found);
@@ -118,12 +114,8 @@ bool isMissing(const Result<FileStatus>& found);
 // Whether both are the same regular file.
 bool sameFile(const FileStatus& a, const FileStatus& b);
 
-// After saveFileAtomically failed: whether a new file took the place of the one whose status was
-// `before` all the same, which only a failed folder flush after the rename leaves behind.
-bool replacedAfterFailedSave(FileSystem& fs, const std::filesystem::path& path,
-                             const std::optional<FileStatus>& before);
-
-// Fails, with a sentence that says what it is, unless `status` is that of a regular file.
+// Fails, with a sentence that says what it is (kind Missing or NotRegular), unless `status` is
+// that of a regular file.
 Result<void> mustBeRegular(const FileStatus& status, const std::filesystem::path& path);
 
 // An open regular file and what its handle said about it when it was opened.
@@ -138,13 +130,13 @@ struct OpenedFile {
 Result<OpenedFile> openRegularFile(FileSystem& fs, const std::filesystem::path& path,
                                    FileSystem::Mode mode);
 
-// Reads `length` bytes at `offset`; fails with a sentence when the file is missing, no regular
-// file, too short or unreadable.
+// Reads `length` bytes at `offset`; fails when the file is missing, no regular file, too short
+// (kind TooShort) or unreadable.
 Result<Bytes> readFileRange(FileSystem& fs, const std::filesystem::path& path, std::uint64_t offset,
                             std::size_t length);
 
-// Reads a whole file of at most `largest` bytes; fails with a sentence when it cannot be read
-// or is larger, before anything is allocated for it.
+// Reads a whole file of at most `largest` bytes; fails when it cannot be read or is larger
+// (kind TooLarge), before anything is allocated for it.
 Result<Bytes> readWholeFile(FileSystem& fs, const std::filesystem::path& path,
                             std::uint64_t largest);
 
@@ -169,7 +161,8 @@ Result<void> writeNewFile(FileSystem& fs, const std::filesystem::path& path, con
 // that cannot be opened for writing (read-only) is not replaced. When a step before the rename
 // fails, the old file is untouched and the temporary file is removed (when even that fails,
 // the sentence says so and the next save removes it first). When only the folder flush fails,
-// the new file is in place but may not last; the sentence says so.
+// the new file is in place but may not last: the kind is then NotLasting, and the sentence
+// says so.
 Result<void> saveFileAtomically(FileSystem& fs, const std::filesystem::path& path,
                                 const Bytes& data);
 

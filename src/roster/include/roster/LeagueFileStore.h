@@ -18,6 +18,8 @@ struct SlotEdit {
     std::size_t slot = 0;         // 0..24
     SlotBytes expected;
     SlotBytes replacement;
+
+    bool operator==(const SlotEdit&) const = default;
 };
 
 struct StoreResult {

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
@@ -124,6 +125,19 @@ void clickRow(QListWidget* list, int row) {
 void choose(QComboBox* box, int index) {
     box->setCurrentIndex(index);
     Q_EMIT box->activated(index);
+}
+
+void answerNextWarning(QMessageBox::StandardButton button, SeenWarning* seen) {
+    onNextModal([button, seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box == nullptr) {
+            qWarning("expected a warning box, got %s", qPrintable(modal->objectName()));
+            return;
+        }
+        *seen = {box->objectName(), box->text(), box->informativeText(),
+                 box->defaultButton() == box->button(QMessageBox::Cancel)};
+        box->button(button)->click();
+    });
 }
 
 bool MainWindow::open() {

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -65,6 +66,16 @@ T* child(const QWidget* root, const QString& name) {
     }
     return found;
 }
+
+// What a warning box (Discard or Leave anyway against Cancel) showed.
+struct SeenWarning {
+    QString name;
+    QString text;
+    QString detail;
+    bool cancelIsDefault = false;
+};
+// Presses `button` in the next warning box and keeps in `seen` what the box showed.
+void answerNextWarning(QMessageBox::StandardButton button, SeenWarning* seen);
 
 // The main window over a session of the league in `folder`, not yet loaded. Its questions are
 // answered by `answers`: recorded ones from `prompt` by default, or the real dialogs for the tests

@@ -512,24 +512,15 @@ private Q_SLOTS:
             QStringLiteral("Discard the dressed players and lines of Lakeside?");
         for (const auto& [button, discarded] :
              {std::pair{QMessageBox::Cancel, false}, {QMessageBox::Discard, true}}) {
-            QString text;
-            QString detail;
-            bool cancelIsDefault = false;
-            test::onNextModal([&](QWidget* modal) {
-                auto* box = qobject_cast<QMessageBox*>(modal);
-                QVERIFY(box != nullptr);
-                QCOMPARE(box->objectName(), QStringLiteral("discard"));
-                text = box->text();
-                detail = box->informativeText();
-                cancelIsDefault = box->defaultButton() == box->button(QMessageBox::Cancel);
-                box->button(button)->click();
-            });
+            test::SeenWarning seen;
+            test::answerNextWarning(button, &seen);
             QCOMPARE(prompt.ask(question.toStdString(),
                                 Answers::discardOrCancel("Press Cancel to keep them.")),
                      discarded);
-            QCOMPARE(text, question);
-            QCOMPARE(detail, QStringLiteral("Press Cancel to keep them."));
-            QVERIFY(cancelIsDefault);
+            QCOMPARE(seen.name, QStringLiteral("discard"));
+            QCOMPARE(seen.text, question);
+            QCOMPARE(seen.detail, QStringLiteral("Press Cancel to keep them."));
+            QVERIFY(seen.cancelIsDefault);
         }
     }
 

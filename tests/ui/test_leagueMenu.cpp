@@ -33,14 +33,6 @@ std::unique_ptr<test::SmallLeague> writtenLeague() {
     return league;
 }
 
-// The same league with Lakeside's full pro roster, whose first twenty slots make a game.
-std::unique_ptr<test::SmallLeague> writtenLakesideLeague() {
-    auto league = std::make_unique<test::SmallLeague>();
-    league->fillLakeside();
-    league->writeFiles();
-    return league;
-}
-
 constexpr int kLakeside = 1;
 
 // Chooses Lakeside and sends Gary Third (35), who is in no game, down to the farm.
@@ -175,8 +167,7 @@ private Q_SLOTS:
     // them after the open league was opened again from the menu, while the status line, which
     // told the move, starts afresh.
     void reopeningTheOpenLeagueKeepsTheMovesForTheNextLineFile() {
-        const auto league = writtenLakesideLeague();
-        test::MainWindow main(league->folder.path());
+        test::LeagueWindow main(&test::SmallLeague::fillLakeside);
         QVERIFY(main.open());
         sendGaryThirdDown(main);
 
@@ -190,7 +181,7 @@ private Q_SLOTS:
         main.chooseTeam(kLakeside);
         makeLakesideLineFile(main);
 
-        const Bytes file = league->folder.read("Lakeside.lns");
+        const Bytes file = main.league.folder.read("Lakeside.lns");
         const std::string text(file.begin(), file.end());
         QVERIFY2(text.ends_with("begin moves\r\nSD 35 35 \r\n\r\n"), text.c_str());
         main.child<QAction>("mnExit")->trigger();
@@ -201,9 +192,8 @@ private Q_SLOTS:
     // Exit, closing the window and opening another league each ask first while a move is in
     // no line file; Cancel stays.
     void leavingAsksWhileAMoveIsInNoLineFile() {
-        const auto league = writtenLakesideLeague();
+        test::LeagueWindow main(&test::SmallLeague::fillLakeside);
         const auto other = writtenLeague();
-        test::MainWindow main(league->folder.path());
         QVERIFY(main.open());
         sendGaryThirdDown(main);
 
@@ -214,7 +204,7 @@ private Q_SLOTS:
         QVERIFY(main.window.isVisible());
         QueuedChooser chooser;
         openThroughTheMenu(main, chooser, other->folder.path());
-        QCOMPARE(main.session.leagueFolder, league->folder.path());
+        QCOMPARE(main.session.leagueFolder, main.league.folder.path());
         QCOMPARE(main.prompt.leaveQuestions,
                  std::vector<std::string>(3, "1 move is not yet in a line file: SD 35 35"));
         QCOMPARE(main.session.roster.moves.entries.size(), std::size_t{1});
@@ -227,29 +217,21 @@ private Q_SLOTS:
     // The question as the manager sees it: the moves named, what to do about them, and Cancel
     // unless he presses Leave anyway.
     void theQuestionBeforeLeavingOffersCancelAndLeaveAnyway() {
-        const auto league = writtenLakesideLeague();
-        test::MainWindow main(league->folder.path(), test::MainWindow::Answers::Dialogs);
+        test::LeagueWindow main(&test::SmallLeague::fillLakeside,
+                                test::MainWindow::Answers::Dialogs);
         QVERIFY(main.open());
         main.chooseTeam(kLakeside);
         test::clickRow(main.child<QListWidget>("rosterbox"), 20);
         test::clickInNextModal(QStringLiteral("yes"));
         main.child<QPushButton>("tofarm")->click();
 
-        QString text;
-        QString detail;
-        bool cancelIsDefault = false;
-        test::onNextModal([&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            QVERIFY(box != nullptr);
-            text = box->text();
-            detail = box->informativeText();
-            cancelIsDefault = box->defaultButton() == box->button(QMessageBox::Cancel);
-            box->button(QMessageBox::Cancel)->click();
-        });
+        test::SeenWarning seen;
+        test::answerNextWarning(QMessageBox::Cancel, &seen);
         main.child<QAction>("mnExit")->trigger();
-        QCOMPARE(text, QStringLiteral("1 move is not yet in a line file: SD 35 35"));
-        QVERIFY(detail.contains(QStringLiteral("\"Make line file\"")));
-        QVERIFY(cancelIsDefault);
+        QCOMPARE(seen.name, QStringLiteral("leave"));
+        QCOMPARE(seen.text, QStringLiteral("1 move is not yet in a line file: SD 35 35"));
+        QVERIFY(seen.detail.contains(QStringLiteral("\"Make line file\"")));
+        QVERIFY(seen.cancelIsDefault);
         QVERIFY(main.window.isVisible());
 
         test::clickInNextModal(QStringLiteral("leaveAnyway"));

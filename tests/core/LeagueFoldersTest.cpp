@@ -16,6 +16,7 @@
 #include "lines/LockerRoom.h"
 #include "roster/RosterDisplay.h"
 #include "session/SessionActions.h"
+#include "support/FaultyFileSystem.h"
 #include "support/GameFixture.h"
 #include "support/LeagueFixture.h"
 #include "support/QueuedChooser.h"
@@ -220,6 +221,26 @@ TEST(OpenAnotherLeague, startsOverAsAStartInTheNewFolderWould) {
     EXPECT_TRUE(game.session.lock.held());
     EXPECT_TRUE(LeagueLock::take(realFileSystem(), game.league.folder.path()).held())
         << "the old league's lock was given back";
+}
+
+// The league opened takes the session's place whole, but the session goes on reading and writing
+// through the file system it was made with.
+TEST(OpenAnotherLeague, goesOnThroughTheSessionsFileSystem) {
+    test::SmallLeague first;
+    test::SmallLeague second;
+    first.writeFiles();
+    second.writeFiles();
+    test::FaultyFileSystem fs;
+    Session session(first.folder.path(), fs);
+    RecordingPrompt prompt;
+    ASSERT_TRUE(openLeague(session, prompt));
+    fs.log.clear();
+
+    ASSERT_TRUE(openAnotherLeague(session, prompt, second.folder.path()));
+    EXPECT_EQ(&session.fs, &fs);
+    EXPECT_EQ(session.leagueFolder, second.folder.path());
+    EXPECT_NE(std::find(fs.log.begin(), fs.log.end(), "open mur1.mur"), fs.log.end());
+    EXPECT_TRUE(session.lock.held());
 }
 
 // The moves section of a line file just written for Northfield.

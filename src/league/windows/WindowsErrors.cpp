@@ -1,4 +1,4 @@
-#include "WindowsErrors.h"
+#include "league/windows/WindowsErrors.h"
 
 #include <array>
 

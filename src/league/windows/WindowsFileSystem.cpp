@@ -6,7 +6,7 @@
 #include "league/FileNames.h"
 #include "league/FileSystem.h"
 #include "league/PathText.h"
-#include "WindowsErrors.h"
+#include "league/windows/WindowsErrors.h"
 
 namespace mur {
 namespace {

@@ -12,32 +12,27 @@
 
 namespace mur {
 
+// The file system a session reads and writes through. It is the session's for its whole life:
+// when another league's session takes this one's place, everything else travels and this stays.
+struct SessionFileSystem {
+    explicit SessionFileSystem(FileSystem& fileSystem) : fs(fileSystem) {}
+    SessionFileSystem(const SessionFileSystem&) = default;
+    SessionFileSystem& operator=(const SessionFileSystem&) noexcept { return *this; }
+
+    FileSystem& fs;
+};
+
 // What the tool holds about the open league itself: where its files lie, the start-up flag, the
 // team directory and the team chosen in the main window. Each layer above adds its own state to
-// it (RosterSession, GameSession, and the whole Session on top).
-struct LeagueSession {
+// it (RosterSession, GameSession, and the whole Session on top). Another league opened in the
+// same program is assigned to it, every member by the compiler's assignment.
+struct LeagueSession : SessionFileSystem {
     explicit LeagueSession(const std::filesystem::path& folder,
                            FileSystem& fileSystem = realFileSystem())
-        : fs(fileSystem),
+        : SessionFileSystem(fileSystem),
           leagueFolder(folder),
           leagueFilePaths(leagueFilePathsIn(fileSystem, folder)) {}
 
-    LeagueSession(const LeagueSession&) = default;
-    LeagueSession(LeagueSession&&) = default;
-    // Another league opened in the same program takes the place of this one. The file system
-    // stays: a session never changes the one it reads and writes through.
-    LeagueSession& operator=(LeagueSession&& other) noexcept {
-        leagueFolder = std::move(other.leagueFolder);
-        leagueFilePaths = std::move(other.leagueFilePaths);
-        leagueFlag = other.leagueFlag;
-        directory = std::move(other.directory);
-        chosenTeam = other.chosenTeam;
-        lock = std::move(other.lock);
-        status = std::move(other.status);
-        return *this;
-    }
-
-    FileSystem& fs;
     std::filesystem::path leagueFolder;  // the league files and the line files lie here
     LeagueFilePaths leagueFilePaths;
     std::uint8_t leagueFlag = 0;

@@ -16,6 +16,7 @@
 #include "lines/LineFile.h"
 #include "lines/LineFileActions.h"
 #include "lines/LineFill.h"
+#include "lines/LockerRoom.h"
 #include "lines/SituationCopy.h"
 #include "roster/RosterLoad.h"
 #include "roster/Transfer.h"
@@ -184,7 +185,8 @@ void BM_CheckAndWriteLineText(benchmark::State& state) {
     const Session& session = fullGame().session;
     const std::string& teamName = session.directory.entries[kTeam].teamName;
     for (auto _ : state) {
-        if (const auto refusal = lineFileRefusal(session.game.roster, session.game.sheet)) {
+        if (const auto refusal = lineFileRefusal(session.game.roster, session.game.sheet,
+                                                 chosenProRoster(session))) {
             state.SkipWithError(std::string(refusal->refusal).c_str());
             break;
         }
@@ -198,7 +200,8 @@ BENCHMARK(BM_CheckAndWriteLineText)->Apply(medianOfRepetitions);
 void BM_LineCheckItems(benchmark::State& state) {
     const Session& session = fullGame().session;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(lineCheckItems(session.game.roster, session.game.sheet));
+        benchmark::DoNotOptimize(
+            lineCheckItems(session.game.roster, session.game.sheet, chosenProRoster(session)));
         benchmark::DoNotOptimize(completeSituations(session.game.sheet));
         benchmark::DoNotOptimize(placesInSituation(session.game, 0));
     }
@@ -253,7 +256,8 @@ void BM_FillAllSituations(benchmark::State& state) {
         open.session.game.sheet = LineSheet::cleared();
         fillLines(open.session, LineScope::AllSituations);
     }
-    if (lineFileRefusal(open.session.game.roster, open.session.game.sheet)) {
+    if (lineFileRefusal(open.session.game.roster, open.session.game.sheet,
+                        chosenProRoster(open.session))) {
         state.SkipWithError("the filled lines are not complete");
     }
 }

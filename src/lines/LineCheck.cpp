@@ -150,6 +150,66 @@ void addCounts(std::vector<CheckItem>& items, const GameRoster& roster) {
     }
 }
 
+// Whether a healthy player of the pro roster wears `number`: the first slot that wears it, as
+// the rebuild finds him, holds a player who is not injured.
+bool healthyProWearing(const RosterRecord& pro, std::uint8_t number) {
+    const auto slot = pro.slotWearing(number);
+    return slot && pro.slots[*slot].injury() == 0;
+}
+
+// Why a dressed entry is no healthy pro player, empty when he is one: nobody healthy wears his
+// number, or another player does (one brought up since and given it).
+std::string dressedOffTheProRoster(const GameEntry& entry, const RosterRecord& pro) {
+    const std::string number = std::to_string(entry.number);
+    const std::string name = trimmed(textBeforeNul(entry.playerName));
+    const std::string words = "#" + number + (name.empty() ? "" : " " + name);
+    if (!healthyProWearing(pro, entry.number)) {
+        return words + " is dressed, but no healthy pro player wears number " + number;
+    }
+    const RosterSlot& wearer = pro.slots[*pro.slotWearing(entry.number)];
+    if (isFilledField(entry.playerName) && wearer.playerName != entry.playerName) {
+        return words + " is dressed, but number " + number + " is " +
+               trimmed(textBeforeNul(wearer.playerName)) + "'s in the pro roster";
+    }
+    return {};
+}
+
+// The line file names its players by number alone, so every number it would name must be a
+// healthy pro player's: a player sent to the farm or injured since he was placed must not be
+// handed in, whatever else the game holds.
+void addNumbersOffTheProRoster(std::vector<CheckItem>& items, const GameRoster& roster,
+                               const LineSheet& sheet, const RosterRecord& pro) {
+    for (std::size_t row = 0; row < roster.entries.size(); ++row) {
+        const GameEntry& entry = roster.entries[row];
+        if (entry.number == 0) {
+            continue;
+        }
+        if (std::string why = dressedOffTheProRoster(entry, pro); !why.empty()) {
+            items.push_back({kErrorInLines, std::move(why), rowPlace(row)});
+        }
+    }
+    const auto offTheRoster = [&pro](std::uint8_t number) {
+        return holdsPlayer(number) && !healthyProWearing(pro, number);
+    };
+    const auto wornByNobody = [](std::uint8_t number) {
+        return ": no healthy pro player wears number " + std::to_string(number);
+    };
+    for (int s = 0; s < kSituations; ++s) {
+        for (const LinePlace& place : placesOfSituation(s)) {
+            const std::uint8_t number = sheet.entries[place.slot];
+            if (offTheRoster(number)) {
+                items.push_back({kErrorInLines, lineBoxWords(s, place.box) + wornByNobody(number),
+                                 boxPlace(s, place.box)});
+            }
+        }
+    }
+    if (offTheRoster(sheet.startingGoalie())) {
+        items.push_back({kErrorInLines,
+                         "Starting goalie" + wornByNobody(sheet.startingGoalie()),
+                         {CheckPlace::Kind::Goalie, -1, -1, -1}});
+    }
+}
+
 void addTwiceInALine(std::vector<CheckItem>& items, const GameRoster& roster,
                      const LineSheet& sheet) {
     for (int s = 0; s < kSituations; ++s) {
@@ -256,10 +316,12 @@ void addDressedPlayers(std::vector<CheckItem>& items, const GameRoster& roster,
 
 }  // namespace
 
-std::vector<CheckItem> lineCheckItems(const GameRoster& roster, const LineSheet& sheet) {
+std::vector<CheckItem> lineCheckItems(const GameRoster& roster, const LineSheet& sheet,
+                                      const RosterRecord& pro) {
     std::vector<CheckItem> items;
     addEmptyPlaces(items, sheet);
     addCounts(items, roster);
+    addNumbersOffTheProRoster(items, roster, sheet, pro);
     addTwiceInALine(items, roster, sheet);
     addOnTwoLines(items, roster, sheet);
     addWrongPlayersInLines(items, roster, sheet);
@@ -267,14 +329,16 @@ std::vector<CheckItem> lineCheckItems(const GameRoster& roster, const LineSheet&
     return items;
 }
 
-std::optional<CheckItem> lineFileRefusal(const GameRoster& roster, const LineSheet& sheet) {
-    auto items = lineCheckItems(roster, sheet);
+std::optional<CheckItem> lineFileRefusal(const GameRoster& roster, const LineSheet& sheet,
+                                         const RosterRecord& pro) {
+    auto items = lineCheckItems(roster, sheet, pro);
     const auto first = std::find_if(items.begin(), items.end(), std::mem_fn(&CheckItem::refused));
     return first == items.end() ? std::nullopt : std::optional(std::move(*first));
 }
 
-std::vector<CheckItem> checkPanelItems(const GameRoster& roster, const LineSheet& sheet) {
-    std::vector<CheckItem> items = lineCheckItems(roster, sheet);
+std::vector<CheckItem> checkPanelItems(const GameRoster& roster, const LineSheet& sheet,
+                                       const RosterRecord& pro) {
+    std::vector<CheckItem> items = lineCheckItems(roster, sheet, pro);
     for (CheckItem& item : items) {
         item.text.insert(0, item.refused() ? "Refused: " : "Warning: ");
     }
@@ -297,7 +361,7 @@ std::array<bool, kSituations> completeSituations(const LineSheet& sheet) {
     return complete;
 }
 
-CheckPanelView checkPanelView(const GameState& game) {
+CheckPanelView checkPanelView(const GameState& game, const RosterRecord& pro) {
     CheckPanelView view;
     const auto complete = completeSituations(game.sheet);
     for (std::size_t s = 0; s < view.situations.size(); ++s) {
@@ -305,7 +369,7 @@ CheckPanelView checkPanelView(const GameState& game) {
         view.situations[s] = {complete[s], complete[s] ? "\xE2\x9C\x93" : "\xE2\x9C\x97", state,
                               std::string(kSituationCaptions[s]) + ": " + state};
     }
-    view.items = checkPanelItems(game.roster, game.sheet);
+    view.items = checkPanelItems(game.roster, game.sheet, pro);
     return view;
 }
 

@@ -92,7 +92,7 @@ const std::string& chosenTeamName(const GameSession& session) {
 
 void writeTeamLineFile(GameSession& session, UserPrompt& prompt) {
     GameState& game = session.game;
-    if (const auto refusal = lineFileRefusal(game.roster, game.sheet)) {
+    if (const auto refusal = lineFileRefusal(game.roster, game.sheet, chosenProRoster(session))) {
         const std::string place = utf8FromLeagueText(refusal->text);
         prompt.detailedMessage(std::string(refusal->refusal), place);
         tellRefusal(session.status, kNotWritten, place);
@@ -113,7 +113,8 @@ void settleLineFileStatus(GameSession& session) {
     if (status.namedRefusal.empty()) {
         return;
     }
-    const auto items = lineCheckItems(session.game.roster, session.game.sheet);
+    const auto items =
+        lineCheckItems(session.game.roster, session.game.sheet, chosenProRoster(session));
     const auto refused = std::mem_fn(&CheckItem::refused);
     if (std::any_of(items.begin(), items.end(), [&](const CheckItem& item) {
             return refused(item) && utf8FromLeagueText(item.text) == status.namedRefusal;

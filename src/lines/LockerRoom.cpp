@@ -191,11 +191,15 @@ const GameEntry* entryOfRow(const GameState& game, int row) {
     return isRow(game, row) ? &game.roster.entries.at(static_cast<std::size_t>(row)) : nullptr;
 }
 
+const RosterRecord& chosenProRoster(const GameSession& session) {
+    static const RosterRecord kNoRoster;
+    return session.directory.isTeam(session.chosenTeam)
+               ? session.roster.record(session.chosenTeam, Pro)
+               : kNoRoster;
+}
+
 const RosterSlot* proSlotWearing(const GameSession& session, std::uint8_t number) {
-    if (!session.directory.isTeam(session.chosenTeam)) {
-        return nullptr;
-    }
-    const RosterRecord& record = session.roster.record(session.chosenTeam, Pro);
+    const RosterRecord& record = chosenProRoster(session);
     const auto slot = record.slotWearing(number);
     return slot ? &record.slots[*slot] : nullptr;
 }

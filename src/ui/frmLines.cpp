@@ -23,6 +23,7 @@
 #include "lines/LineFileActions.h"
 #include "lines/LineKeyboard.h"
 #include "lines/LinePlaces.h"
+#include "lines/LockerRoom.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/LeagueText.h"
@@ -260,7 +261,7 @@ void frmLines::renderBoxes() {
 }
 
 void frmLines::renderCheck() {
-    const CheckPanelView view = checkPanelView(session_.game);
+    const CheckPanelView view = checkPanelView(session_.game, chosenProRoster(session_));
     for (std::size_t s = 0; s < view.situations.size(); ++s) {
         const SituationMark& situation = view.situations[s];
         QLabel* mark = linemark_[s];
@@ -372,7 +373,7 @@ void frmLines::gamebox_boxDropped(int box) {
 }
 
 void frmLines::linecheck_activated(QListWidgetItem* item) {
-    const auto items = checkPanelView(session_.game).items;
+    const auto items = checkPanelView(session_.game, chosenProRoster(session_)).items;
     const auto row = static_cast<std::size_t>(linecheck_->row(item));
     if (row >= items.size()) {
         return;

@@ -9,6 +9,7 @@
 #include "lines/LineFileActions.h"
 #include "lines/LineKeyboard.h"
 #include "lines/LockerRoom.h"
+#include "roster/Transfer.h"
 #include "support/GameFixture.h"
 
 namespace mur {
@@ -46,7 +47,8 @@ struct SetLakesideGame : LakesideGame {
 
     std::vector<std::string> texts() const {
         std::vector<std::string> shown;
-        for (const CheckItem& item : lineCheckItems(session.game.roster, session.game.sheet)) {
+        for (const CheckItem& item :
+             lineCheckItems(session.game.roster, session.game.sheet, chosenProRoster(session))) {
             shown.push_back((item.refused() ? "refused: " : "warning: ") + item.text);
         }
         return shown;
@@ -154,7 +156,8 @@ TEST(LineCheckItems, pointAtTheBoxTheGoalieOrTheLockerRoomRow) {
     SetLakesideGame game;
     game.slot(4, 1, 3) = 0;
     game.session.game.sheet.startingGoalie() = 0;
-    const auto items = lineCheckItems(game.session.game.roster, game.session.game.sheet);
+    const auto items = lineCheckItems(game.session.game.roster, game.session.game.sheet,
+                                      chosenProRoster(game.session));
     ASSERT_GE(items.size(), 3u);
     EXPECT_EQ(items[0].place, (CheckPlace{CheckPlace::Kind::LineBox, 4, 9, -1}));
     EXPECT_EQ(items[1].place, (CheckPlace{CheckPlace::Kind::Goalie, -1, -1, -1}));
@@ -175,7 +178,7 @@ TEST(CompleteSituations, needEveryPlaceOfTheirLinesFilled) {
 TEST(CheckPanelView, marksEachSituationInASignAndInWords) {
     SetLakesideGame game;
     game.slot(4, 1, 3) = 0;
-    const CheckPanelView view = checkPanelView(game.session.game);
+    const CheckPanelView view = checkPanelView(game.session.game, chosenProRoster(game.session));
     EXPECT_EQ(view.situations[3], (SituationMark{true, "\u2713", "complete", "5 on 3: complete"}));
     EXPECT_EQ(view.situations[4],
               (SituationMark{false, "\u2717", "places empty", "4 on 5: places empty"}));
@@ -206,6 +209,53 @@ TEST(MakeLineFile, putsTheFirstFailingPlaceBeneathTheMessage) {
     EXPECT_FALSE(std::filesystem::exists(game.league.folder / "Lakeside.lns"));
 }
 
+// The line file names its players by number alone, so a number that no healthy pro player
+// wears is refused whatever else the game holds: a dressed player who went to the farm while
+// the game kept him, or was injured, or whose number another player wears now; a line place or
+// the starting goalie of such a number. The refusal is the check's first rule's message, with
+// the place beneath it, in the check panel as in Make line file.
+TEST(MakeLineFile, refusesANumberThatNoHealthyProPlayerWears) {
+    struct Case {
+        std::string what;
+        std::function<void(SetLakesideGame&)> change;
+        std::string detail;
+    };
+    const std::vector<Case> cases = {
+        {"a dressed goalie gone to the farm, the game left as it was",
+         [](SetLakesideGame& g) {
+             g.prompt.answers = {true};
+             moveToFarm(g.session, g.prompt, 15);
+         },
+         "#1 Gary First is dressed, but no healthy pro player wears number 1"},
+        {"a dressed player injured", [](SetLakesideGame& g) { g.proSlot(0).injStByte = 3; },
+         "#11 Carl One is dressed, but no healthy pro player wears number 11"},
+        {"another player wearing a dressed number",
+         [](SetLakesideGame& g) { g.proSlot(18).playerName = boxNameOf("Wren Up"); },
+         "#14 Carl Four is dressed, but number 14 is Wren Up's in the pro roster"},
+        {"a line place of a number nobody wears", [](SetLakesideGame& g) { g.slot(2, 1, 2) = 99; },
+         "5 on 4, Line 2, R: no healthy pro player wears number 99"},
+        {"a starting goalie nobody wears",
+         [](SetLakesideGame& g) { g.session.game.sheet.startingGoalie() = 99; },
+         "Starting goalie: no healthy pro player wears number 99"},
+    };
+    for (const Case& c : cases) {
+        SetLakesideGame game;
+        c.change(game);
+        const CheckPanelView panel =
+            checkPanelView(game.session.game, chosenProRoster(game.session));
+        ASSERT_FALSE(panel.items.empty()) << c.what;
+        EXPECT_EQ(panel.items.front().text, "Refused: " + c.detail) << c.what;
+        game.prompt.messages.clear();
+        game.prompt.details.clear();
+        writeTeamLineFile(game.session, game.prompt);
+        EXPECT_EQ(game.prompt.messages,
+                  std::vector<std::string>{"Error in lines. Did not write to file"})
+            << c.what;
+        EXPECT_EQ(game.prompt.details, std::vector<std::string>{c.detail}) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(game.league.folder / "Lakeside.lns")) << c.what;
+    }
+}
+
 TEST(MakeLineFile, tellsWhichFileItWroteWhereAndWhenWithoutAMessage) {
     SetLakesideGame game;
     writeTeamLineFile(game.session, game.prompt);
@@ -220,7 +270,8 @@ TEST(CheckPanelItems, sayRefusedOrWarningInWordsAndWhenNothingStopsTheFile) {
     const auto panel = [&game] {
         std::vector<std::string> texts;
         for (const CheckItem& item :
-             checkPanelItems(game.session.game.roster, game.session.game.sheet)) {
+             checkPanelItems(game.session.game.roster, game.session.game.sheet,
+                             chosenProRoster(game.session))) {
             texts.push_back(item.text);
         }
         return texts;
@@ -230,7 +281,10 @@ TEST(CheckPanelItems, sayRefusedOrWarningInWordsAndWhenNothingStopsTheFile) {
                                         "Warning: #47 Dave Seven plays on no line of 5 on 5",
                                         "Warning: #14 Carl Four plays on no line of 5 on 5",
                                         "Warning: #24 Leif Four plays on no line of 5 on 5"}));
-    EXPECT_EQ(checkPanelItems(game.session.game.roster, game.session.game.sheet).front().place.kind,
+    EXPECT_EQ(checkPanelItems(game.session.game.roster, game.session.game.sheet,
+                              chosenProRoster(game.session))
+                  .front()
+                  .place.kind,
               CheckPlace::Kind::Nowhere);
     game.slot(2, 1, 2) = 0;
     EXPECT_EQ(panel(),
@@ -309,7 +363,8 @@ TEST(EmptyLineBox, leavesZeroForTheCheck) {
     EXPECT_EQ(game.session.game.sheet.startingGoalie(), 0);
     EXPECT_EQ(game.session.game.lines.boxes[8], " ");
     EXPECT_EQ(game.session.game.lines.goalie, "");
-    const auto items = lineCheckItems(game.session.game.roster, game.session.game.sheet);
+    const auto items = lineCheckItems(game.session.game.roster, game.session.game.sheet,
+                                      chosenProRoster(game.session));
     EXPECT_EQ(items[0].text, "3 on 5, Line 2, upper D is empty");
     EXPECT_EQ(items[1].text, "No starting goalie");
 }

@@ -38,6 +38,18 @@ GameRoster northfieldRoster() {
     return roster;
 }
 
+// A pro roster whose healthy players wear the numbers of northfieldRoster.
+RosterRecord northfieldPro() {
+    RosterRecord pro;
+    const GameRoster dressed = northfieldRoster();
+    for (std::size_t i = 0; i < dressed.entries.size(); ++i) {
+        pro.slots[i].playerName = "Player " + std::to_string(i);
+        pro.slots[i].playerName.resize(league::kPlayerNameSize, '\0');
+        pro.slots[i].jerseyNumber = dressed.entries[i].number;
+    }
+    return pro;
+}
+
 const std::vector<std::vector<std::uint8_t>> kNorthfieldRows = {
     {9, 10, 8, 2, 3},   {19, 12, 17, 4, 5}, {91, 15, 22, 6, 7}, {9, 10, 2, 3},
     {19, 12, 4, 5},     {44, 27, 6, 7},     {9, 10, 8, 2, 3},   {19, 12, 17, 4, 5},
@@ -147,7 +159,7 @@ TEST(LineFileRefusal, appliesItsRulesInOrder) {
         GameRoster roster = northfieldRoster();
         LineSheet sheet = sheetFromRows(kNorthfieldRows, 1);
         c.change(roster, sheet);
-        const auto refusal = lineFileRefusal(roster, sheet);
+        const auto refusal = lineFileRefusal(roster, sheet, northfieldPro());
         EXPECT_EQ(refusal ? std::optional<std::string>(refusal->refusal) : std::nullopt, c.message)
             << c.what;
         EXPECT_EQ(refusal ? refusal->text : "", c.place) << c.what;

@@ -60,6 +60,7 @@ Session CompleteLakesideGame::sessionOn(FileSystem& fs) const {
     Session copy(league.folder.path(), fs);
     copy.directory = session.directory;
     copy.chosenTeam = session.chosenTeam;
+    copy.roster.records = session.roster.records;
     copy.game = session.game;
     return copy;
 }

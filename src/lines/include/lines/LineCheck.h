@@ -33,16 +33,21 @@ struct CheckItem {
 };
 
 // Everything "Make line file" would refuse, in the order of its rules (empty places situation
-// by situation, then the starting goalie; short C, L, R; short D; goalies; dressed players),
-// followed by the warnings: a player twice in one line, on two lines of one situation, a goalie
-// in a skater's place, a number in a line that no dressed player wears, a dressed skater on no
-// line of "5 on 5", a game position other than the roster position.
-std::vector<CheckItem> lineCheckItems(const GameRoster& roster, const LineSheet& sheet);
+// by situation, then the starting goalie; short C, L, R; short D; goalies; dressed players;
+// then, as "Error in lines", every number the file would name that is no healthy player of
+// `pro`, the chosen team's pro roster: a dressed player, then the line places situation by
+// situation, then the starting goalie), followed by the warnings: a player twice in one line,
+// on two lines of one situation, a goalie in a skater's place, a number in a line that no
+// dressed player wears, a dressed skater on no line of "5 on 5", a game position other than the
+// roster position.
+std::vector<CheckItem> lineCheckItems(const GameRoster& roster, const LineSheet& sheet,
+                                      const RosterRecord& pro);
 
 // The first item of lineCheckItems that keeps "Make line file" from writing; none when the
 // file may be written. Its `refusal` is the message of the first rule the game breaks and its
 // text the first place or count that breaks it.
-std::optional<CheckItem> lineFileRefusal(const GameRoster& roster, const LineSheet& sheet);
+std::optional<CheckItem> lineFileRefusal(const GameRoster& roster, const LineSheet& sheet,
+                                         const RosterRecord& pro);
 
 // What the check panel and the status line say when the lines hold no refusal.
 inline constexpr std::string_view kNothingStopsTheLineFile = "Nothing stops Make line file.";
@@ -50,7 +55,8 @@ inline constexpr std::string_view kNothingStopsTheLineFile = "Nothing stops Make
 // What the check panel lists: the items of lineCheckItems, each text after "Refused: " or
 // "Warning: " so that the two differ in words, not in colour alone; when nothing is refused,
 // first a line that says so, "Nothing stops Make line file.", pointing nowhere.
-std::vector<CheckItem> checkPanelItems(const GameRoster& roster, const LineSheet& sheet);
+std::vector<CheckItem> checkPanelItems(const GameRoster& roster, const LineSheet& sheet,
+                                       const RosterRecord& pro);
 
 // Whether each situation has a player, or the mark of a missing place, in every slot.
 std::array<bool, kSituations> completeSituations(const LineSheet& sheet);
@@ -72,7 +78,7 @@ struct CheckPanelView {
     std::vector<CheckItem> items;  // as checkPanelItems gives them
     bool operator==(const CheckPanelView&) const = default;
 };
-CheckPanelView checkPanelView(const GameState& game);
+CheckPanelView checkPanelView(const GameState& game, const RosterRecord& pro);
 
 // For each locker room row, where its player stands in situation `situation` ("Line 1, C;
 // Line 3, lower D; starting goalie"), empty when nowhere.

@@ -58,6 +58,9 @@ std::vector<LeftOut> rebuildLockerRoomQuietly(GameSession& session, int team,
 GameEntry* entryOfRow(GameState& game, int row);
 const GameEntry* entryOfRow(const GameState& game, int row);
 
+// The chosen team's pro roster, or an empty one when no team is chosen.
+const RosterRecord& chosenProRoster(const GameSession& session);
+
 // The chosen team's pro roster slot whose player wears `number`, as RosterRecord::slotWearing
 // finds it; nullptr when no team is chosen or nobody wears it.
 const RosterSlot* proSlotWearing(const GameSession& session, std::uint8_t number);

@@ -187,11 +187,15 @@ bool canLoadGame(const GameSession& session) {
            session.roster.view.shownOrganisation == Pro;
 }
 
-// Puts loaded players into the entries from 0 up and takes over the sheet as it stands.
+// Puts loaded players into the entries from 0 up and takes over the sheet as it stands. A file
+// holds numbers only: the entries name nobody until the rebuild gives them the players who wear
+// those numbers.
 void takeOverGame(GameState& game, const LoadedLines& lines) {
     for (std::size_t i = 0; i < lines.players.size(); ++i) {
-        game.roster.entries[i].number = lines.players[i].first;
-        game.roster.entries[i].gamePosition = lines.players[i].second;
+        GameEntry& entry = game.roster.entries[i];
+        entry.number = lines.players[i].first;
+        entry.gamePosition = lines.players[i].second;
+        entry.playerName = GameEntry{}.playerName;
     }
     game.sheet = lines.sheet;
 }
@@ -254,7 +258,7 @@ bool readSimulatorLines(GameSession& session, UserPrompt& prompt) {
 }
 
 // Empties what the simulator's record replaces: every entry's number and game position, the
-// counters and all 91 sheet entries. Names stay until the rebuild overwrites them.
+// counters and all 91 sheet entries.
 void clearForSimulatorLines(GameState& game) {
     for (GameEntry& entry : game.roster.entries) {
         entry.number = 0;

@@ -1,6 +1,8 @@
 #include "lines/LockerRoom.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "league/TextFields.h"
 #include "league/UserPrompt.h"
@@ -21,29 +23,56 @@ int lastNumberedEntry(const GameRoster& roster) {
     return -1;
 }
 
+std::string nameInSentence(const std::string& playerName) {
+    return utf8FromLeagueText(textBeforeNul(playerName));
+}
+
+// Why the entry's player cannot stay, as the message and the detail beneath it; nothing when
+// he can. An entry that names its player (every dress and every rebuild gives it his name) keeps
+// only him: another player who wears the number now, one brought up since and given it, is
+// not the player the manager dressed.
+std::optional<std::pair<std::string, std::string>> whyLeftOut(const GameEntry& entry,
+                                                              const RosterRecord& record,
+                                                              const std::string& rosterWords) {
+    const std::string number = std::to_string(entry.number);
+    const auto found = record.slotWearing(entry.number);
+    if (!found) {
+        return std::pair("Error in roster. Number " + number + " does not exist!",
+                         "No player of " + rosterWords + " wears number " + number +
+                             ", so he is left out of the locker room. Dress another player in "
+                             "his place.");
+    }
+    const RosterSlot& slot = record.slots[*found];
+    if (isFilledField(entry.playerName) && slot.playerName != entry.playerName) {
+        const std::string dressed = nameInSentence(entry.playerName);
+        const std::string wearer = nameInSentence(slot.playerName);
+        return std::pair(dressed + " no longer wears number " + number + " in " + rosterWords +
+                             ": it is " + wearer + "'s now",
+                         dressed + " is left out of the locker room, and " + wearer +
+                             " is not dressed in his place. Dress " + wearer +
+                             " if he is to play.");
+    }
+    if (slot.injury() > 0) {
+        return std::pair(nameInSentence(slot.playerName) + " is injured",
+                         std::string("An injured player cannot be dressed, so he is left out of "
+                                     "the locker room. Dress another player in his place."));
+    }
+    return std::nullopt;
+}
+
 // Checks a numbered entry against the roster, `rosterWords` in the messages ("the pro roster of
 // Northfield"), and fills it from its player's slot. Returns that slot, or -1 when the entry was
 // left out and emptied, with the reason added to `leftOut`; only its number is reset then.
 int acceptEntry(GameEntry& entry, const RosterRecord& record, const std::string& rosterWords,
                 std::vector<LeftOut>& leftOut) {
+    if (auto reason = whyLeftOut(entry, record, rosterWords)) {
+        leftOut.push_back(
+            {std::move(reason->first), std::move(reason->second), entry.number, entry.playerName});
+        entry.number = 0;
+        return -1;
+    }
     const auto found = record.slotWearing(entry.number);
-    if (!found) {
-        const std::string number = std::to_string(entry.number);
-        leftOut.push_back({"Error in roster. Number " + number + " does not exist!",
-                           "No player of " + rosterWords + " wears number " + number +
-                               ", so he is left out of the locker room. Dress another player "
-                               "in his place."});
-        entry.number = 0;
-        return -1;
-    }
     const RosterSlot& slot = record.slots[*found];
-    if (slot.injury() > 0) {
-        leftOut.push_back({utf8FromLeagueText(textBeforeNul(slot.playerName)) + " is injured",
-                           "An injured player cannot be dressed, so he is left out of the "
-                           "locker room. Dress another player in his place."});
-        entry.number = 0;
-        return -1;
-    }
     entry.playerName = slot.playerName;
     entry.rosterPosition = slot.position;
     return static_cast<int>(*found);

@@ -108,6 +108,40 @@ TEST(RebuildLockerRoom, dropsMissingAndInjuredPlayersWithAMessageEachInEntryOrde
     EXPECT_EQ(dropped.rosterPosition, Position::C);
 }
 
+// An entry keeps only the player it names: when another player wears his number now (he went
+// down and one brought up took it), the next rebuild, a single Dress's included, leaves him out
+// and does not dress the other in his place; the manager may dress the other himself.
+TEST(RebuildLockerRoom, keepsAnEntryOnlyForThePlayerItNames) {
+    LakesideGame game;
+    game.dressRange(0, 2);
+    std::string wren = "Wren Up";
+    wren.resize(league::kPlayerNameSize, '\0');
+    game.proSlot(1).playerName = wren;  // Carl Two's 12 is Wren Up's now
+    game.prompt.messages.clear();
+    game.prompt.details.clear();
+
+    game.dress({3});
+
+    EXPECT_EQ(game.prompt.messages,
+              std::vector<std::string>{
+                  "Carl Two no longer wears number 12 in the pro roster of Lakeside: it is Wren "
+                  "Up's now"});
+    EXPECT_EQ(
+        game.prompt.details,
+        std::vector<std::string>{"Carl Two is left out of the locker room, and Wren Up is "
+                                 "not dressed in his place. Dress Wren Up if he is to play."});
+    const GameState& state = game.session.game;
+    EXPECT_EQ(state.roster.entries[1].number, 0);
+    EXPECT_EQ(state.lockerRoom.rows.at(1), " ");
+    EXPECT_EQ(state.roster.dressedCount, 3);
+    EXPECT_EQ(game.session.roster.view.rows.at(1), formatRosterRow(game.proSlot(1)));
+
+    game.dress({1});
+    EXPECT_EQ(state.roster.entries[1].number, 12);
+    EXPECT_EQ(state.roster.entries[1].playerName, wren);
+    EXPECT_EQ(state.roster.dressedCount, 4);
+}
+
 TEST(RebuildLockerRoom, showsTwentyInTheNormalColourAndNineteenInRed) {
     LakesideGame nineteen;
     nineteen.dressRange(0, 18);

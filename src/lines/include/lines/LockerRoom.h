@@ -35,7 +35,8 @@ void countPositions(GameSession& session);
 void showDressedCount(GameState& game);
 
 // Checks every numbered entry against the roster of `team` in `organisation`: an entry whose
-// number no occupied roster slot wears, or whose player is injured, is reported and emptied.
+// number no occupied roster slot wears, whose player is injured, or that names another player
+// than the one who wears its number now, is reported and emptied.
 // The others take their player's name and position letter and make the locker room rows; in
 // the pro roster list the rows of exactly these players are blank (ProRowLook::Dressed), now
 // and at every later showing. Ends with the dressed count and `countPositions`.
@@ -43,10 +44,13 @@ void rebuildLockerRoom(GameSession& session, UserPrompt& prompt, int team,
                        Organisation organisation);
 
 // Why a rebuild left a dressed player out: the message it shows and the detail beneath it, both
-// in UTF-8.
+// in UTF-8, and the entry's number and name as they were (the name blank when the entry named
+// nobody yet, as after a load).
 struct LeftOut {
     std::string message;  // "Error in roster. Number 9 does not exist!"
     std::string detail;
+    std::uint8_t number = 0;
+    std::string playerName;  // raw bytes, as the entry held them
 };
 
 // rebuildLockerRoom that shows nothing: returns what it left out, in entry order.

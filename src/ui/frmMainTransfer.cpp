@@ -1,17 +1,17 @@
 // The main window's handlers of the transfers between pro and farm.
 #include "league/UserPrompt.h"
-#include "roster/Transfer.h"
+#include "lines/GameMoves.h"
 #include "ui/frmMain.h"
 
 namespace mur::ui {
 
 void frmMain::tofarm_click() {
-    moveToFarm(session_, *prompt_, session_.roster.view.markedRow);
+    sendDown(session_, *prompt_, session_.roster.view.markedRow);
     refresh();
 }
 
 void frmMain::topro_click() {
-    moveToPro(session_, *prompt_, session_.roster.view.markedRow);
+    bringUp(session_, *prompt_, session_.roster.view.markedRow);
     refresh();
 }
 

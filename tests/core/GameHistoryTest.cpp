@@ -2,17 +2,21 @@
 
 #include <functional>
 
+#include "league/TextFields.h"
 #include "lines/Dressing.h"
 #include "lines/GameHistory.h"
+#include "lines/GameMoves.h"
 #include "lines/LineEditor.h"
 #include "lines/LineFile.h"
 #include "lines/LineFileActions.h"
 #include "lines/LineFill.h"
 #include "lines/SituationCopy.h"
+#include "roster/RosterDisplay.h"
 #include "roster/Transfer.h"
 #include "session/SessionActions.h"
 #include "support/FaultyFileSystem.h"
 #include "support/GameFixture.h"
+#include "support/TransferFixture.h"
 
 namespace mur {
 namespace {
@@ -305,6 +309,60 @@ TEST(UndoGameChange, leavesOutAPlayerWhomTheProRosterNoLongerHolds) {
             EXPECT_EQ(game.prompt.messages.size(), told) << c.name << ": no message box";
         }
     }
+}
+
+// Northfield's Lee Wing (#10) dressed with two others and sent down, and Wren Up, who wore 10
+// on the farm, brought up as 10: a step taken before the move names Lee Wing under 10, and
+// putting it back must not dress Wren Up, whom the manager never dressed. The status line
+// names who was left out; redoing and undoing again never brings Wren Up in.
+TEST(UndoGameChange, keepsADressedEntryOnlyForThePlayerTheStepRecorded) {
+    test::NorthfieldTransfer t;
+    t.league->farm.player(0, 2, test::skater("Wren Up", 10));
+    t.open();
+    Session& session = *t.session;
+    dressPlayers(session, t.prompt, {0, 1, 2});  // Alan Centre 9, Lee Wing 10, Ray Right 8
+    scratchPlayer(session, 2);
+    t.prompt.answers = {true, true};
+    t.prompt.picks = {40};
+    sendDown(session, t.prompt, 1);  // the farm's 10 is Wren Up's: Lee Wing wears 40 there
+    bringUp(session, t.prompt, 2);   // Wren Up keeps 10, free in the pro now
+    ASSERT_EQ(session.roster.moves.entries.size(), 2u);
+    ASSERT_EQ(textBeforeNul(t.slot(Pro, 24).playerName), "Wren Up");
+    ASSERT_EQ(t.slot(Pro, 24).jerseyNumber, 10);
+    showOrganisation(session, Pro);
+    dressPlayer(session, t.prompt, 4);  // Gus Goal
+    t.prompt.messages.clear();
+
+    const auto wrenDressed = [&session] {
+        const auto& entries = session.game.roster.entries;
+        return std::any_of(entries.begin(), entries.end(),
+                           [](const GameEntry& e) { return e.number == 10; });
+    };
+    const std::string leeLeftOut =
+        "Lee Wing no longer wears number 10 in the pro roster of Northfield: it is Wren Up's now.";
+    struct Step {
+        bool (*take)(GameSession&);
+        std::string status;
+        int dressed;
+    };
+    const std::vector<Step> steps = {
+        {&undoGameChange, "Undid Dress Gus Goal", 1},
+        {&undoGameChange, "Undid Scratch Ray Right. " + leeLeftOut, 2},
+        {&undoGameChange, "Undid Dress 3 players", 0},
+        {&redoGameChange, "Redid Dress 3 players", 2},
+        {&redoGameChange, "Redid Scratch Ray Right", 1},
+        {&redoGameChange, "Redid Dress Gus Goal", 2},
+    };
+    for (const Step& step : steps) {
+        ASSERT_TRUE(step.take(session)) << step.status;
+        EXPECT_EQ(session.status.text, step.status);
+        EXPECT_FALSE(wrenDressed()) << step.status;
+        EXPECT_EQ(session.game.roster.dressedCount, step.dressed) << step.status;
+        EXPECT_NE(session.roster.view.rows.at(24), " ") << step.status << ": Wren Up's row";
+    }
+    dressPlayer(session, t.prompt, 3);  // Dan Back: a later Dress rebuilds by number
+    EXPECT_FALSE(wrenDressed());
+    EXPECT_TRUE(t.prompt.messages.empty());
 }
 
 TEST(UndoGameChange, neverTouchesAFile) {

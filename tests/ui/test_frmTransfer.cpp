@@ -10,6 +10,7 @@
 
 #include "UiTestSupport.h"
 #include "session/Session.h"
+#include "support/GameFixture.h"
 #include "support/LeagueFixture.h"
 #include "ui/frmAsk.h"
 #include "ui/frmMain.h"
@@ -139,6 +140,45 @@ private Q_SLOTS:
         QVERIFY(main.session.roster.moves.entries.empty());
         QCOMPARE(main.session.roster.view.rows[0], rowBefore);
         QVERIFY(!std::filesystem::exists(league.folder / "mur-gm.journal"));
+    }
+
+    // A dressed starting goalie sent to the farm leaves the game at once: the locker room, the
+    // starting goalie box, the check panel and "Make line file" all know he is gone, and the
+    // status line says so.
+    void aDressedPlayerSentToTheFarmLeavesTheGameAndTheLineFile() {
+        test::LakesideWindow main;
+        QVERIFY(main.open());
+        auto* rosterbox = main.child<QListWidget>("rosterbox");
+        for (int row = 0; row < 20; ++row) {
+            test::clickRow(rosterbox, row);
+            main.child<QPushButton>("dress")->click();
+        }
+        test::fillEveryLinePlace(main.session.game.sheet);  // Gary First (#1) starts
+        test::clickRow(rosterbox, 15);                      // his blank row
+        main.prompt.answers = {true};
+        main.child<QPushButton>("tofarm")->click();
+
+        QVERIFY(main.child<QLabel>("status")->text().endsWith(
+            "Gary First moved to the farm as #1. Gary First left the game: sent to the farm"));
+        QCOMPARE(test::rows(main.child<QListWidget>("gamebox")).at(15), " ");
+        QCOMPARE(main.child<QLineEdit>("dressedantal")->text(), "19");
+        QStringList check;
+        QString goalie;
+        test::onNextModal([&check, &goalie](QWidget* lines) {
+            goalie = test::child<QLineEdit>(lines, "goalie")->text().trimmed();
+            test::child<QPushButton>(lines, "LineWrite")->click();
+            check = test::rows(test::child<QListWidget>(lines, "linecheck"));
+            test::child<QPushButton>(lines, "exit")->click();
+        });
+        main.child<QPushButton>("lineedit")->click();
+
+        QCOMPARE(goalie, QString());
+        QVERIFY(!check.isEmpty());
+        QCOMPARE(check.front(), "Refused: No starting goalie");
+        QCOMPARE(main.prompt.messages,
+                 std::vector<std::string>{"Error in lines. Did not write to file"});
+        QCOMPARE(main.prompt.details, std::vector<std::string>{"No starting goalie"});
+        QVERIFY(!std::filesystem::exists(main.league.folder / "Lakeside.lns"));
     }
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "league/ActionStatus.h"
@@ -48,6 +49,11 @@ std::string leaveGame(GameSession& session, const std::string& playerName) {
     return told;
 }
 
+bool later(const FileStatus& a, const FileStatus& b) {
+    return std::tie(a.modified, a.modifiedNanoseconds) >
+           std::tie(b.modified, b.modifiedNanoseconds);
+}
+
 }  // namespace
 
 void sendDown(GameSession& session, UserPrompt& prompt, int markedRow) {
@@ -62,7 +68,26 @@ void sendDown(GameSession& session, UserPrompt& prompt, int markedRow) {
 }
 
 void bringUp(GameSession& session, UserPrompt& prompt, int markedRow) {
+    const auto player = markedPlayer(session, Farm, markedRow);
+    const std::size_t moves = session.roster.moves.entries.size();
     moveToPro(session, prompt, markedRow);
+    if (!player || session.roster.moves.entries.size() == moves) {
+        return;
+    }
+    const auto proFile = session.fs.status(session.leagueFilePaths[ProLeague]);
+    session.arrivals.push_back({session.chosenTeam, player->playerName,
+                                session.roster.moves.entries.back().newNumber,
+                                proFile ? std::optional(*proFile) : std::nullopt});
+}
+
+bool cameUpSince(const GameSession& session, int team, const std::string& playerName,
+                 std::uint8_t number, const std::optional<FileStatus>& lineFile) {
+    return std::any_of(session.arrivals.begin(), session.arrivals.end(), [&](const Arrival& a) {
+        const bool him = a.team == team && a.playerName == playerName && a.number == number;
+        // A file written at the same moment as the move, as a coarse clock tells it, may be
+        // older: only a later one is known to mean him.
+        return him && !(lineFile && a.proFile && later(*lineFile, *a.proFile));
+    });
 }
 
 }  // namespace mur

@@ -11,6 +11,7 @@
 #include "league/TimeText.h"
 #include "league/UserPrompt.h"
 #include "lines/GameHistory.h"
+#include "lines/GameMoves.h"
 #include "lines/GameSession.h"
 #include "lines/LineCheck.h"
 #include "lines/LineFile.h"
@@ -200,6 +201,26 @@ void takeOverGame(GameState& game, const LoadedLines& lines) {
     game.sheet = lines.sheet;
 }
 
+// A line file names players by number only: one written before a player came up to the pro
+// team, or at a time that cannot be told, may mean another player by his number, so an entry
+// of such a number is left out before the rebuild would dress him. Returns what the status line
+// adds, naming each.
+std::string leaveOutLaterArrivals(GameSession& session, const TeamLineFile& file) {
+    std::string told;
+    for (GameEntry& entry : session.game.roster.entries) {
+        const RosterSlot* wearer =
+            entry.number == 0 ? nullptr : proSlotWearing(session, entry.number);
+        if (wearer != nullptr &&
+            cameUpSince(session, session.chosenTeam, wearer->playerName, entry.number, file.read)) {
+            told += ". Left out #" + std::to_string(entry.number) + " " +
+                    utf8FromLeagueText(playerWords(wearer->playerName)) +
+                    ", who came up to the pro team after " + file.fileName + " was written";
+            entry.number = 0;
+        }
+    }
+    return told;
+}
+
 // Reads the chosen team's line file into the game. Returns the status that tells the outcome;
 // every failure is also told in a message.
 std::string readLineFile(GameSession& session, UserPrompt& prompt) {
@@ -219,11 +240,12 @@ std::string readLineFile(GameSession& session, UserPrompt& prompt) {
         return file.fileName.empty() ? "Nothing loaded" : "Nothing loaded from " + file.fileName;
     }
     takeOverGame(session.game, *file.lines);
+    const std::string leftOut = leaveOutLaterArrivals(session, file);
     rebuildLockerRoom(session, prompt, session.chosenTeam, Pro);
     session.game.saved = gameContent(session.game);
     const unsigned dressed = session.game.roster.dressedCount;
     return "Loaded " + std::to_string(dressed) + (dressed == 1 ? " player" : " players") +
-           " and the lines of " + file.fileName;
+           " and the lines of " + file.fileName + leftOut;
 }
 
 // Reads the chosen team's record of the simulator lines file into the game; a missing or short

@@ -81,9 +81,12 @@ bool openAnotherLeague(Session& session, UserPrompt& prompt, const std::filesyst
         return false;
     }
     MoveList moves = sameLeague ? std::move(session.roster.moves) : MoveList{};
+    std::vector<Arrival> arrivals =
+        sameLeague ? std::move(session.arrivals) : std::vector<Arrival>{};
     // The old league's lock goes with the old session, before the new one takes its own.
     session = Session(folder, session.fs);
     session.roster.moves = std::move(moves);
+    session.arrivals = std::move(arrivals);
     startGameHistory(session);
     openLeague(session, prompt);
     return true;

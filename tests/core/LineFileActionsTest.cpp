@@ -14,14 +14,18 @@
 #include "league/TeamDirectory.h"
 #include "leaguebuild/LeagueFileBuilder.h"
 #include "leaguebuild/SimulatorLinesBuilder.h"
+#include "lines/Dressing.h"
 #include "lines/GameChanges.h"
+#include "lines/GameMoves.h"
 #include "lines/LineFile.h"
 #include "lines/LockerRoom.h"
 #include "roster/RosterDisplay.h"
 #include "roster/RosterLoad.h"
 #include "support/FaultyFileSystem.h"
 #include "support/GameFixture.h"
+#include "support/LeagueFixture.h"
 #include "support/TextLines.h"
+#include "support/TransferFixture.h"
 
 namespace mur {
 namespace {
@@ -283,6 +287,54 @@ TEST(LoadlinesClick, reportsAPlayerWhoLeftTheProRoster) {
     EXPECT_EQ(game.session.game.lockerRoom.rows[0], " ");
     EXPECT_EQ(game.session.game.roster.dressedCount, 19);
     EXPECT_EQ(game.session.game.sheet.entries[0], 11) << "the lines keep what the file says";
+}
+
+// A line file names players by number only: one written before a player came up may mean
+// another player by his number. Load Disk does not dress a player brought up in this run after
+// the file was written, and says whom it left out; a file written after he came dresses him.
+TEST(LoadlinesClick, dressesNoPlayerWhoCameUpAfterTheFileWasWritten) {
+    test::NorthfieldTransfer t;
+    t.league->farm.player(0, 2, test::skater("Wren Up", 10, 1));  // a left wing
+    t.open();
+    Session& session = *t.session;
+    const auto lineFile = t.league->folder / "Northfield.lns";
+    // Dated away from the move, so that no coarse clock of a file system puts both in one tick.
+    const auto writeDated = [&](std::chrono::seconds shift) {
+        ASSERT_TRUE(writeLineFile(session, t.prompt, test::NorthfieldTransfer::kTeam));
+        std::filesystem::last_write_time(lineFile,
+                                         std::filesystem::last_write_time(lineFile) + shift);
+    };
+    const auto dressedNumbers = [&session] {
+        std::vector<int> numbers;
+        for (const GameEntry& entry : session.game.roster.entries) {
+            if (entry.number != 0) {
+                numbers.push_back(entry.number);
+            }
+        }
+        return numbers;
+    };
+    // Alan Centre C 9, Lee Wing L 10, Ray Right R 8, Dan Back D 2, Gus Goal G 1
+    dressPlayers(session, t.prompt, {0, 1, 2, 3, 4});
+    writeDated(std::chrono::seconds(-10));
+    t.prompt.answers = {true, true};
+    t.prompt.picks = {40};
+    sendDown(session, t.prompt, 1);  // Lee Wing wears 40 on the farm, where 10 is Wren Up's
+    bringUp(session, t.prompt, 2);   // Wren Up keeps 10
+    showOrganisation(session, Pro);
+
+    loadTeamLineFile(session, t.prompt);
+
+    EXPECT_EQ(session.status.text,
+              "Loaded 4 players and the lines of Northfield.lns. Left out #10 Wren Up, who came "
+              "up to the pro team after Northfield.lns was written");
+    EXPECT_EQ(dressedNumbers(), (std::vector<int>{9, 8, 2, 1}));
+    EXPECT_TRUE(t.prompt.messages.empty()) << t.prompt.messages.front();
+
+    dressPlayer(session, t.prompt, 24);  // the manager dresses Wren Up himself
+    writeDated(std::chrono::seconds(10));
+    loadTeamLineFile(session, t.prompt);
+    EXPECT_EQ(session.status.text, "Loaded 5 players and the lines of Northfield.lns");
+    EXPECT_EQ(dressedNumbers(), (std::vector<int>{9, 10, 8, 2, 1}));
 }
 
 TEST(LoadlinesClick, emptiesTheGameWhenTheFileIsMissingOrBroken) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "lines/GameHistory.h"
+#include "lines/GameMoves.h"
 #include "lines/GameState.h"
 #include "lines/LineFileMemory.h"
 #include "roster/RosterSession.h"
@@ -13,6 +16,7 @@ struct GameSession : RosterSession {
     GameState game;
     GameHistory history;  // the changes to `game` that can be undone
     LineFileMemory lineFile;
+    std::vector<Arrival> arrivals;  // the players brought up in this run, in order
 };
 
 }  // namespace mur

@@ -152,6 +152,13 @@ void MainWindow::chooseTeam(int row) {
     choose(child<QComboBox>("klubbvalbox"), row);
 }
 
+void MainWindow::dressRows(int first, int last) {
+    for (int row = first; row <= last; ++row) {
+        clickRow(child<QListWidget>("rosterbox"), row);
+        child<QPushButton>("dress")->click();
+    }
+}
+
 WrittenLeague::WrittenLeague(const std::function<void(SmallLeague&)>& shape) {
     if (shape) {
         shape(league);

@@ -98,6 +98,8 @@ struct MainWindow {
     bool open();
     // Chooses the team in `row` of the team picker, as a click does.
     void chooseTeam(int row);
+    // Marks roster rows first..last in turn and presses "Dress" for each.
+    void dressRows(int first, int last);
     const RosterRecord& roster(Organisation organisation) {
         return session.roster.record(session.chosenTeam, organisation);
     }

@@ -75,13 +75,6 @@ void checkStatusLine(QLabel* line, const QString& fixedName) {
     QVERIFY2(gAnnounced.contains({line, QAccessible::NameChanged}), qPrintable(line->objectName()));
 }
 
-void dressRows(test::MainWindow& main, int first, int last) {
-    for (int row = first; row <= last; ++row) {
-        test::clickRow(main.child<QListWidget>("rosterbox"), row);
-        main.child<QPushButton>("dress")->click();
-    }
-}
-
 }  // namespace
 
 class TestAccessibility : public QObject {
@@ -112,7 +105,7 @@ private Q_SLOTS:
 
         // A dressed player's blank row says who is dressed, at every showing of the pro roster;
         // a scratch brings his row back, and undo and redo read what they show.
-        dressRows(main, 0, 0);
+        main.dressRows(0, 0);
         main.child<QRadioButton>("org_1")->click();
         main.child<QRadioButton>("org_0")->click();
         const QString fit = "11 Carl One, centre, right-handed, condition 0, fit";
@@ -142,7 +135,7 @@ private Q_SLOTS:
 
         ui::announceThrough(recordAnnouncement);
         gAnnounced.clear();
-        dressRows(main, 0, 0);
+        main.dressRows(0, 0);
         main.child<QAction>("mnUndo")->trigger();
         checkStatusLine(status, "Status");
         QVERIFY(status->text().contains("Undid Dress"));
@@ -164,7 +157,7 @@ private Q_SLOTS:
     void countersReadAsReadOnlyValues() {
         test::LakesideWindow main;
         QVERIFY(main.open());
-        dressRows(main, 0, 0);
+        main.dressRows(0, 0);
         for (const char* name : {"positions_0", "dressedantal", "antal", "coachrating", "coach"}) {
             auto* box = main.child<QLineEdit>(name);
             QAccessibleInterface* counter = QAccessible::queryAccessibleInterface(box);
@@ -199,13 +192,13 @@ private Q_SLOTS:
         QCOMPARE(spoken(picker, QAccessible::Name), "Team");
         QCOMPARE(spoken(picker, QAccessible::Value), "Lakeside");
 
-        dressRows(main, 0, 0);
+        main.dressRows(0, 0);
         QCOMPARE(spoken(main.child<QLineEdit>("positions_0"), QAccessible::Name),
                  "Centres dressed, too few");
         QCOMPARE(spoken(main.child<QLineEdit>("dressedantal"), QAccessible::Name),
                  "Players dressed, too few");
 
-        dressRows(main, 1, 16);  // every position in range, 17 dressed
+        main.dressRows(1, 16);  // every position in range, 17 dressed
         const QStringList plain = {"Centres dressed", "Left wings dressed", "Right wings dressed",
                                    "Defencemen dressed", "Goalies dressed"};
         for (int i = 0; i < 5; ++i) {
@@ -216,8 +209,8 @@ private Q_SLOTS:
         QCOMPARE(spoken(main.child<QLineEdit>("dressedantal"), QAccessible::Name),
                  "Players dressed, too few");
 
-        dressRows(main, 20, 20);  // a third goalie
-        dressRows(main, 17, 18);  // twenty dressed
+        main.dressRows(20, 20);  // a third goalie
+        main.dressRows(17, 18);  // twenty dressed
         QCOMPARE(spoken(main.child<QLineEdit>("positions_4"), QAccessible::Name),
                  "Goalies dressed, too many");
         QCOMPARE(spoken(main.child<QLineEdit>("dressedantal"), QAccessible::Name),
@@ -273,7 +266,7 @@ private Q_SLOTS:
     void theLinesWindowNamesEveryPlaceApart() {
         test::LakesideWindow main;
         QVERIFY(main.open());
-        dressRows(main, 0, 0);
+        main.dressRows(0, 0);
         ui::frmLines lines(
             main.session, main.prompt, [] {}, &main.window);
         lines.render();

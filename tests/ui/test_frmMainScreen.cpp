@@ -103,11 +103,7 @@ private Q_SLOTS:
     void theLinesWindowShowsTwentyDressedPlayersWithoutScrolling() {
         test::LakesideWindow main;
         QVERIFY(main.open());
-        auto* rosterbox = main.child<QListWidget>("rosterbox");
-        for (int row = 0; row < 20; ++row) {
-            test::clickRow(rosterbox, row);
-            main.child<QPushButton>("dress")->click();
-        }
+        main.dressRows(0, 19);
         QCOMPARE(main.session.game.roster.dressedCount, 20);
         QStringList hidden = {QStringLiteral("not shown")};
         test::onNextModal([&hidden](QWidget* modal) {

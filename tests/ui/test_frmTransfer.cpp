@@ -148,18 +148,14 @@ private Q_SLOTS:
     void aDressedPlayerSentToTheFarmLeavesTheGameAndTheLineFile() {
         test::LakesideWindow main;
         QVERIFY(main.open());
-        auto* rosterbox = main.child<QListWidget>("rosterbox");
-        for (int row = 0; row < 20; ++row) {
-            test::clickRow(rosterbox, row);
-            main.child<QPushButton>("dress")->click();
-        }
-        test::fillEveryLinePlace(main.session.game.sheet);  // Gary First (#1) starts
-        test::clickRow(rosterbox, 15);                      // his blank row
+        main.dressRows(0, 19);
+        test::fillEveryLinePlace(main.session.game.sheet);         // Gary First (#1) starts
+        test::clickRow(main.child<QListWidget>("rosterbox"), 15);  // his blank row
         main.prompt.answers = {true};
         main.child<QPushButton>("tofarm")->click();
 
-        QVERIFY(main.child<QLabel>("status")->text().endsWith(
-            "Gary First moved to the farm as #1. Gary First left the game: sent to the farm"));
+        QCOMPARE(test::statusWithoutTime(main.window),
+                 "Gary First moved to the farm as #1. Gary First left the game: sent to the farm");
         QCOMPARE(test::rows(main.child<QListWidget>("gamebox")).at(15), " ");
         QCOMPARE(main.child<QLineEdit>("dressedantal")->text(), "19");
         QStringList check;

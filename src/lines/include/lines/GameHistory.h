@@ -81,8 +81,9 @@ std::string redoText(const GameSession& session);
 // lines, counters and both windows' lists, and tells the status line ("Undid Dress Ivan"); the
 // line file on disk and what the game is compared with stay as they are. The Lines window shows
 // the situation the step changed (situationToShow). A player whom the pro roster no longer
-// holds under his number (sent to the farm since) stays out, as a rebuild leaves him out, and
-// the status line adds the rebuild's message instead of a message box.
+// holds under his number (sent to the farm since, or another player wears it now) stays out,
+// as a rebuild leaves him out, and the status line adds the rebuild's message instead of a
+// message box.
 // Returns false when there is nothing to undo (redo).
 bool undoGameChange(GameSession& session);
 bool redoGameChange(GameSession& session);

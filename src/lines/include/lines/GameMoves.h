@@ -32,9 +32,10 @@ struct Arrival {
 void sendDown(GameSession& session, UserPrompt& prompt, int markedRow);
 void bringUp(GameSession& session, UserPrompt& prompt, int markedRow);
 
-// Whether `player`, who wears `number` in the pro roster of `team`, came up after a line file
-// whose last write `lineFile` gives (nothing when unknown) was written, or at a time that cannot
-// be told from it: that file's `number` may be another player's.
+// Whether the player named `playerName`, who wears `number` in the pro roster of `team`, came up
+// in this run after a line file whose last write `lineFile` gives (nothing when unknown) was
+// written, or at a time that cannot be told from it: that file's `number` may be another
+// player's.
 bool cameUpSince(const GameSession& session, int team, const std::string& playerName,
                  std::uint8_t number, const std::optional<FileStatus>& lineFile);
 

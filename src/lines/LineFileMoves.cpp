@@ -72,6 +72,8 @@ bool reportsNoMoves(FailureKind kind) {
 
 bool mayReplaceReportedMoves(GameSession& session, UserPrompt& prompt, int team,
                              const std::filesystem::path& path, const std::string& shownName) {
+    // An action's read: what the session kept of the file for its redraws may be older.
+    session.lineFile = {};
     const auto bytes = readWholeFile(session.fs, path, kLargestLineFile);
     if (!bytes) {
         if (reportsNoMoves(bytes.kind())) {
@@ -82,7 +84,8 @@ bool mayReplaceReportedMoves(GameSession& session, UserPrompt& prompt, int team,
     }
     const std::vector<Move> onDisk = lineFileMoves(
         std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-    std::vector<Move> leftOut = movesLeftOut(onDisk, movesToReport(session.roster.moves, team));
+    const std::vector<Move> leftOut =
+        movesLeftOut(onDisk, movesToReport(session.roster.moves, team));
     if (leftOut.empty()) {
         return true;
     }

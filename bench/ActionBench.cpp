@@ -297,7 +297,7 @@ void BM_ChangesSinceLineFile(benchmark::State& state) {
     writeLineFile(open.session, open.prompt, kTeam);
     scratchPlayer(open.session, 0);
     for (auto _ : state) {
-        const LineFileChanges changes = changesSinceLineFile(open.session);
+        const LineFileChanges changes = changesSinceLineFile(open.session, ReadFor::Redraw);
         if (changes.state != LineFileChanges::State::Compared || changes.list.empty()) {
             state.SkipWithError("nothing compared");
             break;

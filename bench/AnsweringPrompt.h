@@ -15,7 +15,7 @@ public:
         ++messages;
         lastMessage = text;
     }
-    bool ask(const std::string&, const Answers&) override { return true; }
+    Answer ask(const std::string&, const Answers&) override { return true; }
     int pickJerseyNumber(const std::string& playerName,
                          const std::array<bool, 100>& taken) override;
 

@@ -14,7 +14,7 @@ namespace mur::fuzz {
 class QuietPrompt : public UserPrompt {
 public:
     void message(const std::string&) override {}
-    bool ask(const std::string&, const Answers& answers) override {
+    Answer ask(const std::string&, const Answers& answers) override {
         return answers.buttons != Answers::Buttons::YesNo;
     }
     int pickJerseyNumber(const std::string&, const std::array<bool, 100>& taken) override {

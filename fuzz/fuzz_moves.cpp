@@ -21,7 +21,7 @@ using mur::Bytes;
 // Says Yes to "Are you sure?", No to every other question, and picks the first free number.
 class MovingPrompt : public mur::fuzz::QuietPrompt {
 public:
-    bool ask(const std::string&, const mur::Answers&) override { return true; }
+    mur::Answer ask(const std::string&, const mur::Answers&) override { return true; }
 };
 
 Bytes leagueFile(const std::uint8_t* data, std::size_t size, std::size_t from) {

@@ -18,7 +18,7 @@ namespace {
 void parseFirstRecord(const std::uint8_t* data, std::size_t size) {
     std::array<std::uint8_t, mur::simlines::kStartingGoalieOffset + 1> record{};
     std::copy_n(data, std::min(size, record.size()), record.begin());
-    const auto parsed = mur::parseSimulatorRecord(record);
+    const auto parsed = mur::parseSimulatorRecord(record, "mur4.mur");
     if (parsed) {
         mur::fuzz::require(parsed->players.size() == mur::kGameEntries);
     }

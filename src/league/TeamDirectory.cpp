@@ -29,15 +29,17 @@ std::uint8_t readLeagueFlag(LeagueSession& session) {
 
 namespace {
 
-std::string tooShortMessage(std::uint64_t size) {
-    return "mur1.mur is too short: " + std::to_string(size) + " bytes, a league file has " +
-           std::to_string(league::kFileSize) + ". Please put League files in same dir as program";
+// The pro league file is named as it is on disk, "MUR1.MUR" in a league copied from Windows.
+std::string tooShortMessage(const std::filesystem::path& path, std::uint64_t size) {
+    return utf8Text(path.filename()) + " is too short: " + std::to_string(size) +
+           " bytes, a league file has " + std::to_string(league::kFileSize) +
+           ". Please put League files in same dir as program";
 }
 
 // Beneath every refusal of a league folder: where MUR-GM looked, as a whole path, since "." says
 // nothing to a manager who started it from a shell, and the two ways to the right folder.
-std::string whereLooked(const std::filesystem::path& folder) {
-    return "MUR-GM looked for the pro league file mur1.mur in " +
+std::string whereLooked(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    return "MUR-GM looked for the pro league file " + utf8Text(path.filename()) + " in " +
            utf8Text(leagueFolderPath(folder)) +
            ". Open the folder that holds the league files (League > Open league folder...), or "
            "start MUR-GM with that folder as its argument.";
@@ -63,7 +65,7 @@ void fillDirectory(TeamDirectory& directory, const Bytes& file) {
 
 bool loadTeamDirectory(LeagueSession& session, UserPrompt& prompt) {
     const auto& path = session.leagueFilePaths[ProLeague];
-    const std::string where = whereLooked(session.leagueFolder);
+    const std::string where = whereLooked(path, session.leagueFolder);
     const auto found = session.fs.status(path);
     if (isMissing(found)) {
         prompt.detailedMessage(
@@ -73,7 +75,7 @@ bool loadTeamDirectory(LeagueSession& session, UserPrompt& prompt) {
     }
     // What else stops the reading (a folder of that name, no permission) the reader says.
     if (found && found->kind == FileStatus::Kind::Regular && found->size < league::kFileSize) {
-        prompt.detailedMessage(tooShortMessage(found->size), where);
+        prompt.detailedMessage(tooShortMessage(path, found->size), where);
         return false;
     }
     const auto file = readFileRange(session.fs, path, 0, league::kFileSize);

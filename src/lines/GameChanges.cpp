@@ -114,14 +114,15 @@ std::vector<GameDifference> gameDifferences(const GameSession& session, const Ga
 
 namespace {
 
-// The differences of the game with `file`, found again only when the game or the file has
-// changed since they were last found.
-std::vector<GameDifference> differencesWith(GameSession& session, const TeamLineFile& file) {
+// The differences of the game with `file`, for a redraw found again only when the game or the
+// file has changed since they were last found.
+std::vector<GameDifference> differencesWith(GameSession& session, const TeamLineFile& file,
+                                            ReadFor why) {
     if (!file.read) {
         return gameDifferences(session, *file.lines);
     }
     const RosterRecord& pro = session.roster.record(session.chosenTeam, Pro);
-    auto& kept = session.lineFile.compared.forFile(*file.read);
+    auto& kept = session.lineFile.compared.forFile(*file.read, why);
     if (!kept || kept->roster != session.game.roster || kept->sheet != session.game.sheet ||
         kept->pro != pro) {
         kept = GameComparison{session.game.roster, session.game.sheet, pro,
@@ -132,12 +133,12 @@ std::vector<GameDifference> differencesWith(GameSession& session, const TeamLine
 
 }  // namespace
 
-LineFileChanges changesSinceLineFile(GameSession& session) {
+LineFileChanges changesSinceLineFile(GameSession& session, ReadFor why) {
     using State = LineFileChanges::State;
     if (!session.directory.isTeam(session.chosenTeam)) {
         return {};
     }
-    const TeamLineFile file = readTeamLineFile(session, session.chosenTeam);
+    const TeamLineFile file = readTeamLineFile(session, session.chosenTeam, why);
     if (file.state == TeamLineFile::State::Missing) {
         return {
             State::NoFile,
@@ -148,7 +149,7 @@ LineFileChanges changesSinceLineFile(GameSession& session) {
     if (!file.lines) {
         return {State::Unreadable, file.fileName, file.lines.error(), {}};
     }
-    return {State::Compared, file.fileName, {}, differencesWith(session, file)};
+    return {State::Compared, file.fileName, {}, differencesWith(session, file, why)};
 }
 
 std::string changesStatus(const LineFileChanges& changes) {

@@ -36,6 +36,11 @@ std::string unusableTeamNameMessage(std::string_view teamName) {
            "\" cannot be used as a file name, so the team has no line file.";
 }
 
+std::string lineFileNotWrittenMessage(std::string_view shownName, std::string_view reason) {
+    return "The line file " + std::string(shownName) + " could not be written (" +
+           std::string(reason) + "). Any earlier line file is as it was.";
+}
+
 std::string lineFileText(std::string_view teamName, const GameRoster& roster,
                          const LineSheet& sheet, const MoveList& moves) {
     std::string text(teamName);
@@ -170,6 +175,54 @@ RowStops rowStops(std::size_t row) {
 }
 
 }  // namespace
+
+namespace {
+
+// "SD 14 14 " as the line file writes a move; nothing for any other line.
+std::optional<Move> moveOfLine(std::string_view line) {
+    if (line.ends_with(' ')) {
+        line.remove_suffix(1);
+    }
+    const bool down = line.starts_with("SD ");
+    if (!down && !line.starts_with("BU ")) {
+        return std::nullopt;
+    }
+    line.remove_prefix(3);
+    const auto space = line.find(' ');
+    const auto number = [](std::string_view digits) -> std::optional<std::uint8_t> {
+        if (digits.empty() || digits.size() > 2 ||
+            digits.find_first_not_of("0123456789") != std::string_view::npos) {
+            return std::nullopt;
+        }
+        return static_cast<std::uint8_t>(std::stoi(std::string(digits)));
+    };
+    const auto oldNumber = number(line.substr(0, space));
+    const auto newNumber =
+        space == std::string_view::npos ? std::nullopt : number(line.substr(space + 1));
+    if (!oldNumber || !newNumber) {
+        return std::nullopt;
+    }
+    return Move{down ? TransferKind::SendDown : TransferKind::BringUp, *oldNumber, *newNumber};
+}
+
+}  // namespace
+
+std::vector<Move> lineFileMoves(std::string_view text) {
+    const std::vector<std::string_view> lines = splitLines(text);
+    std::vector<Move> moves;
+    auto line = std::find(lines.begin(), lines.end(), "begin moves");
+    if (line == lines.end()) {
+        return moves;
+    }
+    for (++line; line != lines.end(); ++line) {
+        const auto move = moveOfLine(*line);
+        if (!move) {
+            break;
+        }
+        moves.push_back(*move);
+    }
+    return moves;
+}
 
 Result<LoadedLines> parseLineFile(std::string_view text) {
     const std::vector<std::string_view> lines = splitLines(text);

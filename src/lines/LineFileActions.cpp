@@ -15,6 +15,7 @@
 #include "lines/GameSession.h"
 #include "lines/LineCheck.h"
 #include "lines/LineFile.h"
+#include "lines/LineFileMoves.h"
 #include "lines/LockerRoom.h"
 #include "lines/SimulatorLines.h"
 #include "roster/RosterDisplay.h"
@@ -43,34 +44,47 @@ std::filesystem::path lineFileToRead(FileSystem& fs, const std::filesystem::path
     return isMissing(fs.status(earlier)) ? path : earlier;
 }
 
+// How sentences name the line file at `path`, whose name is `fileName` in some case: as it is
+// on disk. A name of as many bytes as `fileName` has is the team name's Windows-1252 bytes, as
+// MUR-GM once wrote it on Linux, or plain ASCII, which both read alike.
+std::string shownLineFileName(const std::filesystem::path& path, std::string_view fileName) {
+    const std::string onDisk = utf8Text(path.filename());
+    return onDisk.size() == fileName.size() ? utf8FromLeagueText(onDisk) : onDisk;
+}
+
 }  // namespace
 
-bool writeLineFile(GameSession& session, UserPrompt& prompt, int team) {
+std::optional<std::filesystem::path> writeLineFile(GameSession& session, UserPrompt& prompt,
+                                                   int team) {
     if (!session.directory.isTeam(team) || refusedAsReader(session.lock, prompt)) {
-        return false;
+        return std::nullopt;
     }
     const std::string& teamName =
         session.directory.entries[static_cast<std::size_t>(team)].teamName;
     const auto fileName = lineFileName(teamName);
     if (!fileName) {
         prompt.message(unusableTeamNameMessage(teamName) + " Did not write to file");
-        return false;
+        return std::nullopt;
     }
-    const std::string text =
-        lineFileText(teamName, session.game.roster, session.game.sheet, session.roster.moves);
     const auto path = lineFilePath(session.fs, session.leagueFolder, *fileName);
+    const std::string shownName = shownLineFileName(path, *fileName);
+    if (!mayReplaceReportedMoves(session, prompt, team, path, shownName)) {
+        return std::nullopt;
+    }
+    MoveList listed;
+    listed.entries = movesToReport(session.roster.moves, team);
+    const std::string text =
+        lineFileText(teamName, session.game.roster, session.game.sheet, listed);
     if (const auto saved = saveFileAtomically(session.fs, path, Bytes(text.begin(), text.end()));
         !saved) {
         prompt.message(saved.kind() == FailureKind::NotLasting
                            ? "The line file " + saved.error() + "."
-                           : "The line file " + utf8FromLeagueText(*fileName) +
-                                 " could not be written (" + saved.error() +
-                                 "). Any earlier line file is as it was.");
-        return false;
+                           : lineFileNotWrittenMessage(shownName, saved.error()));
+        return std::nullopt;
     }
     session.game.saved = gameContent(session.game);
     session.roster.moves.reported = session.roster.moves.entries.size();
-    return true;
+    return path;
 }
 
 namespace {
@@ -99,11 +113,12 @@ void writeTeamLineFile(GameSession& session, UserPrompt& prompt) {
         tellRefusal(session.status, kNotWritten, place);
         return;
     }
-    if (writeLineFile(session, prompt, session.chosenTeam)) {
-        tellStatus(session.status,
-                   "Wrote " +
-                       utf8FromLeagueText(lineFileName(chosenTeamName(session)).value_or("")) +
-                       " in " + utf8Text(leagueFolderPath(session.leagueFolder)));
+    if (const auto written = writeLineFile(session, prompt, session.chosenTeam)) {
+        tellStatus(
+            session.status,
+            "Wrote " +
+                shownLineFileName(*written, lineFileName(chosenTeamName(session)).value_or("")) +
+                " in " + utf8Text(leagueFolderPath(session.leagueFolder)));
     } else if (session.directory.isTeam(session.chosenTeam)) {
         tellStatus(session.status, "No line file written");
     }
@@ -130,7 +145,7 @@ void settleLineFileStatus(GameSession& session) {
     }
 }
 
-TeamLineFile readTeamLineFile(GameSession& session, int team) {
+TeamLineFile readTeamLineFile(GameSession& session, int team, ReadFor why) {
     const std::string& teamName =
         session.directory.entries[static_cast<std::size_t>(team)].teamName;
     const auto fileName = lineFileName(teamName);
@@ -139,7 +154,7 @@ TeamLineFile readTeamLineFile(GameSession& session, int team) {
                 fail(unusableTeamNameMessage(teamName) + " Nothing was loaded.")};
     }
     const auto path = lineFileToRead(session.fs, session.leagueFolder, *fileName);
-    const std::string shownName = utf8FromLeagueText(*fileName);
+    const std::string shownName = shownLineFileName(path, *fileName);
     // A file that cannot be looked at is there, as far as anyone knows: the sentence says why it
     // cannot be read.
     const auto found = session.fs.status(path);
@@ -147,7 +162,7 @@ TeamLineFile readTeamLineFile(GameSession& session, int team) {
         return {TeamLineFile::State::Missing, shownName, fail("No line file " + shownName)};
     }
     std::optional<Result<LoadedLines>> unkept;
-    auto& parsed = found ? session.lineFile.parsed.forFile(*found) : unkept;
+    auto& parsed = found ? session.lineFile.parsed.forFile(*found, why) : unkept;
     if (!parsed) {
         const auto bytes = readWholeFile(session.fs, path, kLargestLineFile);
         if (!bytes) {
@@ -171,12 +186,12 @@ std::string lineFileNote(GameSession& session, int team, std::time_t now) {
     if (!fileName) {
         return {};
     }
-    const auto found =
-        session.fs.status(lineFileToRead(session.fs, session.leagueFolder, *fileName));
+    const auto path = lineFileToRead(session.fs, session.leagueFolder, *fileName);
+    const auto found = session.fs.status(path);
     if (!found || found->kind != FileStatus::Kind::Regular) {
         return {};
     }
-    return utf8FromLeagueText(*fileName) + " of " + dayAndTimeText(found->modified, now) +
+    return shownLineFileName(path, *fileName) + " of " + dayAndTimeText(found->modified, now) +
            " \u2014 Load Disk continues from it";
 }
 
@@ -224,7 +239,7 @@ std::string leaveOutLaterArrivals(GameSession& session, const TeamLineFile& file
 // Reads the chosen team's line file into the game. Returns the status that tells the outcome;
 // every failure is also told in a message.
 std::string readLineFile(GameSession& session, UserPrompt& prompt) {
-    const TeamLineFile file = readTeamLineFile(session, session.chosenTeam);
+    const TeamLineFile file = readTeamLineFile(session, session.chosenTeam, ReadFor::Action);
     if (file.state == TeamLineFile::State::Missing) {
         prompt.detailedMessage(
             "The are no line-file available",
@@ -270,7 +285,8 @@ bool readSimulatorLines(GameSession& session, UserPrompt& prompt) {
                        ". The simulator's lines of this team could not be loaded.");
         return false;
     }
-    const auto parsed = parseSimulatorRecord(SimulatorRecordBytes(record->data(), record->size()));
+    const auto parsed = parseSimulatorRecord(SimulatorRecordBytes(record->data(), record->size()),
+                                             utf8Text(path.filename()));
     if (!parsed) {
         prompt.message(parsed.error());
         return false;

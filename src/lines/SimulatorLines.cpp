@@ -4,7 +4,7 @@
 
 namespace mur {
 
-Result<LoadedLines> parseSimulatorRecord(SimulatorRecordBytes record) {
+Result<LoadedLines> parseSimulatorRecord(SimulatorRecordBytes record, std::string_view fileName) {
     LoadedLines lines;
     for (std::size_t i = 0; i < simlines::kEntries; ++i) {
         const std::uint8_t number = record[simlines::kNumbersOffset + i];
@@ -14,7 +14,7 @@ Result<LoadedLines> parseSimulatorRecord(SimulatorRecordBytes record) {
         }
         const auto gamePosition = positionOfCode(position);
         if (!gamePosition) {
-            return fail("mur4.mur holds an unknown game position (" +
+            return fail(std::string(fileName) + " holds an unknown game position (" +
                         std::to_string(record[simlines::kPositionsOffset + i]) + ") for entry " +
                         std::to_string(i + 1) + " of this team. Nothing was loaded.");
         }

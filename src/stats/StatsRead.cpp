@@ -150,17 +150,12 @@ void readStatistics(const LeagueSession& league, StatsState& stats, UserPrompt& 
         tellUnreadable(prompt, found.error());
         return;
     }
-    auto& teams = stats.fileTeams.forFile(*found);
-    auto kept = teams.find(leagueSlot);
-    if (kept == teams.end()) {
-        const auto records = recordsOf(league.fs, path, found->size, leagueSlot);
-        if (!records) {
-            tellUnreadable(prompt, records.error());
-            return;
-        }
-        kept = teams.emplace(leagueSlot, playersOf(*records)).first;
+    const auto records = recordsOf(league.fs, path, found->size, leagueSlot);
+    if (!records) {
+        tellUnreadable(prompt, records.error());
+        return;
     }
-    stats.records[team].players = kept->second;
+    stats.records[team].players = playersOf(*records);
 }
 
 }  // namespace mur

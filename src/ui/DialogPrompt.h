@@ -16,8 +16,9 @@ public:
     void message(const std::string& text) override;
     // The detail goes into the box's informative text.
     void detailedMessage(const std::string& text, const std::string& detail) override;
-    // Yes or No in frmAsk; the others in a warning box with Cancel as its default button.
-    bool ask(const std::string& question, const Answers& answers) override;
+    // Yes or No in frmAsk; the others in a warning box with Cancel as its default button, but
+    // for keeping moves in a line file, whose default is to keep them.
+    Answer ask(const std::string& question, const Answers& answers) override;
     int pickJerseyNumber(const std::string& playerName,
                          const std::array<bool, 100>& taken) override;
 

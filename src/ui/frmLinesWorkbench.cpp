@@ -84,7 +84,8 @@ QWidget* frmLines::buildWorkbench() {
 
 void frmLines::renderWorkbench() {
     showUndoEntries(undo_, session_);
-    changesstatus_->setText(QString::fromStdString(changesStatus(changesSinceLineFile(session_))));
+    changesstatus_->setText(
+        QString::fromStdString(changesStatus(changesSinceLineFile(session_, ReadFor::Redraw))));
 }
 
 LineScope frmLines::chosenScope() const {
@@ -120,7 +121,8 @@ void frmLines::redo_click() {
 }
 
 void frmLines::changes_click() {
-    auto* shown = new frmChanges(this, changesView(changesSinceLineFile(session_)));
+    auto* shown =
+        new frmChanges(this, changesView(changesSinceLineFile(session_, ReadFor::Action)));
     shown->setAttribute(Qt::WA_DeleteOnClose);
     shown->open();
 }

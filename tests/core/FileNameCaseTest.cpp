@@ -5,10 +5,12 @@
 
 #include "league/LeagueFiles.h"
 #include "league/PathText.h"
+#include "league/TeamDirectory.h"
 #include "league/TextFields.h"
 #include "lines/GameChanges.h"
 #include "lines/LineFile.h"
 #include "lines/LineFileActions.h"
+#include "lines/SimulatorLinesFormat.h"
 #include "session/LeagueFolders.h"
 #include "session/SessionActions.h"
 #include "support/FaultyFileSystem.h"
@@ -103,19 +105,51 @@ TEST(LeagueFromWindows, aLineFileInCapitalsIsLoadedComparedAndReplacedInPlace) {
     chooseTeam(game.session, game.prompt, test::LakesideGame::kTeam);
 
     loadTeamLineFile(game.session, game.prompt);
-    EXPECT_EQ(game.session.status.text, "Loaded 20 players and the lines of Lakeside.lns");
+    EXPECT_EQ(game.session.status.text, "Loaded 20 players and the lines of LAKESIDE.LNS");
     EXPECT_EQ(game.dressed(), dressed);
-    EXPECT_EQ(changesSinceLineFile(game.session).state, LineFileChanges::State::Compared);
+    EXPECT_EQ(changesSinceLineFile(game.session, ReadFor::Action).state,
+              LineFileChanges::State::Compared);
 
     game.session.game.sheet.startingGoalie() = 30;
     writeTeamLineFile(game.session, game.prompt);
 
     EXPECT_TRUE(game.prompt.messages.empty()) << game.prompt.messages.front();
+    EXPECT_EQ(game.session.status.text,
+              "Wrote LAKESIDE.LNS in " + game.league.folder.path().string());
     const Bytes now = game.league.folder.read("LAKESIDE.LNS");
     EXPECT_EQ(std::string(now.begin(), now.end()),
               lineFileText("Lakeside", game.session.game.roster, game.session.game.sheet,
                            game.session.roster.moves));
     EXPECT_EQ(game.league.folder.names(), (Names{"LAKESIDE.LNS", "mur1.mur", "mur2.mur"}));
+}
+
+// A message that names a league file names it as it is on disk.
+TEST(LeagueFromWindows, messagesNameTheLeagueFilesAsTheyAreOnDisk) {
+    test::SmallLeague league;
+    league.proFileName = "MUR1.MUR";
+    league.writeFiles();
+    league.folder.write("MUR1.MUR", Bytes(1000, 0));
+    Session session(league.folder.path());
+    test::RecordingPrompt prompt;
+    EXPECT_FALSE(loadTeamDirectory(session, prompt));
+    EXPECT_EQ(prompt.messages,
+              std::vector<std::string>{"MUR1.MUR is too short: 1000 bytes, a league file has "
+                                       "44832. Please put League files in same dir as program"});
+    EXPECT_EQ(prompt.details.front().substr(0, 47),
+              "MUR-GM looked for the pro league file MUR1.MUR ");
+
+    test::CompleteLakesideGame game;
+    Bytes simulatorLines(5 * simlines::kRecordSize, 0);
+    simulatorLines[2 * simlines::kRecordSize + simlines::kPositionsOffset] = 9;
+    game.league.folder.write("MUR4.MUR", simulatorLines);
+    Session again(game.league.folder.path());
+    ASSERT_TRUE(loadTeamDirectory(again, game.prompt));
+    chooseTeam(again, game.prompt, test::LakesideGame::kTeam);
+    game.prompt.messages.clear();
+    takeOverSimulatorLines(again, game.prompt);
+    EXPECT_EQ(game.prompt.messages,
+              std::vector<std::string>{"MUR4.MUR holds an unknown game position (9) for entry 1 "
+                                       "of this team. Nothing was loaded."});
 }
 
 }  // namespace

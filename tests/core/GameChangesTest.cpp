@@ -109,7 +109,7 @@ TEST(ChangesSinceLineFile, namesWhatEachKindOfChangeDid) {
         c.change(game);
         const GameContent gameBefore = gameContent(game.session.game);
 
-        const LineFileChanges changes = changesSinceLineFile(game.session);
+        const LineFileChanges changes = changesSinceLineFile(game.session, ReadFor::Action);
 
         EXPECT_EQ(changes.state, LineFileChanges::State::Compared) << c.what;
         EXPECT_EQ(changes.list, c.expected) << c.what;
@@ -128,7 +128,7 @@ TEST(ChangesSinceLineFile, namesEveryPlaceThatLoadVks2Changed) {
     game.writeSimulatorLines();
 
     takeOverSimulatorLines(game.session, game.prompt);
-    const LineFileChanges changes = changesSinceLineFile(game.session);
+    const LineFileChanges changes = changesSinceLineFile(game.session, ReadFor::Action);
 
     ASSERT_EQ(changes.state, LineFileChanges::State::Compared);
     // The same players in the same positions; every one of the 78 places of the six situations
@@ -164,7 +164,7 @@ TEST(ChangesSinceLineFile, saysWhyNothingCanBeCompared) {
             game.league.folder.write("Lakeside.lns", std::string(c.fileText));
         }
 
-        const LineFileChanges changes = changesSinceLineFile(game.session);
+        const LineFileChanges changes = changesSinceLineFile(game.session, ReadFor::Action);
 
         EXPECT_EQ(changes.state, c.state) << c.what;
         EXPECT_EQ(changes.reason, c.reason) << c.what;
@@ -176,7 +176,7 @@ TEST(ChangesSinceLineFile, saysWhyNothingCanBeCompared) {
 TEST(ChangesSinceLineFile, tellsTheSameAsLoadDiskAboutAFileItCannotRead) {
     CompleteLakesideGame game;
     game.league.folder.write("Lakeside.lns", std::string("Lakeside\r\nbegin lines\r\n1  2\r\n"));
-    const LineFileChanges changes = changesSinceLineFile(game.session);
+    const LineFileChanges changes = changesSinceLineFile(game.session, ReadFor::Action);
     game.prompt.discardAnswers = {true};
 
     loadTeamLineFile(game.session, game.prompt);
@@ -185,18 +185,24 @@ TEST(ChangesSinceLineFile, tellsTheSameAsLoadDiskAboutAFileItCannotRead) {
     EXPECT_EQ(changes.reason, game.prompt.messages[0]);
 }
 
-// The Lines window shows the changes at every redraw: the line file is read once until it is
-// rewritten, here in place at the same size within the same second, as the simulator may.
-TEST(ChangesSinceLineFile, readsTheFileAgainOnlyOnceItHasChanged) {
+// The Lines window shows the changes at every redraw: for those the line file is read once until
+// it is rewritten, here in place at the same size within the same second, as the simulator may.
+// A rewrite that keeps even the part of a second (a copy that keeps its time, a restored backup)
+// looks the same to a redraw; the "Changes" button reads the file, and the redraws after it show
+// what it read.
+TEST(ChangesSinceLineFile, aRedrawReadsTheFileOnlyOnceItHasChangedAndTheButtonAlways) {
     WrittenGame written;
     test::FaultyFileSystem counting;
     Session session = written.sessionOn(counting);
-    const auto shown = [&session] { return changesStatus(changesSinceLineFile(session)); };
+    const auto shown = [&session] {
+        return changesStatus(changesSinceLineFile(session, ReadFor::Redraw));
+    };
     const auto reads = [&counting] {
         return std::count(counting.log.begin(), counting.log.end(), "open Lakeside.lns");
     };
     constexpr std::int64_t kSecond = 1'797'106'445;  // 12 Dec 2026, 20:14:05 UTC
     test::setLastWrite(written.lineFile(), kSecond, 250'000'000);
+    const Bytes first = written.league.folder.read("Lakeside.lns");
 
     for (int redraw = 0; redraw < 10; ++redraw) {
         EXPECT_EQ(shown(), "No changes since Lakeside.lns");
@@ -215,6 +221,16 @@ TEST(ChangesSinceLineFile, readsTheFileAgainOnlyOnceItHasChanged) {
 
     EXPECT_EQ(shown(), "No changes since Lakeside.lns");
     EXPECT_EQ(reads(), 2);
+
+    written.league.folder.write("Lakeside.lns", first);
+    test::setLastWrite(written.lineFile(), kSecond, 750'000'000);
+    EXPECT_EQ(shown(), "No changes since Lakeside.lns") << "a redraw takes what it kept";
+    EXPECT_EQ(reads(), 2);
+    EXPECT_EQ(changesView(changesSinceLineFile(session, ReadFor::Action)).heading,
+              "1 change since Lakeside.lns");
+    EXPECT_EQ(reads(), 3);
+    EXPECT_EQ(shown(), "1 change since Lakeside.lns");
+    EXPECT_EQ(reads(), 3);
 }
 
 // The rows are UTF-8 made from the names' Windows-1252 bytes ("\xF6" is "ö"), a NUL read as a

@@ -183,7 +183,7 @@ TEST(HostileEnvironment, readsRefuseWhatIsNoFileOrTooLargeSayingWhatItIs) {
     const auto loadLines = [](TransferScene& s) { loadTeamLineFile(*s.session, s.prompt); };
     // Changes tells in its list what Load Disk tells in a message.
     const auto showChanges = [](TransferScene& s) {
-        s.prompt.messages.push_back(changesSinceLineFile(*s.session).reason);
+        s.prompt.messages.push_back(changesSinceLineFile(*s.session, ReadFor::Action).reason);
     };
     const auto chooseNorthfield = [](TransferScene& s) { chooseTeam(*s.session, s.prompt, 0); };
     const std::string lines = "The line file Northfield.lns could not be read (Northfield.lns ";

@@ -206,7 +206,7 @@ TEST(LineFileName, anEarlierFileInTheTeamNamesBytesIsReadUntilOneOfTheNewNameIsW
     loadTeamLineFile(game.session, game.prompt);
     EXPECT_EQ(game.session.status.text, "Loaded 20 players and the lines of Malm\xC3\xB6.lns");
     EXPECT_EQ(game.dressed(), dressed);
-    EXPECT_TRUE(changesSinceLineFile(game.session).list.empty());
+    EXPECT_TRUE(changesSinceLineFile(game.session, ReadFor::Action).list.empty());
 
     game.session.game.sheet.startingGoalie() = 30;
     writeTeamLineFile(game.session, game.prompt);
@@ -218,7 +218,7 @@ TEST(LineFileName, anEarlierFileInTheTeamNamesBytesIsReadUntilOneOfTheNewNameIsW
     std::ifstream earlierFile(earlier, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlierFile), {}), earlierText)
         << "the earlier file is left as it was";
-    const LineFileChanges changes = changesSinceLineFile(game.session);
+    const LineFileChanges changes = changesSinceLineFile(game.session, ReadFor::Action);
     EXPECT_EQ(changes.state, LineFileChanges::State::Compared);
     EXPECT_TRUE(changes.list.empty()) << "the file of the new name is the one compared";
 }
@@ -239,6 +239,27 @@ TEST(LoadlinesClick, readsBackWhatWasWritten) {
     EXPECT_EQ(game.session.game.roster.dressedCount, 20);
     EXPECT_EQ(game.session.game.roster.entries[0].number, 11) << "centres come first";
     EXPECT_EQ(game.session.roster.view.rows[0], " ") << "dressed players are blank in the roster";
+}
+
+// "Load Disk" reads the line file as it is at that moment, also when it was rewritten in place
+// at the same size and last write (a copy that keeps its time, a restored backup, a second write
+// within the same second on a disk of whole seconds).
+TEST(LoadlinesClick, readsAFileRewrittenInPlaceAtTheSameSizeAndLastWrite) {
+    CompleteGame game;
+    writeTeamLineFile(game.session, game.prompt);
+    const auto lastWrite = std::filesystem::last_write_time(game.lineFile());
+    loadTeamLineFile(game.session, game.prompt);
+    ASSERT_EQ(game.session.game.sheet.entries[0], 11);
+
+    LineSheet other = game.session.game.sheet;
+    other.entries[0] = 12;
+    game.league.folder.write("Lakeside.lns", lineFileText("Lakeside", game.session.game.roster,
+                                                          other, game.session.roster.moves));
+    std::filesystem::last_write_time(game.lineFile(), lastWrite);
+    loadTeamLineFile(game.session, game.prompt);
+
+    EXPECT_TRUE(game.prompt.messages.empty());
+    EXPECT_EQ(game.session.game.sheet.entries, other.entries);
 }
 
 // "5 on 3" Line3 carries every value up to the last place of "3 on 5" and the six rows after

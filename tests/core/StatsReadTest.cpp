@@ -314,39 +314,40 @@ TEST(ReadStatistics, replacesTheRecordButKeepsItWhenTheFileIsMissing) {
     EXPECT_FALSE(std::filesystem::exists(f.league.folder / "mur3.mur"));
 }
 
-// A choice of a team in the statistics window reads the file, which may be 40 MB; a team
-// chosen again is taken from what was read until the file is rewritten, here in place at the
-// same size within the same second, as the simulator may.
-TEST(ReadStatistics, readsATeamAgainOnlyOnceTheFileHasChanged) {
+// A choice of a team in the statistics window shows the file as it is at that moment: every
+// choice reads it, even one rewritten in place at the same size and with the same last write to
+// the part of a second (a copy that keeps its time, a restored backup, or any second write
+// within the same second on a disk that keeps whole seconds).
+TEST(ReadStatistics, everyChoiceReadsTheFileAsItIsNow) {
     test::FaultyFileSystem counting;
     StatsLeague f(counting);
     constexpr int kRiverton = 2;
     constexpr std::uint8_t kRivertonSlot = 5;
     constexpr std::int64_t kSecond = 1'797'106'445;  // 12 Dec 2026, 20:14:05 UTC
-    const auto writeStats = [&f](const char* lakesidePlayer, std::uint32_t nanoseconds) {
+    const auto writeStats = [&f](const char* lakesidePlayer) {
         StatsFileBuilder file;
         file.skater(lakesidePlayer, kSlot, 1, 0, {}).skater("River", kRivertonSlot, 2, 0, {});
         f.writeStats(file);
-        test::setLastWrite(f.league.folder / "mur3.mur", kSecond, nanoseconds);
+        test::setLastWrite(f.league.folder / "mur3.mur", kSecond, 250'000'000);
     };
     const auto reads = [&counting] {
         return std::count(counting.log.begin(), counting.log.end(), "open mur3.mur");
     };
-    writeStats("Able", 250'000'000);
+    writeStats("Able");
 
-    for (int choice = 0; choice < 10; ++choice) {
+    for (int choice = 0; choice < 3; ++choice) {
         showTeamStatistics(f.session, f.session.stats, f.prompt, kLakeside);
         showTeamStatistics(f.session, f.session.stats, f.prompt, kRiverton);
     }
-    EXPECT_EQ(reads(), 2);
+    EXPECT_EQ(reads(), 6);
     EXPECT_EQ(f.playerNames(kLakeside), std::vector<std::string>{"Able"});
     EXPECT_EQ(f.playerNames(kRiverton), std::vector<std::string>{"River"});
 
-    writeStats("Baker", 750'000'000);
+    writeStats("Baby");
     showTeamStatistics(f.session, f.session.stats, f.prompt, kLakeside);
 
-    EXPECT_EQ(reads(), 3);
-    EXPECT_EQ(f.playerNames(kLakeside), std::vector<std::string>{"Baker"});
+    EXPECT_EQ(reads(), 7);
+    EXPECT_EQ(f.playerNames(kLakeside), std::vector<std::string>{"Baby"});
     EXPECT_TRUE(f.prompt.messages.empty());
 }
 

@@ -17,7 +17,7 @@ public:
         details.push_back(detail);
     }
 
-    bool ask(const std::string& question, const Answers& offered) override {
+    Answer ask(const std::string& question, const Answers& offered) override {
         switch (offered.buttons) {
             case Answers::Buttons::YesNo:
                 ++confirmations;
@@ -32,6 +32,10 @@ public:
                 leaveQuestions.push_back(question);
                 leaveDetails.push_back(offered.detail);
                 return next(leaveAnswers, true);
+            case Answers::Buttons::KeepLeaveOutOrCancel:
+                keepQuestions.push_back(question);
+                keepDetails.push_back(offered.detail);
+                return next(keepAnswers, Answer::Button::GoAhead);
         }
         return false;
     }
@@ -58,6 +62,10 @@ public:
     std::deque<bool> leaveAnswers;
     std::vector<std::string> leaveQuestions;
     std::vector<std::string> leaveDetails;
+    // Keep them, Leave them out or Cancel: answered from `keepAnswers`, Keep once it is empty.
+    std::deque<Answer::Button> keepAnswers;
+    std::vector<std::string> keepQuestions;
+    std::vector<std::string> keepDetails;
     std::deque<int> picks;  // for pickJerseyNumber()
     std::vector<std::string> pickedFor;
     std::array<bool, 100> lastTaken{};

@@ -15,11 +15,13 @@ namespace mur {
 // raw bytes.
 // The answers a question offers and what each does. One asks Yes or No in the "Are you sure?"
 // window, and `yes` and `no` say what each button does, in words a screen reader says for it
-// ("Yes, make the move", "No, leave the rosters as they are"). The others warn before work is
-// given up: the manager goes ahead with Discard or with Leave anyway, or stays with Cancel, and
-// `detail`, beneath the question, tells him what staying lets him do.
+// ("Yes, make the move", "No, leave the rosters as they are"). Two warn before work is given
+// up: the manager goes ahead with Discard or with Leave anyway, or stays with Cancel, and
+// `detail`, beneath the question, tells him what staying lets him do. One offers two ways
+// ahead and Cancel: "Keep them in the new file", the default, "Leave them out", or Cancel, with
+// `detail` beneath.
 struct Answers {
-    enum class Buttons { YesNo, DiscardOrCancel, LeaveAnywayOrCancel };
+    enum class Buttons { YesNo, DiscardOrCancel, LeaveAnywayOrCancel, KeepLeaveOutOrCancel };
 
     std::string yes;
     std::string no;
@@ -35,7 +37,27 @@ struct Answers {
     static Answers leaveAnywayOrCancel(std::string detail) {
         return {{}, {}, Buttons::LeaveAnywayOrCancel, std::move(detail)};
     }
+    static Answers keepLeaveOutOrCancel(std::string detail) {
+        return {{}, {}, Buttons::KeepLeaveOutOrCancel, std::move(detail)};
+    }
     bool operator==(const Answers&) const = default;
+};
+
+// The button the manager pressed: the one that goes ahead (Yes, Discard, Leave anyway, or the
+// first of three, "Keep them in the new file"), the second way ahead that a question of three
+// buttons offers ("Leave them out"), or the one that stays (No, Cancel). A question of two
+// buttons asks whether to go ahead, so an answer reads as true for the first button alone.
+class Answer {
+public:
+    enum class Button { GoAhead, OtherWay, Stay };
+
+    constexpr Answer(bool goAhead) : button_(goAhead ? Button::GoAhead : Button::Stay) {}
+    constexpr Answer(Button button) : button_(button) {}
+    constexpr operator bool() const { return button_ == Button::GoAhead; }
+    constexpr Button button() const { return button_; }
+
+private:
+    Button button_;
 };
 
 class UserPrompt {
@@ -47,9 +69,8 @@ public:
     virtual void detailedMessage(const std::string& text, const std::string& detail) {
         message(detail.empty() ? text : text + "\n\n" + detail);
     }
-    // Asks `question` with the buttons of `answers`: true when the manager goes ahead (Yes,
-    // Discard, Leave anyway), false for No and Cancel.
-    virtual bool ask(const std::string& question, const Answers& answers) = 0;
+    // Asks `question` with the buttons of `answers` and returns the one the manager pressed.
+    virtual Answer ask(const std::string& question, const Answers& answers) = 0;
     // The "Jersey# occupied!" window for the player named `playerName`: returns the picked number,
     // one whose `taken` flag is false, or -1 when the manager cancels.
     virtual int pickJerseyNumber(const std::string& playerName,

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "league/FileCache.h"
 #include "lines/GameState.h"
 
 namespace mur {
@@ -37,9 +38,10 @@ struct LineFileChanges {
 };
 
 // Reads the chosen team's line file as "Load Disk" does and compares the game with it. The
-// Lines window asks at every redraw, so the file is read again only when it has changed and
-// the game compared again only when it or the file has; nothing but that memory changes.
-LineFileChanges changesSinceLineFile(GameSession& session);
+// Lines window asks at every redraw, so for a redraw the file is read again only when it has
+// changed and the game compared again only when it or the file has; the "Changes" button, an
+// action, reads and compares afresh. Nothing but that memory changes.
+LineFileChanges changesSinceLineFile(GameSession& session, ReadFor why);
 
 // The status line's words for the changes: "3 changes since Lakeside.lns", "No changes since
 // Lakeside.lns", "No line file Lakeside.lns yet", "The line file cannot be compared", in UTF-8;

@@ -22,6 +22,10 @@ std::optional<std::string> lineFileName(std::string_view teamName);
 // The message, in UTF-8, for a team name that cannot be a file name.
 std::string unusableTeamNameMessage(std::string_view teamName);
 
+// The message, in UTF-8, for a line file named `shownName` that was not written because of
+// `reason`: the earlier file stays.
+std::string lineFileNotWrittenMessage(std::string_view shownName, std::string_view reason);
+
 // The whole line file: team name, position lines, the 18 line rows, the starting goalie and,
 // when there are moves, the moves section. Lines end in CR LF.
 std::string lineFileText(std::string_view teamName, const GameRoster& roster,
@@ -37,6 +41,11 @@ inline constexpr std::uint64_t kLargestLineFile = 64 * 1024;
 // Reads a line file's text. Input that no line file of this tool holds is refused with a
 // message that names the line at fault.
 Result<LoadedLines> parseLineFile(std::string_view text);
+
+// The moves a line file reports: the lines after its first line "begin moves", "SD 14 14 " or
+// "BU 33 21 " (the last space may be missing), up to the first line that is no move. None when
+// the file has no such line.
+std::vector<Move> lineFileMoves(std::string_view text);
 
 // The values of one position line or line row: tokens separated by single spaces, each read
 // from its last two characters; a line of one character gives none.

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <ctime>
+#include <filesystem>
 #include <optional>
 #include <string>
 
+#include "league/FileCache.h"
 #include "league/FileSystem.h"
 #include "league/Result.h"
 #include "lines/LineFile.h"
@@ -26,14 +28,17 @@ void settleLineFileStatus(GameSession& session);
 
 // Writes the line file of `team` from the game roster, the line sheet and the moves, replacing
 // any earlier one whole, after which every move made so far counts as reported; a failure is
-// told to the manager and leaves the earlier file as it was. Returns whether the file was
-// written.
-bool writeLineFile(GameSession& session, UserPrompt& prompt, int team);
+// told to the manager and leaves the earlier file as it was. When the earlier file reports
+// moves that the new one would leave out, the manager is asked first (mayReplaceReportedMoves);
+// Cancel writes nothing. Returns the file written, as named on disk; nothing when none was.
+std::optional<std::filesystem::path> writeLineFile(GameSession& session, UserPrompt& prompt,
+                                                   int team);
 
 // A team's line file as "Load Disk" reads it: its game, or the sentence saying why there is
 // none (no file, a team name that is no file name, a file that cannot be read or is no line
-// file of this tool). The file is read and parsed again only when it is another file, or its
-// size or last write has changed, since the session last read one; a failed read is not kept.
+// file of this tool). For an action the file is read and parsed, and what the session kept of it
+// is replaced; a redraw reads it again only when it is another file, or its size or last write
+// has changed, since the session last read one. A failed read is not kept.
 struct TeamLineFile {
     enum class State { Read, Missing, Refused };
     State state;
@@ -44,7 +49,7 @@ struct TeamLineFile {
     // nothing when no game was read, or the file could not be looked at.
     std::optional<FileStatus> read = std::nullopt;
 };
-TeamLineFile readTeamLineFile(GameSession& session, int team);
+TeamLineFile readTeamLineFile(GameSession& session, int team, ReadFor why);
 
 // What the status line says of the line file of `team` when it is there, as "Load Disk" would
 // read it: "Northfield.lns of 12 Dec, 20:14 — Load Disk continues from it", in UTF-8 and in

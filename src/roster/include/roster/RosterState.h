@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,6 +70,7 @@ struct Move {
     TransferKind kind;
     std::uint8_t oldNumber;
     std::uint8_t newNumber;  // his number in the roster he moved to
+    bool operator==(const Move&) const = default;
 };
 
 struct MoveList {
@@ -77,6 +79,10 @@ struct MoveList {
     // The first `reported` entries were made before the last line file written in this run,
     // which reports them; the ones after it are in no line file yet.
     std::size_t reported = 0;
+    // By TeamDirectory index: the moves of an earlier run that the team's line file reported
+    // and that the manager kept when this run replaced it. Every line file of the team written
+    // later in this run lists them before `entries`, so the simulator still learns of them.
+    std::map<int, std::vector<Move>> keptFromLineFile;
 };
 
 // How the roster list shows a slot of the chosen team's pro roster beside the next game: as

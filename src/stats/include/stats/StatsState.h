@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "league/FileCache.h"
-
 namespace mur {
 
 // The numbers of a StatsSlot's values. Skaters and goalies share the slots 3 to 15 with
@@ -80,9 +78,6 @@ struct StatsState {
     std::vector<ReportLine> lines;    // what each row of the report is
     StatsOrder order;                 // kept from team to team
     std::size_t sortChoice = 0;       // the "Sort by" choice last made
-    // The players of the statistics file in file order by league slot, for each slot read from
-    // the file as it is now: a team chosen again is not read again from a large file.
-    FileCache<std::map<std::uint8_t, std::vector<StatsSlot>>> fileTeams;
 };
 
 }  // namespace mur

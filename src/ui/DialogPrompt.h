@@ -18,8 +18,7 @@ public:
     void detailedMessage(const std::string& text, const std::string& detail) override;
     // Yes or No in frmAsk; the others in a warning box with Cancel as its default button.
     bool ask(const std::string& question, const Answers& answers) override;
-    int pickJerseyNumber(const std::string& playerName,
-                         const std::array<bool, 100>& taken) override;
+    int pickJerseyNumber(const std::string& playerName, const JerseyNumbers& numbers) override;
 
 private:
     QWidget* owner_;

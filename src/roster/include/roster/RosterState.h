@@ -69,6 +69,9 @@ struct Move {
     TransferKind kind;
     std::uint8_t oldNumber;
     std::uint8_t newNumber;  // his number in the roster he moved to
+    // His name field as it was when he moved, raw: the question before leaving names him
+    // whichever team is chosen then and wherever he has gone since.
+    std::string playerName;
 };
 
 struct MoveList {

@@ -16,8 +16,7 @@ public:
         lastMessage = text;
     }
     Answer ask(const std::string&, const Answers&) override { return true; }
-    int pickJerseyNumber(const std::string& playerName,
-                         const std::array<bool, 100>& taken) override;
+    int pickJerseyNumber(const std::string& playerName, const JerseyNumbers& numbers) override;
 
     int messages = 0;
     std::string lastMessage;

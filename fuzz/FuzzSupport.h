@@ -17,13 +17,8 @@ public:
     Answer ask(const std::string&, const Answers& answers) override {
         return answers.buttons != Answers::Buttons::YesNo;
     }
-    int pickJerseyNumber(const std::string&, const std::array<bool, 100>& taken) override {
-        for (int k = 0; k < 100; ++k) {
-            if (!taken[static_cast<std::size_t>(k)]) {
-                return k;
-            }
-        }
-        return 0;
+    int pickJerseyNumber(const std::string&, const JerseyNumbers& numbers) override {
+        return numbers.firstFree(0);
     }
 };
 

@@ -91,6 +91,25 @@ std::vector<int> rowsToDress(const GameSession& session, std::vector<int> rows) 
     return rows;
 }
 
+// Whether the players of `rows` fit beside those dressed; tells the manager when they do not.
+// Twenty dressed are told as such, by the player who cannot be dressed.
+bool severalFit(const GameRoster& roster, const std::vector<int>& rows, UserPrompt& prompt) {
+    const std::size_t dressed = roster.dressedCount;
+    if (rows.size() < 2 || dressed >= kGameEntries || dressed + rows.size() <= kGameEntries) {
+        return true;
+    }
+    const std::size_t room = kGameEntries - dressed;
+    const std::string already =
+        dressed == 0 ? ""
+                     : std::to_string(dressed) + (dressed == 1 ? " player is" : " players are") +
+                           " dressed already, so " + std::to_string(room) + " more fit. ";
+    prompt.detailedMessage(std::to_string(rows.size()) + " players are marked, but at most " +
+                               std::to_string(kGameEntries) + " can be dressed",
+                           already + "Unmark " + std::to_string(rows.size() - room) +
+                               " of them, then press \"Dress\".");
+    return false;
+}
+
 // "Dress Ivan", or "Dress 3 players" for several.
 std::string dressingName(const GameSession& session, int team, const std::vector<int>& rows) {
     if (rows.size() > 1) {
@@ -133,6 +152,9 @@ void dressPlayers(GameSession& session, UserPrompt& prompt, const std::vector<in
         return;
     }
     const std::vector<int> rows = rowsToDress(session, markedRows);
+    if (!severalFit(session.game.roster, rows, prompt)) {
+        return;
+    }
     // Each player is checked against the game as the ones before him leave it, and dressed only
     // when all of them can be.
     GameRoster roster = session.game.roster;

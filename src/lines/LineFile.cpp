@@ -202,7 +202,8 @@ std::optional<Move> moveOfLine(std::string_view line) {
     if (!oldNumber || !newNumber) {
         return std::nullopt;
     }
-    return Move{down ? TransferKind::SendDown : TransferKind::BringUp, *oldNumber, *newNumber};
+    // A line file names its moves by number alone.
+    return Move{down ? TransferKind::SendDown : TransferKind::BringUp, *oldNumber, *newNumber, {}};
 }
 
 }  // namespace

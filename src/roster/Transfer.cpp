@@ -1,6 +1,7 @@
 #include "roster/Transfer.h"
 
 #include <array>
+#include <utility>
 
 #include "league/PathText.h"
 #include "league/TextFields.h"
@@ -130,15 +131,17 @@ bool mayMove(RosterSession& session, UserPrompt& prompt, const KindRules& rules,
 
 }  // namespace
 
-std::array<bool, 100> takenNumbers(const RosterRecord& roster) {
-    std::array<bool, 100> taken{};
+JerseyNumbers jerseyNumbers(const RosterRecord& roster) {
+    JerseyNumbers numbers;
     for (std::size_t i = 0; i < league::kRosterSlots; ++i) {
         const RosterSlot& slot = roster.slots[i];
-        if (slot.occupied()) {
-            taken[slot.jerseyNumber] = true;
+        std::string& wornBy = numbers.wornBy.at(slot.jerseyNumber);
+        if (slot.occupied() && wornBy.empty()) {
+            wornBy = "Number " + std::to_string(slot.jerseyNumber) + " is worn by " +
+                     nameInSentence(slot) + ".";
         }
     }
-    return taken;
+    return numbers;
 }
 
 std::optional<std::uint8_t> checkJerseyNumber(const RosterSession& session, UserPrompt& prompt,
@@ -150,9 +153,9 @@ std::optional<std::uint8_t> checkJerseyNumber(const RosterSession& session, User
     if (!target.slotWearing(player.jerseyNumber)) {
         return player.jerseyNumber;
     }
-    const std::array<bool, 100> taken = takenNumbers(target);
-    const int picked = prompt.pickJerseyNumber(nameInSentence(player), taken);
-    if (picked < 0 || picked >= 100 || taken[static_cast<std::size_t>(picked)]) {
+    const JerseyNumbers numbers = jerseyNumbers(target);
+    const int picked = prompt.pickJerseyNumber(nameInSentence(player), numbers);
+    if (numbers.taken(picked)) {
         return std::nullopt;
     }
     return static_cast<std::uint8_t>(picked);
@@ -192,13 +195,13 @@ bool transferPlayer(RosterSession& session, UserPrompt& prompt, TransferKind kin
     if (!number) {
         return false;
     }
-    const std::uint8_t oldNumber = player.jerseyNumber;
+    Move move{kind, player.jerseyNumber, *number, player.playerName};
     stores[0].contents.jerseyNumber = *number;
     if (const StoreResult stored = storeRosterSlots(session, team, stores); !stored) {
         tellStoreFailure(session, prompt, stored);
         return false;
     }
-    session.roster.moves.entries.push_back({kind, oldNumber, *number});
+    session.roster.moves.entries.push_back(std::move(move));
     // A pro slot that a move wrote holds another player now, or none, whom no dress made blank.
     for (const SlotStore& store : stores) {
         if (store.organisation == Pro) {
@@ -258,6 +261,13 @@ void moveToPro(RosterSession& session, UserPrompt& prompt, int markedRow) {
 std::string moveWords(const Move& move) {
     return std::string(move.kind == TransferKind::SendDown ? "SD " : "BU ") +
            std::to_string(move.oldNumber) + " " + std::to_string(move.newNumber);
+}
+
+std::string moveSentence(const Move& move) {
+    return "#" + std::to_string(move.oldNumber) + " " +
+           utf8FromLeagueText(textBeforeNul(move.playerName)) +
+           (move.kind == TransferKind::SendDown ? " sent down as #" : " brought up as #") +
+           std::to_string(move.newNumber);
 }
 
 }  // namespace mur

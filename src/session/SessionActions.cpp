@@ -44,13 +44,14 @@ std::span<const Move> unreportedMoves(const MoveList& moves) {
     return std::span(moves.entries).subspan(std::min(moves.reported, moves.entries.size()));
 }
 
-// "2 moves are not yet in a line file: SD 14 14, BU 33 21".
+// "2 moves are not yet in a line file: #14 Ivan Kuzmin sent down as #14; #33 Fred Farm brought
+// up as #21".
 std::string unreportedMovesQuestion(std::span<const Move> moves) {
     std::string question = std::to_string(moves.size()) +
                            (moves.size() == 1 ? " move is" : " moves are") +
                            " not yet in a line file:";
     for (std::size_t i = 0; i < moves.size(); ++i) {
-        question += (i == 0 ? " " : ", ") + moveWords(moves[i]);
+        question += (i == 0 ? " " : "; ") + moveSentence(moves[i]);
     }
     return question;
 }

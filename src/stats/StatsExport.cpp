@@ -57,6 +57,12 @@ bool holdsText(StatsColumn column) {
     return column == Ps || column == Player;
 }
 
+// The report's heading, but for "+/-", which a spreadsheet would take for a formula and a
+// guard against that would show: the CSV's own headings need none.
+std::string csvHeading(StatsColumn column) {
+    return column == PlusMinus ? "PlusMinus" : std::string(columnHeading(column));
+}
+
 std::string csvCell(const StatsSlot& slot, StatsColumn column) {
     const std::string text = windows1252ToUtf8(columnText(slot, column));
     return holdsText(column) ? spreadsheetText(text) : text;
@@ -165,7 +171,7 @@ std::string statisticsCsv(const StatsState& stats) {
     std::string csv = "\xEF\xBB\xBF";
     std::vector<std::string> header = {"Section"};
     for (const StatsColumn column : kCsvColumns) {
-        header.push_back(spreadsheetText(columnHeading(column)));
+        header.push_back(csvHeading(column));
     }
     appendCsvRow(csv, header);
     for (const ReportLine& line : stats.lines) {

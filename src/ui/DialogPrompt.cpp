@@ -1,12 +1,30 @@
 #include "ui/DialogPrompt.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include "ui/frmAsk.h"
 #include "ui/frmNumber.h"
 
 namespace mur::ui {
+namespace {
+
+// The characters of a line of a message box: a sentence of the detail fills one or two.
+constexpr int kMessageLineCharacters = 64;
+
+// A message box makes itself as narrow as its words allow, which wraps a sentence into many
+// short lines; a spacer under the texts keeps it as wide as kMessageLineCharacters.
+void widenForSentences(QMessageBox& box) {
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int width = box.fontMetrics().averageCharWidth() * kMessageLineCharacters;
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+}
+
+}  // namespace
 
 void DialogPrompt::message(const std::string& text) {
     detailedMessage(text, {});
@@ -17,6 +35,7 @@ void DialogPrompt::detailedMessage(const std::string& text, const std::string& d
                     QMessageBox::Ok, owner_);
     box.setObjectName(QStringLiteral("message"));
     box.setInformativeText(QString::fromStdString(detail));
+    widenForSentences(box);
     box.exec();
 }
 
@@ -56,6 +75,7 @@ Answer DialogPrompt::ask(const std::string& question, const Answers& answers) {
         case Answers::Buttons::YesNo:
             break;
     }
+    widenForSentences(box);
     box.exec();
     if (box.clickedButton() == goAhead) {
         return Answer::Button::GoAhead;
@@ -64,9 +84,8 @@ Answer DialogPrompt::ask(const std::string& question, const Answers& answers) {
                                                                   : Answer::Button::Stay;
 }
 
-int DialogPrompt::pickJerseyNumber(const std::string& playerName,
-                                   const std::array<bool, 100>& taken) {
-    frmNumber picker(owner_, QString::fromStdString(playerName), taken);
+int DialogPrompt::pickJerseyNumber(const std::string& playerName, const JerseyNumbers& numbers) {
+    frmNumber picker(owner_, QString::fromStdString(playerName), numbers);
     picker.exec();
     return picker.picked();
 }

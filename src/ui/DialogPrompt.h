@@ -19,8 +19,7 @@ public:
     // Yes or No in frmAsk; the others in a warning box with Cancel as its default button, but
     // for keeping moves in a line file, whose default is to keep them.
     Answer ask(const std::string& question, const Answers& answers) override;
-    int pickJerseyNumber(const std::string& playerName,
-                         const std::array<bool, 100>& taken) override;
+    int pickJerseyNumber(const std::string& playerName, const JerseyNumbers& numbers) override;
 
 private:
     QWidget* owner_;

@@ -31,10 +31,17 @@ void setRows(QListWidget* list, const QStringList& rows, const std::vector<int>&
         list->selectionModel()->clear();
         return;
     }
-    list->setCurrentRow(shown.front());
+    // The current row is set without marking, and the marks are replaced whole: a list that
+    // marks several rows would otherwise keep, or mark anew, the row the manager last unmarked
+    // with Ctrl, which the core no longer marks.
+    QItemSelectionModel* marks = list->selectionModel();
+    marks->setCurrentIndex(list->model()->index(shown.front(), 0), QItemSelectionModel::NoUpdate);
+    QItemSelection selection;
     for (const int row : shown) {
-        list->item(row)->setSelected(true);
+        const QModelIndex index = list->model()->index(row, 0);
+        selection.select(index, index);
     }
+    marks->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
 void setRows(QListWidget* list, const QStringList& rows, const std::vector<RowMeaning>& meanings,

@@ -38,7 +38,8 @@ frmAbout::frmAbout(QWidget* owner)
     icon->setObjectName(QStringLiteral("picIcon"));
     icon->setPixmap(QPixmap(QStringLiteral(":/mur-gm.png")));
     icon->setAccessibleName(tr("MUR-GM emblem"));
-    auto* title = makeLabel(QStringLiteral("lblTitle"), tr("mur-gm for mur"), this);
+    auto* title = makeLabel(QStringLiteral("lblTitle"),
+                            tr("MUR-GM, the general manager for a VKS2 hockey league"), this);
     QFont titleFont = title->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
     titleFont.setBold(true);

@@ -27,7 +27,7 @@ void paintRedText(QWidget* widget) {
 
 }  // namespace
 
-frmNumber::frmNumber(QWidget* owner, const QString& playerName, const std::array<bool, 100>& taken)
+frmNumber::frmNumber(QWidget* owner, const QString& playerName, const JerseyNumbers& numbers)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmNumber"));
     setWindowTitle(tr("Jersey# occupied!"));
@@ -57,17 +57,25 @@ frmNumber::frmNumber(QWidget* owner, const QString& playerName, const std::array
     hint->setWordWrap(true);
 
     auto* grid = new QGridLayout;
-    for (int number = 0; number < static_cast<int>(taken.size()); ++number) {
+    for (int number = 0; number < static_cast<int>(numbers_.size()); ++number) {
         auto* button =
             makeButton(QStringLiteral("number_%1").arg(number), QString::number(number), this);
         button->setAccessibleName(tr("Number %1").arg(number));
-        button->setEnabled(!taken[static_cast<std::size_t>(number)]);
+        button->setEnabled(!numbers.taken(number));
+        wornBy_[static_cast<std::size_t>(number)] =
+            QString::fromStdString(numbers.wornBy[static_cast<std::size_t>(number)]);
         button->setAutoDefault(true);  // Enter picks the number that has the focus
         grid->addWidget(button, number / kNumbersPerRow, number % kNumbersPerRow);
         numbers_[static_cast<std::size_t>(number)] = button;
         button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, [this, number] { number_click(number); });
     }
+    // Empty until a worn number is typed; its line is kept, so that the grid does not move.
+    worn_ = makeLabel(QStringLiteral("worn"), QString(), this);
+    worn_->setMinimumHeight(worn_->fontMetrics().height());
+    worn_->setWordWrap(true);
+    paintRedText(worn_);
+    worn_->installEventFilter(this);
     auto* cancel = makeButton(QStringLiteral("cancel"), tr("Cancel"), this);
     cancel->setToolTip(tr("Leave both rosters as they are; nothing is moved"));
     auto* buttons = new QHBoxLayout;
@@ -78,20 +86,27 @@ frmNumber::frmNumber(QWidget* owner, const QString& playerName, const std::array
     layout->addLayout(heading);
     layout->addWidget(hint);
     layout->addLayout(grid);
+    layout->addWidget(worn_);
     layout->addLayout(buttons);
     centreOnScreen(this);
 
     typingClock_.start();
     connect(cancel, &QPushButton::clicked, this, &frmNumber::cancel_click);
     // The first number that may be worn, from 1 up: 0 marks a free entry of the game roster.
-    for (int number = 1; number < static_cast<int>(numbers_.size()) && !focusNumber(number);
-         ++number) {
-    }
+    focusNumber(numbers.firstFree(1));
 }
 
 bool frmNumber::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && numberKey(*static_cast<QKeyEvent*>(event))) {
-        return true;
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        // On the line of a worn number, Enter has no number to pick.
+        const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+        if (numberKey(key) || (watched == worn_ && enter)) {
+            return true;
+        }
+    }
+    if (event->type() == QEvent::FocusIn && watched != worn_) {
+        sayWorn({});  // a number that may be picked has the focus
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -100,7 +115,7 @@ bool frmNumber::numberKey(const QKeyEvent& event) {
     const QString text = event.text();
     if (text.size() == 1 && text.front().isDigit()) {
         typing_.type(text.front().digitValue(), typingClock_.elapsed());
-        focusNumber(typing_.number());
+        showTyped(typing_.number());
         return true;
     }
     switch (event.key()) {
@@ -130,8 +145,22 @@ bool frmNumber::focusNumber(int number) {
     return true;
 }
 
+void frmNumber::showTyped(int number) {
+    if (focusNumber(number)) {
+        return;
+    }
+    sayWorn(wornBy_.at(static_cast<std::size_t>(number)));
+    worn_->setFocus(Qt::OtherFocusReason);
+}
+
+void frmNumber::sayWorn(const QString& sentence) {
+    worn_->setText(sentence);
+    worn_->setAccessibleName(sentence);
+}
+
 void frmNumber::moveFocus(int step) {
-    const int from = focusedNumber();
+    // From the worn number typed when its line has the focus.
+    const int from = worn_->hasFocus() ? typing_.number() : focusedNumber();
     for (int number = from + step;
          from >= 0 && number >= 0 && number < static_cast<int>(numbers_.size()); number += step) {
         if (focusNumber(number)) {

@@ -5,19 +5,23 @@
 #include <array>
 
 #include "league/JerseyTyping.h"
+#include "league/UserPrompt.h"
 
+class QLabel;
 class QPushButton;
 
 namespace mur::ui {
 
 // "Jersey# occupied!": the manager picks a new number for a moving player among the numbers
 // not taken in the roster he moves to, with the mouse or the keyboard: typing a number marks
-// its button, the arrow keys move in the grid and Enter picks the marked number. "Cancel" and
-// Escape abandon the move, which has not been written yet.
+// its button, the arrow keys move in the grid and Enter picks the marked number. A typed number
+// that is worn is no button to press: the window says who wears it, on a line of its own that
+// takes the focus, so that a screen reader says it and Enter picks nothing until a free number
+// is typed or marked. "Cancel" and Escape abandon the move, which has not been written yet.
 class frmNumber : public QDialog {
     Q_OBJECT
 public:
-    frmNumber(QWidget* owner, const QString& playerName, const std::array<bool, 100>& taken);
+    frmNumber(QWidget* owner, const QString& playerName, const JerseyNumbers& numbers);
 
     // The number picked, -1 when the window was cancelled.
     int picked() const { return picked_; }
@@ -34,11 +38,17 @@ private:
     bool numberKey(const QKeyEvent& event);
     // Gives the focus to the button of `number` when it may be picked.
     bool focusNumber(int number);
+    // A typed number: its button takes the focus, or, when it is worn, the line that says so.
+    void showTyped(int number);
+    // The line under the grid says `sentence` ("" for none) and reads it to a screen reader.
+    void sayWorn(const QString& sentence);
     // Moves the focus `step` numbers on, over the taken ones, staying inside the grid.
     void moveFocus(int step);
     int focusedNumber() const;
 
     std::array<QPushButton*, 100> numbers_{};
+    std::array<QString, 100> wornBy_;
+    QLabel* worn_ = nullptr;
     JerseyTyping typing_;
     QElapsedTimer typingClock_;  // the times of typed digits
     int picked_ = -1;

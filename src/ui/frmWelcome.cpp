@@ -35,7 +35,7 @@ frmWelcome::frmWelcome(FileSystem& fs, UserPrompt& prompt, std::filesystem::path
       demoFolder_(std::move(demoFolder)) {
     const WelcomeTexts texts = welcomeTexts(demoFolder_, homeFolder());
     setObjectName(QStringLiteral("frmWelcome"));
-    setWindowTitle(text(texts.title) + QStringLiteral(" — MUR-GM"));
+    setWindowTitle(text(texts.title));  // it names the program already
     setFont(windowFont());
 
     auto* icon = new QLabel(this);

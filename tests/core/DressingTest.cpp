@@ -25,6 +25,15 @@ std::vector<int> entryNumbers(const GameState& game) {
     return numbers;
 }
 
+// Rows `first` to `last`, as Shift marks them.
+std::vector<int> rowsFrom(int first, int last) {
+    std::vector<int> rows;
+    for (int row = first; row <= last; ++row) {
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 TEST(DressPlayer, fillsTheEntriesInOrderUpToTwenty) {
     LakesideGame game;
     game.dressRange(0, 19);
@@ -171,11 +180,27 @@ TEST(DressPlayers, dressesNobodyWhenOneOfThemCannotBeDressed) {
         int dressedFirst;  // roster rows 0..dressedFirst-1 dressed beforehand
         std::vector<int> marked;
         Messages messages;
+        Messages details;  // checked when given
     };
     const std::vector<Case> cases = {
-        {"an injured player", 0, {0, 21, 1}, {"Ivan Injured is injured"}},
-        {"one more than fits", 18, {18, 19, 20}, {"You have already 20 players dressed"}},
-        {"number 0", 0, {0, 22}, {"Zack Zero wears number 0, which cannot be dressed"}},
+        {"an injured player", 0, {0, 21, 1}, {"Ivan Injured is injured"}, {}},
+        {"one more than fits",
+         18,
+         {18, 19, 20},
+         {"3 players are marked, but at most 20 can be dressed"},
+         {"18 players are dressed already, so 2 more fit. Unmark 1 of them, then press "
+          "\"Dress\"."}},
+        {"more than fit in an empty locker room",
+         0,
+         rowsFrom(0, 22),
+         {"23 players are marked, but at most 20 can be dressed"},
+         {"Unmark 3 of them, then press \"Dress\"."}},
+        {"two more when twenty are dressed",
+         20,
+         {20, 23},
+         {"You have already 20 players dressed"},
+         {"Mark a player in the \"Locker room\" and press \"Scratch\" to make room."}},
+        {"number 0", 0, {0, 22}, {"Zack Zero wears number 0, which cannot be dressed"}, {}},
     };
     for (const Case& c : cases) {
         LakesideGame game;
@@ -187,6 +212,9 @@ TEST(DressPlayers, dressesNobodyWhenOneOfThemCannotBeDressed) {
         dressPlayers(game.session, game.prompt, c.marked);
 
         EXPECT_EQ(game.prompt.messages, c.messages) << c.what;
+        if (!c.details.empty()) {
+            EXPECT_EQ(game.prompt.details, c.details) << c.what;
+        }
         EXPECT_EQ(entryNumbers(game.session.game), before) << c.what;
         EXPECT_EQ(game.session.roster.view.rows, rosterRows) << c.what;
         EXPECT_EQ(undoText(game.session), undo) << c.what;

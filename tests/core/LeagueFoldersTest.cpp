@@ -281,7 +281,8 @@ TEST(OpenAnotherLeague, asksBeforeItLeavesMovesThatNoLineFileReports) {
     t.prompt.leaveAnswers = {false};
     EXPECT_FALSE(openAnotherLeague(*t.session, t.prompt, other.folder.path()));
     EXPECT_EQ(t.prompt.leaveQuestions,
-              std::vector<std::string>{"1 move is not yet in a line file: SD 9 9"});
+              std::vector<std::string>{
+                  "1 move is not yet in a line file: #9 Alan Centre sent down as #9"});
     EXPECT_EQ(t.session->leagueFolder, t.league->folder.path());
     EXPECT_EQ(t.session->chosenTeam, test::NorthfieldTransfer::kTeam);
     EXPECT_EQ(t.session->roster.moves.entries.size(), 1U);
@@ -310,7 +311,9 @@ TEST(MayLeaveLeague, namesTheMovesNoLineFileWrittenSinceReports) {
     t.fs->failAt(1, test::FaultyFileSystem::Fault::FromThenOn);
     EXPECT_FALSE(writeLineFile(session, t.prompt, test::NorthfieldTransfer::kTeam));
     t.fs->heal();
-    const std::string question = "2 moves are not yet in a line file: SD 10 10, BU 33 33";
+    const std::string question =
+        "2 moves are not yet in a line file: #10 Lee Wing sent down as #10; #33 Fred Farm brought "
+        "up as #33";
 
     t.prompt.leaveAnswers = {false};
     EXPECT_FALSE(mayLeaveLeague(session, t.prompt));

@@ -36,7 +36,7 @@ using CompleteGame = test::CompleteLakesideGame;
 
 TEST(LineWriteClick, writesTheLinesOfACompleteSheetSilently) {
     CompleteGame game;
-    game.session.roster.moves.entries = {{TransferKind::SendDown, 14, 14}};
+    game.session.roster.moves.entries = {{TransferKind::SendDown, 14, 14, "Ivan Kuzmin"}};
     writeTeamLineFile(game.session, game.prompt);
 
     EXPECT_TRUE(game.prompt.messages.empty());

@@ -22,8 +22,8 @@ using test::NorthfieldTransfer;
 using Lines = std::vector<std::string>;
 using Button = Answer::Button;
 
-constexpr Move kAlanDown{TransferKind::SendDown, 9, 9};
-constexpr Move kFredUp{TransferKind::BringUp, 33, 33};
+const Move kAlanDown{TransferKind::SendDown, 9, 9, {}};
+const Move kFredUp{TransferKind::BringUp, 33, 33, {}};
 
 // The move lines of Northfield's line file, each with its closing space.
 Lines reportedMoves(const NorthfieldTransfer& t) {
@@ -121,7 +121,7 @@ TEST(MayReplaceReportedMoves, asksNothingWhenThisRunsListHoldsTheFilesMoves) {
 
 // Held means: in their order, among the moves the new file lists.
 TEST(MovesLeftOut, areTheFilesMovesNotMatchedInOrder) {
-    constexpr Move kLeeDown{TransferKind::SendDown, 10, 10};
+    const Move kLeeDown{TransferKind::SendDown, 10, 10, {}};
     struct Case {
         std::vector<Move> onDisk;
         std::vector<Move> toWrite;
@@ -147,11 +147,11 @@ TEST(MoveInWords, namesThePlayerWhereTheMoveTookHim) {
     t.open();
     const RosterRecord& pro = t.session->roster.record(NorthfieldTransfer::kTeam, Pro);
     const RosterRecord& farm = t.session->roster.record(NorthfieldTransfer::kTeam, Farm);
-    EXPECT_EQ(moveInWords({TransferKind::SendDown, 7, 33}, pro, farm),
+    EXPECT_EQ(moveInWords({TransferKind::SendDown, 7, 33, {}}, pro, farm),
               "Fred Farm sent down, number 7, now 33");
-    EXPECT_EQ(moveInWords({TransferKind::BringUp, 40, 9}, pro, farm),
+    EXPECT_EQ(moveInWords({TransferKind::BringUp, 40, 9, {}}, pro, farm),
               "Alan Centre brought up, number 40, now 9");
-    EXPECT_EQ(moveInWords({TransferKind::SendDown, 9, 9}, pro, farm),
+    EXPECT_EQ(moveInWords({TransferKind::SendDown, 9, 9, {}}, pro, farm),
               "a player sent down, number 9");
 }
 
@@ -159,8 +159,8 @@ TEST(LineFileMoves, readsTheMovesSectionUpToItsEnd) {
     const std::string text =
         "Northfield\r\nbegin lines\r\n\r\n\r\n\r\n\r\n\r\n\r\n1 \r\n\r\nbegin moves\r\n"
         "SD 14 14 \r\nBU 33 21\r\n\r\nSD 5 5 \r\n";
-    EXPECT_EQ(lineFileMoves(text), (std::vector<Move>{{TransferKind::SendDown, 14, 14},
-                                                      {TransferKind::BringUp, 33, 21}}));
+    EXPECT_EQ(lineFileMoves(text), (std::vector<Move>{{TransferKind::SendDown, 14, 14, {}},
+                                                      {TransferKind::BringUp, 33, 21, {}}}));
     EXPECT_TRUE(lineFileMoves("Northfield\r\nbegin lines\r\n").empty());
     EXPECT_TRUE(lineFileMoves("begin moves\r\nSD 140 14 \r\nXX 1 1 \r\n").empty());
 }

@@ -59,7 +59,8 @@ const std::vector<std::vector<std::uint8_t>> kNorthfieldRows = {
 
 TEST(LineFileText, writesTheWorkedExampleByteForByte) {
     MoveList moves;
-    moves.entries = {{TransferKind::SendDown, 14, 14}, {TransferKind::BringUp, 33, 21}};
+    moves.entries = {{TransferKind::SendDown, 14, 14, "Ivan Kuzmin"},
+                     {TransferKind::BringUp, 33, 21, "Fred Farm"}};
     const std::string expected = test::crlfLines({"Northfield",
                                                   "begin lines",
                                                   "9 19 91 44 ",
@@ -170,7 +171,7 @@ TEST(ParseLineFile, readsBackWhatWasWritten) {
     const GameRoster roster = northfieldRoster();
     const LineSheet sheet = sheetFromRows(kNorthfieldRows, 1);
     MoveList moves;
-    moves.entries = {{TransferKind::BringUp, 33, 21}};
+    moves.entries = {{TransferKind::BringUp, 33, 21, "Fred Farm"}};
     const auto parsed = parseLineFile(lineFileText("Northfield", roster, sheet, moves));
     ASSERT_TRUE(parsed.ok()) << parsed.error();
     const auto& content = *parsed;

@@ -34,9 +34,11 @@ StatsFileBuilder exportedTeam() {
 }
 
 // The byte-order mark before the header, which a spreadsheet needs to read the file as UTF-8.
+// The header's fields are plain text to a spreadsheet: none begins with "=", "+", "-" or "@",
+// and none needs the apostrophe that guards a player's name.
 constexpr std::string_view kCsvHeader =
-    "\xEF\xBB\xBFSection,Ps,#,Player,GP,G,A,PTS,'+/-,PIM,PP,SH,GW,GT,FG,S,MIN,G.A.A,W,L,T,EN,SO,"
-    "GA,SA,Pctg\r\n";
+    "\xEF\xBB\xBFSection,Ps,#,Player,GP,G,A,PTS,PlusMinus,PIM,PP,SH,GW,GT,FG,S,MIN,G.A.A,W,L,T,EN,"
+    "SO,GA,SA,Pctg\r\n";
 
 TEST(StatisticsCsv, holdsEveryPlayerOfTheShownTeamInItsOrder) {
     StatsLeague f;

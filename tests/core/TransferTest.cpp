@@ -255,6 +255,10 @@ TEST_F(TransferTest, jerseyNumbersClashOnlyWithPlayersOfTheTargetRoster) {
         reset();
         league->pro.player(0, 12, test::skater("Seven", 7))
             .player(0, 13, test::skater("Zero", 0))
+            .player(0, 14,
+                    test::skater("Edvin Sn\xF6"
+                                 "backa",
+                                 69))
             .player(0, 20, test::skater(" ghost", 44));
         league->farm.player(0, 0, test::skater("Fred Farm", c.number));
         open();
@@ -266,11 +270,18 @@ TEST_F(TransferTest, jerseyNumbersClashOnlyWithPlayersOfTheTargetRoster) {
         ASSERT_EQ(prompt.pickedFor.size(), c.asked ? 1u : 0u);
         if (c.asked) {
             EXPECT_EQ(prompt.pickedFor[0], "Fred Farm");
-            for (const int worn : {9, 10, 8, 2, 1, 7, 0}) {
-                EXPECT_TRUE(prompt.lastTaken.at(static_cast<std::size_t>(worn))) << worn;
+            const JerseyNumbers& offered = prompt.lastNumbers;
+            for (const int worn : {9, 10, 8, 2, 1, 7, 0, 69}) {
+                EXPECT_TRUE(offered.taken(worn)) << worn;
             }
-            EXPECT_FALSE(prompt.lastTaken[44]);
-            EXPECT_FALSE(prompt.lastTaken[33]);
+            EXPECT_FALSE(offered.taken(44));
+            EXPECT_FALSE(offered.taken(33));
+            // The window names the wearer of a typed worn number, in UTF-8.
+            EXPECT_EQ(offered.wornBy[7], "Number 7 is worn by Seven.");
+            EXPECT_EQ(offered.wornBy[69],
+                      "Number 69 is worn by Edvin Sn\xC3\xB6"
+                      "backa.");
+            EXPECT_EQ(offered.wornBy[44], "");
         }
         if (c.newNumber.empty()) {
             EXPECT_EQ(snapshot(), before);
@@ -330,7 +341,7 @@ TEST_F(TransferTest, refusedMovesChangeNothing) {
         open();
         if (c.fullList) {
             session->roster.moves.entries.assign(MoveList::kCapacity,
-                                                 Move{TransferKind::SendDown, 1, 1});
+                                                 Move{TransferKind::SendDown, 1, 1, "Gus Goal"});
         }
         prompt = {};
         const Snapshot before = snapshot();
@@ -625,6 +636,21 @@ TEST_F(TransferTest, aRecoveryKilledAtAnyOperationNeverLeavesThePlayerInNeitherF
         }
         EXPECT_GT(crashPoints, 10);
     }
+}
+
+// A move in words names the player as his slot held him, the NUL padding left off and his
+// Windows-1252 letters read as such; the line file's words stay the numbers.
+TEST(MoveSentence, namesThePlayerInUtf8) {
+    const Move up{TransferKind::BringUp, 69, 44,
+                  std::string("Edvin Sn\xF6"
+                              "backa\0\0\0\0\0",
+                              19)};
+    EXPECT_EQ(moveSentence(up),
+              "#69 Edvin Sn\xC3\xB6"
+              "backa brought up as #44");
+    EXPECT_EQ(moveWords(up), "BU 69 44");
+    const Move down{TransferKind::SendDown, 14, 14, "Ivan Kuzmin"};
+    EXPECT_EQ(moveSentence(down), "#14 Ivan Kuzmin sent down as #14");
 }
 
 TEST_F(TransferTest, aSingleFailingOperationLeavesTheFilesAsBeforeOrAsAfter) {

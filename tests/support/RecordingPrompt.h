@@ -40,10 +40,9 @@ public:
         return false;
     }
 
-    int pickJerseyNumber(const std::string& playerName,
-                         const std::array<bool, 100>& taken) override {
+    int pickJerseyNumber(const std::string& playerName, const JerseyNumbers& numbers) override {
         pickedFor.push_back(playerName);
-        lastTaken = taken;
+        lastNumbers = numbers;
         return next(picks, -1);
     }
 
@@ -68,7 +67,7 @@ public:
     std::vector<std::string> keepDetails;
     std::deque<int> picks;  // for pickJerseyNumber()
     std::vector<std::string> pickedFor;
-    std::array<bool, 100> lastTaken{};
+    JerseyNumbers lastNumbers;  // what the last pickJerseyNumber() offered
 
 private:
     // The first queued answer, taken off the queue; `otherwise` once the queue is empty.

@@ -32,8 +32,7 @@ bool fail(const std::string& why, const mur::test::RecordingPrompt& prompt) {
 
 // The manager's answer when a player's number is taken in the roster he joins: the lowest free.
 int lowestFreeNumber(const mur::RosterRecord& joined) {
-    const std::array<bool, 100> taken = mur::takenNumbers(joined);
-    return static_cast<int>(std::find(taken.begin() + 1, taken.end(), false) - taken.begin());
+    return mur::jerseyNumbers(joined).firstFree(1);
 }
 
 bool playDay(mur::Session& session, mur::test::RecordingPrompt& prompt) {

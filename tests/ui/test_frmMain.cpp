@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QWheelEvent>
 #include <QtTest>
+#include <algorithm>
 
 #include "UiTestSupport.h"
 #include "league/LeagueFiles.h"
@@ -436,6 +437,8 @@ private Q_SLOTS:
 
     void aboutShowsTheVersionAndTheLicence() {
         ui::frmAbout about(nullptr);
+        QCOMPARE(test::child<QLabel>(&about, "lblTitle")->text(),
+                 QStringLiteral("MUR-GM, the general manager for a VKS2 hockey league"));
         QCOMPARE(test::child<QLabel>(&about, "lblVersion")->text(),
                  QStringLiteral("Version 1.1.3"));
         const QString licence = test::child<QPlainTextEdit>(&about, "txtLicence")->toPlainText();
@@ -524,6 +527,35 @@ private Q_SLOTS:
         }
     }
 
+    // A message box and a warning are wide enough for a sentence of the detail on one or two
+    // lines, where they made themselves some 170 pixels wide and wrapped it into many.
+    void aMessageHoldsASentenceOfItsDetailOnTwoLines() {
+        ui::DialogPrompt prompt;
+        const std::string detail =
+            "An injured player cannot be dressed; mark another player, then press \"Dress\".";
+        const std::function<void()> asks[] = {
+            [&] { prompt.detailedMessage("Ivan Injured is injured", detail); },
+            [&] {
+                prompt.ask("2 moves are not yet in a line file", Answers::discardOrCancel(detail));
+            },
+        };
+        for (const auto& ask : asks) {
+            int lines = 0;
+            test::onNextModal([&lines](QWidget* modal) {
+                const auto* label = test::child<QLabel>(modal, "qt_msgbox_informativelabel");
+                const QFontMetrics metrics = label->fontMetrics();
+                lines = metrics
+                            .boundingRect(QRect(0, 0, label->width(), 1000), Qt::TextWordWrap,
+                                          label->text())
+                            .height() /
+                        metrics.lineSpacing();
+                modal->close();
+            });
+            ask();
+            QVERIFY2(lines >= 1 && lines <= 2, qPrintable(QString::number(lines)));
+        }
+    }
+
     void theEditMenuUndoesAndRedoesADress() {
         test::LeagueWindow main;
         QVERIFY(main.open(0));
@@ -573,6 +605,48 @@ private Q_SLOTS:
         QCOMPARE(undo->text(), "Undo Dress 2 players");
         QCOMPARE(test::rows(rosterbox).mid(5, 2), (QStringList{" ", " "}));
         QVERIFY(main.prompt.messages.empty());
+    }
+
+    // More players marked than can be dressed are told as such, not as twenty dressed.
+    void markingMoreThanFitSaysHowManyAreMarked() {
+        test::LakesideWindow main;
+        QVERIFY(main.open());
+        auto* rosterbox = main.child<QListWidget>("rosterbox");
+        test::clickRow(rosterbox, 0);
+        QTest::keyClick(rosterbox, Qt::Key_End, Qt::ShiftModifier);
+        QCOMPARE(main.session.roster.view.markedRows.size(), std::size_t{25});
+        QTest::keyClick(rosterbox, Qt::Key_Return);
+        QCOMPARE(main.prompt.messages,
+                 std::vector<std::string>{"23 players are marked, but at most 20 can be dressed"});
+        QCOMPARE(main.session.game.roster.dressedCount, 0);
+    }
+
+    // After "Dress" the list marks the rows the core marks and no other: not the row last
+    // Ctrl-clicked to unmark, which is the list's current row.
+    void afterDressTheListMarksTheCoresRows() {
+        test::LakesideWindow main;
+        QVERIFY(main.open());
+        auto* rosterbox = main.child<QListWidget>("rosterbox");
+        const auto clickWith = [rosterbox](int row, Qt::KeyboardModifiers keys) {
+            QTest::mouseClick(rosterbox->viewport(), Qt::LeftButton, keys,
+                              rosterbox->visualItemRect(rosterbox->item(row)).center());
+        };
+        const auto shownMarks = [rosterbox] {
+            std::vector<int> rows;
+            for (const QListWidgetItem* item : rosterbox->selectedItems()) {
+                rows.push_back(rosterbox->row(item));
+            }
+            std::sort(rows.begin(), rows.end());
+            return rows;
+        };
+        test::clickRow(rosterbox, 0);
+        clickWith(1, Qt::ControlModifier);
+        clickWith(2, Qt::ControlModifier);
+        clickWith(2, Qt::ControlModifier);
+        QCOMPARE(main.session.roster.view.markedRows, (std::vector<int>{0, 1}));
+        QTest::mouseClick(main.child<QPushButton>("dress"), Qt::LeftButton);
+        QCOMPARE(main.session.game.roster.dressedCount, 2);
+        QCOMPARE(shownMarks(), main.session.roster.view.markedRows);
     }
 };
 

@@ -96,11 +96,11 @@ private Q_SLOTS:
     // Enter picks.
     void thePickerIsUsedByKeyboard() {
         QWidget owner;
-        std::array<bool, 100> taken{};
+        JerseyNumbers numbers;
         for (const int worn : {1, 2, 15, 16}) {
-            taken[static_cast<std::size_t>(worn)] = true;
+            numbers.wornBy[static_cast<std::size_t>(worn)] = "worn";
         }
-        ui::frmNumber picker(&owner, QStringLiteral("Fred Farm"), taken);
+        ui::frmNumber picker(&owner, QStringLiteral("Fred Farm"), numbers);
         picker.show();
         QVERIFY(QTest::qWaitForWindowActive(&picker));
         QCOMPARE(QApplication::focusWidget()->objectName(), "number_3");
@@ -113,6 +113,53 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(!picker.isVisible());
         QCOMPARE(picker.picked(), 7);
+    }
+
+    // A typed number that is worn leaves no button for Enter to press: the picker says who
+    // wears it, on its own line, which a screen reader reads, and Enter does nothing; a free
+    // number typed next is the one Enter picks, and the line is gone.
+    void aTypedWornNumberIsNeverPicked() {
+        test::LeagueWindow main(
+            [](test::SmallLeague& league) {
+                league.pro.player(0, 12,
+                                  test::skater("Edvin Sn\xF6"
+                                               "backa",
+                                               33));
+            },
+            test::MainWindow::Answers::Dialogs);
+        QVERIFY(main.open(0));
+        main.child<QRadioButton>("org_1")->click();
+        main.child<QListWidget>("rosterbox")->setCurrentRow(0);  // Fred Farm, number 33
+
+        QStringList seen;
+        test::onNextModal([&seen](QWidget* ask) {
+            test::onNextModal([&seen](QWidget* picker) {
+                auto* worn = test::child<QLabel>(picker, "worn");
+                const auto look = [&seen, picker, worn] {
+                    seen.append(
+                        picker->focusWidget()->objectName() + " | " + worn->text() + " | " +
+                        QAccessible::queryAccessibleInterface(worn)->text(QAccessible::Name) +
+                        " | " + QString::number(picker->isVisible()));
+                };
+                QTest::keyClicks(picker->focusWidget(), "33");
+                look();
+                QTest::keyClick(picker->focusWidget(), Qt::Key_Return);
+                look();
+                QTest::keyClicks(picker->focusWidget(), "4");
+                look();
+                QTest::keyClick(picker->focusWidget(), Qt::Key_Return);
+            });
+            test::child<QPushButton>(ask, "yes")->click();
+        });
+        main.child<QPushButton>("topro")->click();
+
+        const QString said = QStringLiteral("Number 33 is worn by Edvin Snöbacka.");
+        QCOMPARE(seen,
+                 (QStringList{"worn | " + said + " | " + said + " | 1",
+                              "worn | " + said + " | " + said + " | 1", "number_34 |  |  | 1"}));
+        QCOMPARE(main.session.roster.moves.entries.size(), std::size_t{1});
+        QCOMPARE(main.session.roster.moves.entries[0].newNumber, 34);
+        QCOMPARE(int(main.league.folder.read("mur1.mur").at(league::kJerseyOffset + 24)), 34);
     }
 
     // Cancel on the picker abandons the move: memory, the moves and both league files stay.

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void namesItsButtonsForTheKeyboardAndScreenReaders() {
         Welcome welcome;
         QCOMPARE(welcome.window.objectName(), QStringLiteral("frmWelcome"));
+        QCOMPARE(welcome.window.windowTitle(), QStringLiteral("Welcome to MUR-GM"));
         const struct {
             const char* name;
             QString text;

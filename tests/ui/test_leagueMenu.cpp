@@ -206,7 +206,8 @@ private Q_SLOTS:
         openThroughTheMenu(main, chooser, other->folder.path());
         QCOMPARE(main.session.leagueFolder, main.league.folder.path());
         QCOMPARE(main.prompt.leaveQuestions,
-                 std::vector<std::string>(3, "1 move is not yet in a line file: SD 35 35"));
+                 std::vector<std::string>(
+                     3, "1 move is not yet in a line file: #35 Gary Third sent down as #35"));
         QCOMPARE(main.session.roster.moves.entries.size(), std::size_t{1});
 
         main.window.close();  // Leave anyway
@@ -229,7 +230,9 @@ private Q_SLOTS:
         test::answerNextWarning(QMessageBox::Cancel, &seen);
         main.child<QAction>("mnExit")->trigger();
         QCOMPARE(seen.name, QStringLiteral("leave"));
-        QCOMPARE(seen.text, QStringLiteral("1 move is not yet in a line file: SD 35 35"));
+        QCOMPARE(
+            seen.text,
+            QStringLiteral("1 move is not yet in a line file: #35 Gary Third sent down as #35"));
         QVERIFY(seen.detail.contains(QStringLiteral("\"Make line file\"")));
         QVERIFY(seen.cancelIsDefault);
         QVERIFY(main.window.isVisible());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -60,6 +61,28 @@ private:
     Button button_;
 };
 
+// The numbers "Jersey# occupied!" offers a moving player. For a number worn in the roster he
+// joins, the sentence the window shows when the manager types it, naming the wearer ("Number 33
+// is worn by Ivan Kuzmin."); "" for a free number.
+struct JerseyNumbers {
+    std::array<std::string, 100> wornBy;
+
+    // Whether `number` may not be picked: worn, or no jersey number at all.
+    bool taken(int number) const {
+        return number < 0 || number >= static_cast<int>(wornBy.size()) ||
+               !wornBy[static_cast<std::size_t>(number)].empty();
+    }
+    // The lowest number from `from` up that may be picked, -1 when there is none.
+    int firstFree(int from) const {
+        for (int number = std::max(from, 0); number < static_cast<int>(wornBy.size()); ++number) {
+            if (!taken(number)) {
+                return number;
+            }
+        }
+        return -1;
+    }
+};
+
 class UserPrompt {
 public:
     virtual ~UserPrompt() = default;
@@ -72,9 +95,8 @@ public:
     // Asks `question` with the buttons of `answers` and returns the one the manager pressed.
     virtual Answer ask(const std::string& question, const Answers& answers) = 0;
     // The "Jersey# occupied!" window for the player named `playerName`: returns the picked number,
-    // one whose `taken` flag is false, or -1 when the manager cancels.
-    virtual int pickJerseyNumber(const std::string& playerName,
-                                 const std::array<bool, 100>& taken) = 0;
+    // one that `numbers` does not call taken, or -1 when the manager cancels.
+    virtual int pickJerseyNumber(const std::string& playerName, const JerseyNumbers& numbers) = 0;
 };
 
 }  // namespace mur

@@ -19,8 +19,9 @@ void dressPlayer(GameSession& session, UserPrompt& prompt, int markedRosterRow);
 
 // "Dress" with the roster rows `markedRows` marked: one row is dressPlayer. Of several, the
 // blank ones are passed over and the players of the others dressed in list order as one change
-// ("Dress 3 players"), all or none: the first who cannot be dressed gets dressPlayer's refusal
-// and the game stays as it was.
+// ("Dress 3 players"), all or none: more of them than fit beside the players dressed are refused
+// with how many are marked and how many fit, the first who cannot be dressed gets dressPlayer's
+// refusal, and the game stays as it was.
 void dressPlayers(GameSession& session, UserPrompt& prompt, const std::vector<int>& markedRows);
 
 // The "Scratch" button with locker room row `selectedRow` (-1 for none): frees a dressed

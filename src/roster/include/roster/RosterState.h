@@ -70,7 +70,14 @@ struct Move {
     TransferKind kind;
     std::uint8_t oldNumber;
     std::uint8_t newNumber;  // his number in the roster he moved to
-    bool operator==(const Move&) const = default;
+    // His name field as it was when he moved, raw: the question before leaving names him
+    // whichever team is chosen then and wherever he has gone since.
+    std::string playerName;
+    // Moves are told apart by what a line file says of them, their numbers; the name is only
+    // for the manager to read.
+    bool operator==(const Move& other) const {
+        return kind == other.kind && oldNumber == other.oldNumber && newNumber == other.newNumber;
+    }
 };
 
 struct MoveList {

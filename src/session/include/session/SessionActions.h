@@ -24,8 +24,9 @@ bool openAnotherLeague(Session& session, UserPrompt& prompt, const std::filesyst
 
 // Before the open league is left (another league opened, the program closed): true when
 // nothing would be lost, or when the manager agrees to leave. Moves made after the last line
-// file written in this run are named first ("2 moves are not yet in a line file: SD 14 14,
-// BU 33 21", Leave anyway or Cancel), then an unsaved game is asked about (mayReplaceGame).
+// file written in this run are named first ("2 moves are not yet in a line file: #14 Ivan Kuzmin
+// sent down as #14; #33 Fred Farm brought up as #21", Leave anyway or Cancel), then an unsaved
+// game is asked about (mayReplaceGame).
 bool mayLeaveLeague(Session& session, UserPrompt& prompt);
 
 // A team chosen in the main window's team picker (`row`, -1 for none): asks before it discards

@@ -185,10 +185,10 @@ TEST(ExportStatistics, removesOnlyTheTemporaryCopiesItMade) {
     out.write("season.csv.tmp", std::string("my notes"));
     out.write(".season.csv.tmp", std::string("my hidden notes"));
     out.write(".season.csv.1234abcd.tmp", std::string("left by a crash"));
-    out.write(".season.csv.1234ABCD.tmp", std::string("not of this form"));
+    out.write(".season.csv.1234abcg.tmp", std::string("not of this form"));
     test::RecordingPrompt prompt;
     ASSERT_TRUE(exportStatistics(f.session, f.session.stats, prompt, out / "season.csv"));
-    EXPECT_EQ(out.names(), (std::vector<std::string>{".season.csv.1234ABCD.tmp", ".season.csv.tmp",
+    EXPECT_EQ(out.names(), (std::vector<std::string>{".season.csv.1234abcg.tmp", ".season.csv.tmp",
                                                      "season.csv", "season.csv.tmp"}));
     const auto text = [&out](const std::string& name) {
         const Bytes bytes = out.read(name);

@@ -150,7 +150,8 @@ TEST(DemoLeagueToOpen, makesTheLeagueAndItsFoldersOnce) {
 TEST(DemoLeagueToOpen, leavesWhatIsNoDemoLeagueAloneAndOffersAFreshOneBeside) {
     struct Case {
         std::string name;
-        std::function<void(const TempFolder& data)> lay;
+        // Lays it into `data`; false where the system cannot, which skips the case.
+        std::function<bool(const TempFolder& data)> lay;
         std::string what;  // what the manager is told, after the folder's name
     };
     const auto files = [](std::vector<std::string> names) {
@@ -159,6 +160,7 @@ TEST(DemoLeagueToOpen, leavesWhatIsNoDemoLeagueAloneAndOffersAFreshOneBeside) {
             for (const std::string& name : names) {
                 data.write("demo-league/" + name, Bytes(10, 1));
             }
+            return true;
         };
     };
     test::SmallLeague real;
@@ -172,14 +174,19 @@ TEST(DemoLeagueToOpen, leavesWhatIsNoDemoLeagueAloneAndOffersAFreshOneBeside) {
          [](const TempFolder& data) {
              std::filesystem::create_directory(data / "demo-league");
              data.write("demo-league/mur1.mur", smallLeague()[ProLeague]);
+             return true;
          },
          " holds mur1.mur but no whole league."},
         {"other files", files({"notes.txt"}), " holds other files but no league."},
-        {"a file", [](const TempFolder& data) { data.write("demo-league", Bytes(3, 1)); },
+        {"a file",
+         [](const TempFolder& data) {
+             data.write("demo-league", Bytes(3, 1));
+             return true;
+         },
          " is not a folder."},
         {"a link to a real league",
          [&real](const TempFolder& data) {
-             ASSERT_TRUE(test::makeSymbolicLink(real.folder.path(), data / "demo-league"));
+             return test::makeSymbolicLink(real.folder.path(), data / "demo-league");
          },
          " is a link, and MUR-GM neither writes the demo league through a link nor opens what "
          "lies behind one as the demo."},
@@ -189,7 +196,9 @@ TEST(DemoLeagueToOpen, leavesWhatIsNoDemoLeagueAloneAndOffersAFreshOneBeside) {
         SCOPED_TRACE(c.name);
         const TempFolder data;
         const std::filesystem::path folder = data / "demo-league";
-        c.lay(data);
+        if (!c.lay(data)) {
+            continue;
+        }
         const auto laid = data.contents();
         RecordingPrompt prompt;
         prompt.answers = {false};
@@ -198,7 +207,9 @@ TEST(DemoLeagueToOpen, leavesWhatIsNoDemoLeagueAloneAndOffersAFreshOneBeside) {
         ASSERT_EQ(prompt.questions.size(), 1U);
         EXPECT_EQ(prompt.questions[0], utf8Text(folder) + c.what +
                                            " MUR-GM leaves it as it is. Make a fresh demo "
-                                           "league in ~/demo-league-2?");
+                                           "league in " +
+                                           utf8Text(std::filesystem::path("~") / "demo-league-2") +
+                                           "?");
         EXPECT_EQ(data.contents(), laid);
         EXPECT_TRUE(prompt.messages.empty());
 

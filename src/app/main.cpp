@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QIcon>
 #include <filesystem>
 #include <iostream>
@@ -10,8 +9,10 @@
 #include "app/Platform.h"
 #include "league/FileSystem.h"
 #include "league/PathText.h"
+#include "session/LeagueFolders.h"
 #include "session/Session.h"
 #include "ui/DialogPrompt.h"
+#include "ui/GuardedApplication.h"
 #include "ui/LeagueSettings.h"
 #include "ui/frmMain.h"
 #include "ui/frmWelcome.h"
@@ -96,12 +97,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     int qtArgc = 1;
-    QApplication app(qtArgc, argv);
+    mur::ui::GuardedApplication app(qtArgc, argv);
     app.setApplicationName(QStringLiteral("MUR-GM"));
     // The desktop entry's name, so that the desktop shows the window under the program's icon.
     app.setDesktopFileName(QStringLiteral("org.murgm.MurGM"));
     app.setWindowIcon(QIcon(QStringLiteral(":/mur-gm.png")));
     mur::ui::DialogPrompt prompt;
+    app.setPrompt(&prompt);
+    if (const auto tooLarge = mur::ui::settingsFileTooLarge()) {
+        prompt.message(mur::settingsTooLargeMessage(tooLarge->first, tooLarge->second));
+    }
     if (options.lastLeague) {
         const auto league = leagueToStartWith(prompt);
         if (!league) {

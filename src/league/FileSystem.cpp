@@ -1,6 +1,10 @@
 #include "league/FileSystem.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <random>
+#include <string_view>
 
 #include "league/PathText.h"
 
@@ -20,22 +24,65 @@ std::string notRemoved(const std::filesystem::path& path, const Result<void>& re
     return fileLabel(path) + " could not be removed (" + removal.error() + ")";
 }
 
-// Removes what an interrupted save left behind. A name that leads to anything but a file (a
-// folder, or a device such as NUL on Windows) is no leftover of a save: nothing is written
-// there.
-Result<void> removeLeftover(FileSystem& fs, const std::filesystem::path& temporary) {
-    const auto found = fs.status(temporary);
-    if (isMissing(found)) {
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr std::size_t kRandomDigits = 8;
+
+// The sentence of a failure on the temporary copy, which names it by the file it stands for,
+// since its random name tells the manager nothing.
+Failure aboutTheCopy(const Failure& failure, const std::filesystem::path& temporary,
+                     const std::filesystem::path& path) {
+    std::string sentence = failure.sentence;
+    const std::string name = fileLabel(temporary);
+    for (std::size_t at = sentence.find(name); at != std::string::npos;
+         at = sentence.find(name, at)) {
+        const std::string copy = "the temporary copy of " + fileLabel(path);
+        sentence.replace(at, name.size(), copy);
+        at += copy.size();
+    }
+    return fail(failure.kind, sentence);
+}
+
+// Removes the temporary copies of `path` that interrupted saves left behind. A name of that
+// form that leads to anything but a file is no copy of the tool's: nothing is written there. A
+// folder that cannot be listed keeps its leftovers, which cost nothing but their room.
+Result<void> removeLeftovers(FileSystem& fs, const std::filesystem::path& path) {
+    const auto names = fs.namesInFolder(path.parent_path());
+    if (!names) {
         return {};
     }
-    if (found && found->kind != FileStatus::Kind::Regular) {
-        return mustBeRegular(*found, temporary);
-    }
-    if (const Result<void> removed = fs.remove(temporary); !removed) {
-        return fail(removed.kind(),
-                    notRemoved(temporary, removed) + ", a leftover of an earlier save");
+    for (const std::filesystem::path& name : *names) {
+        if (!isTemporaryNameOf(name, path)) {
+            continue;
+        }
+        const std::filesystem::path leftover = path.parent_path() / name;
+        const auto found = fs.status(leftover);
+        if (!found || found->kind != FileStatus::Kind::Regular) {
+            continue;
+        }
+        if (const Result<void> removed = fs.remove(leftover); !removed) {
+            return aboutTheCopy(fail(removed.kind(), notRemoved(leftover, removed) +
+                                                         ", a leftover of an earlier save"),
+                                leftover, path);
+        }
     }
     return {};
+}
+
+// Makes a new temporary copy of `path` under a random name no file has; another name is tried
+// when one is taken.
+Result<std::pair<FileHandle, std::filesystem::path>> makeTemporaryCopy(
+    FileSystem& fs, const std::filesystem::path& path) {
+    constexpr int kTries = 8;
+    for (int attempt = 1;; ++attempt) {
+        std::filesystem::path temporary = temporaryNameBeside(path);
+        auto file = openFile(fs, temporary, FileSystem::Mode::CreateNew);
+        if (file) {
+            return std::pair{std::move(*file), std::move(temporary)};
+        }
+        if (file.kind() != FailureKind::Exists || attempt == kTries) {
+            return aboutTheCopy(file.failure(), temporary, path);
+        }
+    }
 }
 
 // A rename would replace even a read-only file, as long as its folder may be written; a file
@@ -47,6 +94,10 @@ Result<void> mayBeReplaced(FileSystem& fs, const std::filesystem::path& path) {
     }
     if (found->kind == FileStatus::Kind::Missing) {
         return {};
+    }
+    // A folder or a device (NUL on Windows) in the file's place is never written.
+    if (const Result<void> regular = mustBeRegular(*found, path); !regular) {
+        return regular;
     }
     if (auto file = openFile(fs, path, FileSystem::Mode::ReadWrite); !file) {
         return file.failure();
@@ -79,6 +130,26 @@ void FileHandle::release() {
     if (handle_ >= 0) {
         (void)fs_->close(std::exchange(handle_, -1));
     }
+}
+
+std::filesystem::path temporaryNameBeside(const std::filesystem::path& path) {
+    std::array<char, kRandomDigits + 1> digits{};
+    std::snprintf(digits.data(), digits.size(), "%08x",
+                  static_cast<unsigned>(std::random_device{}()));
+    return path.parent_path() / pathFromUtf8("." + fileLabel(path) + "." + digits.data() +
+                                             std::string(kTemporarySuffix));
+}
+
+bool isTemporaryNameOf(const std::filesystem::path& name, const std::filesystem::path& path) {
+    const std::string text = utf8Text(name);
+    const std::string prefix = "." + fileLabel(path) + ".";
+    if (text.size() != prefix.size() + kRandomDigits + kTemporarySuffix.size() ||
+        !text.starts_with(prefix) || !text.ends_with(kTemporarySuffix)) {
+        return false;
+    }
+    const std::string_view digits = std::string_view(text).substr(prefix.size(), kRandomDigits);
+    return std::ranges::all_of(
+        digits, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 Result<FileHandle> openFile(FileSystem& fs, const std::filesystem::path& path,
@@ -217,19 +288,18 @@ Result<void> writeNewFile(FileSystem& fs, const std::filesystem::path& path, con
 
 Result<void> saveFileAtomically(FileSystem& fs, const std::filesystem::path& path,
                                 const Bytes& data) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    if (Result<void> removed = removeLeftover(fs, temporary); !removed) {
+    if (Result<void> removed = removeLeftovers(fs, path); !removed) {
         return removed;
     }
     if (Result<void> replaceable = mayBeReplaced(fs, path); !replaceable) {
         return replaceable;
     }
-    auto file = openFile(fs, temporary, FileSystem::Mode::CreateNew);
-    if (!file) {
-        return file.failure();
+    auto made = makeTemporaryCopy(fs, path);
+    if (!made) {
+        return made.failure();
     }
-    Result<void> replaced = writeAndClose(fs, std::move(*file), temporary, data);
+    auto& [file, temporary] = *made;
+    Result<void> replaced = writeAndClose(fs, std::move(file), temporary, data);
     if (replaced) {
         replaced = fs.rename(temporary, path);
     }
@@ -243,10 +313,12 @@ Result<void> saveFileAtomically(FileSystem& fs, const std::filesystem::path& pat
     }
     if (const Result<void> removed = fs.remove(temporary); !removed) {
         // The old file is still whole; the next save removes the leftover first.
-        return fail(replaced.kind(), replaced.error() + "; " + notRemoved(temporary, removed) +
-                                         " and goes with the next save");
+        return aboutTheCopy(
+            fail(replaced.kind(), replaced.error() + "; " + notRemoved(temporary, removed) +
+                                      " and goes with the next save"),
+            temporary, path);
     }
-    return replaced;
+    return aboutTheCopy(replaced.failure(), temporary, path);
 }
 
 Result<void> readFileInPieces(FileSystem& fs, const std::filesystem::path& path,

@@ -90,4 +90,12 @@ std::filesystem::path folderQuestionStart(const std::vector<std::filesystem::pat
     return recent.empty() ? leagueFolderPath(openFolder) : recent.front();
 }
 
+std::string settingsTooLargeMessage(const std::filesystem::path& file, std::uint64_t size) {
+    return "MUR-GM did not read its settings file " + utf8Text(file) + ": it is too large (" +
+           std::to_string(size) + " bytes, at most " + std::to_string(kMostSettingsBytes) +
+           " are read). MUR-GM starts with its defaults this time, without the recent leagues "
+           "and with the main window at its first place, and leaves the file as it is. Remove "
+           "or move the file to have your settings kept again.";
+}
+
 }  // namespace mur

@@ -19,13 +19,11 @@
 
 namespace mur {
 
-bool openLeague(Session& session, UserPrompt& prompt) {
-    // A folder that holds no league is left as it was found: nothing, not even the lock, is
-    // made there. The team names lie outside every player slot, so a move undone below does
-    // not change the directory.
-    if (!loadTeamDirectory(session, prompt)) {
-        return false;
-    }
+namespace {
+
+// The rest of opening a league whose team directory is built. The team names lie outside every
+// player slot, so a move undone here does not change the directory.
+void takeLeague(Session& session, UserPrompt& prompt) {
     // One writer at a time, and a move the last run left unfinished is undone before anything
     // is shown.
     session.lock = LeagueLock::take(session.fs, session.leagueFolder);
@@ -34,6 +32,17 @@ bool openLeague(Session& session, UserPrompt& prompt) {
     }
     session.leagueFlag = readLeagueFlag(session);
     showOrganisation(session, Pro);
+}
+
+}  // namespace
+
+bool openLeague(Session& session, UserPrompt& prompt) {
+    // A folder that holds no league is left as it was found: nothing, not even the lock, is
+    // made there.
+    if (!loadTeamDirectory(session, prompt)) {
+        return false;
+    }
+    takeLeague(session, prompt);
     return true;
 }
 
@@ -81,15 +90,18 @@ bool openAnotherLeague(Session& session, UserPrompt& prompt, const std::filesyst
         !(sameLeague ? mayReplaceGame(session, prompt) : mayLeaveLeague(session, prompt))) {
         return false;
     }
-    MoveList moves = sameLeague ? std::move(session.roster.moves) : MoveList{};
-    std::vector<Arrival> arrivals =
-        sameLeague ? std::move(session.arrivals) : std::vector<Arrival>{};
+    // The folder may have changed while the questions were open: the new league is read
+    // before the open one is let go, which stays when it cannot be.
+    Session next(folder, session.fs);
+    if (!loadTeamDirectory(next, prompt)) {
+        return false;
+    }
+    next.roster.moves = sameLeague ? std::move(session.roster.moves) : MoveList{};
+    next.arrivals = sameLeague ? std::move(session.arrivals) : std::vector<Arrival>{};
     // The old league's lock goes with the old session, before the new one takes its own.
-    session = Session(folder, session.fs);
-    session.roster.moves = std::move(moves);
-    session.arrivals = std::move(arrivals);
+    session = std::move(next);
     startGameHistory(session);
-    openLeague(session, prompt);
+    takeLeague(session, prompt);
     return true;
 }
 

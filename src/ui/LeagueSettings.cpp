@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QIODevice>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -16,11 +18,42 @@ namespace {
 
 const QString kRecentLeaguesKey = QStringLiteral("RecentLeagues");
 
+bool readNothing(QIODevice&, QSettings::SettingsMap&) {
+    return true;
+}
+
+bool writeNothing(QIODevice&, const QSettings::SettingsMap&) {
+    return false;
+}
+
+// Settings kept in the file of the default format under the same name, but never read from it
+// nor written to it: a QSettings reads its whole file as it is made, so only one of these can
+// tell the file's name without reading it, and it keeps the values given in memory only.
+QSettings::Format unreadFormat() {
+    static const QSettings::Format conf =
+        QSettings::registerFormat(QStringLiteral("conf"), readNothing, writeNothing);
+    static const QSettings::Format ini =
+        QSettings::registerFormat(QStringLiteral("ini"), readNothing, writeNothing);
+    return QSettings::defaultFormat() == QSettings::IniFormat ? ini : conf;
+}
+
+QSettings settingsOf(QSettings::Format format) {
+    return QSettings(format, QSettings::UserScope, QStringLiteral("MUR-GM"),
+                     QStringLiteral("MUR-GM"));
+}
+
 }  // namespace
 
+std::optional<std::pair<std::filesystem::path, std::uint64_t>> settingsFileTooLarge() {
+    const QFileInfo file(settingsOf(unreadFormat()).fileName());
+    if (!file.isFile() || static_cast<std::uint64_t>(file.size()) <= kMostSettingsBytes) {
+        return std::nullopt;
+    }
+    return std::pair{toPath(file.filePath()), static_cast<std::uint64_t>(file.size())};
+}
+
 QSettings settings() {
-    return QSettings(QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("MUR-GM"),
-                     QStringLiteral("MUR-GM"));
+    return settingsOf(settingsFileTooLarge() ? unreadFormat() : QSettings::defaultFormat());
 }
 
 // The settings file may hold a list of any length, written by hand or by another program;

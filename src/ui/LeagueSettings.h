@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QSettings>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "session/LeagueFolders.h"
@@ -18,7 +20,13 @@ namespace mur::ui {
 // MUR-GM's settings (the recent leagues, the main window's placement), where the system keeps a
 // program's settings (the registry on Windows, a file in ~/.config on Linux), or in the format
 // the window tests choose, which on Windows is the only way to keep them out of the registry.
+// While the settings file is too large (settingsFileTooLarge) they start empty, and what is
+// stored in them is kept in memory only, so that the file stays as it is.
 QSettings settings();
+
+// The settings file and its size when it is larger than kMostSettingsBytes, which is never read;
+// nothing while it is not, or the settings lie in no file (the registry).
+std::optional<std::pair<std::filesystem::path, std::uint64_t>> settingsFileTooLarge();
 
 // The folders of the leagues opened last, newest first, as kept in the settings: the first
 // kRecentLeagueCount of the list, however long the list is.

@@ -86,7 +86,7 @@ void frmWelcome::welcomeOpen_click() {
 }
 
 void frmWelcome::welcomeDemo_click() {
-    openLeague(demoLeagueToOpen(fs_, prompt_, demoFolder_,
+    openLeague(demoLeagueToOpen(fs_, prompt_, demoFolder_, homeFolder(),
                                 [] { return build::buildDemoLeague(build::kDefaultDemoSeed); }));
 }
 

@@ -95,8 +95,8 @@ TEST(HostileEnvironment, aTransferTellsWhatStopsItAndLeavesTheFilesAsTheyWere) {
                  s.fs->lockFolder(s.league->folder.path());
              }
          },
-         "Nothing was moved: the journal of the move cannot be saved (cannot open "
-         "mur-gm.journal.tmp: Permission denied)."},
+         "Nothing was moved: the journal of the move cannot be saved (cannot open the "
+         "temporary copy of mur-gm.journal: Permission denied)."},
         {"farm file replaced by another since the team was chosen", farmWithOtherSlot,
          "The league files have changed since the team was chosen: player slot 25 of the team "
          "in mur2.mur is no longer what the tool read there. Nothing was moved. Choose the team "
@@ -119,8 +119,8 @@ TEST(HostileEnvironment, aTransferTellsWhatStopsItAndLeavesTheFilesAsTheyWere) {
          "Nothing was moved: mur1.mur is too short for the team's record: it has 933 bytes, 934 "
          "are needed."},
         {"full disk", [](TransferScene& s) { s.fs->fillDisk(); },
-         "Nothing was moved: the journal of the move cannot be saved (mur-gm.journal.tmp: "
-         "cannot write: No space left on device)."},
+         "Nothing was moved: the journal of the move cannot be saved (the temporary copy of "
+         "mur-gm.journal: cannot write: No space left on device)."},
     };
 
     TransferScene untouched;
@@ -326,8 +326,12 @@ TEST(HostileEnvironment, makeLineFileTellsWhatStopsItAndKeepsTheEarlierFile) {
     const std::vector<Case> cases = {
         {"no earlier line file",
          [](LineFileScene& s) { fs::remove(s.game.league.folder / "Lakeside.lns"); }, ""},
-        {"a temporary file left by an interrupted save",
-         [](LineFileScene& s) { s.game.league.folder.write("Lakeside.lns.tmp", std::string("b")); },
+        {"a temporary copy left by an interrupted save, beside the manager's own file of a like "
+         "name",
+         [](LineFileScene& s) {
+             s.game.league.folder.write(".Lakeside.lns.0badf00d.tmp", std::string("b"));
+             s.game.league.folder.write("Lakeside.lns.tmp", std::string("my notes"));
+         },
          ""},
         {"earlier line file changed by another program since the last save",
          [](LineFileScene& s) {
@@ -349,15 +353,15 @@ TEST(HostileEnvironment, makeLineFileTellsWhatStopsItAndKeepsTheEarlierFile) {
                  s.faulty.lockFolder(s.game.league.folder.path());
              }
          },
-         "cannot open Lakeside.lns.tmp: Permission denied"},
+         "cannot open the temporary copy of Lakeside.lns: Permission denied"},
         {"a folder in the line file's place",
          [](LineFileScene& s) {
              fs::remove(s.game.league.folder / "Lakeside.lns");
              fs::create_directory(s.game.league.folder / "Lakeside.lns");
          },
-         "cannot open Lakeside.lns: Is a directory"},
+         "Lakeside.lns is a folder, not a file"},
         {"full disk", [](LineFileScene& s) { s.faulty.fillDisk(); },
-         "Lakeside.lns.tmp: cannot write: No space left on device"},
+         "the temporary copy of Lakeside.lns: cannot write: No space left on device"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -369,7 +373,7 @@ TEST(HostileEnvironment, makeLineFileTellsWhatStopsItAndKeepsTheEarlierFile) {
 
         if (c.error.empty()) {
             EXPECT_TRUE(scene.prompt.messages.empty());
-            expected.erase("Lakeside.lns.tmp");
+            expected.erase(".Lakeside.lns.0badf00d.tmp");
             const std::string text = scene.newFile();
             expected["Lakeside.lns"] = Bytes(text.begin(), text.end());
         } else {

@@ -281,11 +281,11 @@ TEST(LeagueFileStore, makesEachStepOnlyOnceTheOneBeforeIsOnTheDisk) {
         }
         return all;
     };
-    const std::vector<std::string> atomicSave = {"open mur-gm.journal.tmp",
-                                                 "write mur-gm.journal.tmp",
-                                                 "flush mur-gm.journal.tmp",
-                                                 "close mur-gm.journal.tmp",
-                                                 "rename mur-gm.journal.tmp mur-gm.journal",
+    const std::vector<std::string> atomicSave = {"open .mur-gm.journal.*.tmp",
+                                                 "write .mur-gm.journal.*.tmp",
+                                                 "flush .mur-gm.journal.*.tmp",
+                                                 "close .mur-gm.journal.*.tmp",
+                                                 "rename .mur-gm.journal.*.tmp mur-gm.journal",
                                                  "flush folder of mur-gm.journal"};
     struct Case {
         const char* what;

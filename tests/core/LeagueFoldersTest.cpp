@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 
 #include "league/ActionStatus.h"
 #include "league/FileSystem.h"
@@ -199,6 +200,37 @@ TEST(OpenAnotherLeague, keepsAnUnsavedGameWhenTheManagerCancels) {
     EXPECT_EQ(game.prompt.discardQuestions.size(), 1U);
     EXPECT_EQ(game.session.leagueFolder, game.league.folder.path());
     EXPECT_EQ(game.session.game.roster.dressedCount, 2);
+}
+
+// Answers like RecordingPrompt, and runs `whileAsked` while a question stands open, as the
+// manager's file manager would.
+struct PromptWhileAsked : RecordingPrompt {
+    std::function<void()> whileAsked;
+    Answer ask(const std::string& question, const Answers& offered) override {
+        whileAsked();
+        return RecordingPrompt::ask(question, offered);
+    }
+};
+
+// The folder is emptied while the manager answers whether to leave his game: the league that was
+// open stays open, the game with it, and he is told why.
+TEST(OpenAnotherLeague, keepsTheOpenLeagueWhenTheFolderLosesItsLeagueWhileTheManagerAnswers) {
+    test::LakesideGame game;
+    game.dress({0, 1});
+    test::SmallLeague other;
+    other.writeFiles();
+    PromptWhileAsked prompt;
+    prompt.whileAsked = [&other] { std::filesystem::remove(other.folder / "mur1.mur"); };
+    EXPECT_FALSE(openAnotherLeague(game.session, prompt, other.folder.path()));
+    EXPECT_EQ(prompt.discardQuestions.size(), 1U);
+    EXPECT_EQ(
+        prompt.messages,
+        std::vector<std::string>{
+            "Path error for MUR-League files. Please put League files in same dir as program"});
+    EXPECT_EQ(game.session.leagueFolder, game.league.folder.path());
+    EXPECT_EQ(game.session.chosenTeam, test::LakesideGame::kTeam);
+    EXPECT_EQ(game.session.game.roster.dressedCount, 2);
+    EXPECT_TRUE(game.session.directory.isTeam(test::LakesideGame::kTeam));
 }
 
 TEST(OpenAnotherLeague, startsOverAsAStartInTheNewFolderWould) {

@@ -46,7 +46,7 @@ TEST(LineWriteClick, writesTheLinesOfACompleteSheetSilently) {
     EXPECT_EQ(std::string(written.begin(), written.end()),
               lineFileText("Lakeside", game.session.game.roster, game.session.game.sheet,
                            game.session.roster.moves));
-    EXPECT_FALSE(std::filesystem::exists(game.league.folder / "Lakeside.lns.tmp"));
+    EXPECT_TRUE(game.league.folder.temporaryCopiesOf("Lakeside.lns").empty());
 }
 
 TEST(LineWriteClick, refusesAnIncompleteSheetAndWritesNothing) {
@@ -73,7 +73,6 @@ TEST(LineWriteClick, aFailedWriteKeepsTheEarlierFile) {
                          game.session.roster.moves);
         test::FaultyFileSystem faulty;
         Session session = game.sessionOn(faulty);
-        const auto temporary = game.league.folder / "Lakeside.lns.tmp";
         for (int k = 1;; ++k) {
             SCOPED_TRACE("operation " + std::to_string(k) + " fails");
             game.league.folder.write("Lakeside.lns", earlier);
@@ -84,7 +83,7 @@ TEST(LineWriteClick, aFailedWriteKeepsTheEarlierFile) {
             if (!faulty.faulted()) {
                 EXPECT_TRUE(prompt.messages.empty());
                 EXPECT_EQ(std::string(now.begin(), now.end()), complete);
-                EXPECT_FALSE(std::filesystem::exists(temporary));
+                EXPECT_TRUE(game.league.folder.temporaryCopiesOf("Lakeside.lns").empty());
                 break;
             }
             ASSERT_EQ(prompt.messages.size(), 1u);
@@ -101,8 +100,10 @@ TEST(LineWriteClick, aFailedWriteKeepsTheEarlierFile) {
                 << message;
             EXPECT_EQ(std::string(now.begin(), now.end()), earlier);
             const bool leftOver =
-                message.find("Lakeside.lns.tmp could not be removed") != std::string::npos;
-            EXPECT_EQ(std::filesystem::exists(temporary), leftOver);
+                message.find("the temporary copy of Lakeside.lns could not be removed") !=
+                std::string::npos;
+            EXPECT_EQ(game.league.folder.temporaryCopiesOf("Lakeside.lns").size(),
+                      leftOver ? 1U : 0U);
             EXPECT_TRUE(!leftOver || fault == Fault::FromThenOn);
             ASSERT_LT(k, 100) << "the write never ends";
         }

@@ -178,7 +178,7 @@ TEST(RealFileSystem, aSaveKeepsAReadOnlyFileAndOneItCannotReplaceWhileAnotherPro
         }
         EXPECT_EQ(folder.read("Lakeside.lns"),
                   bytesOf(c.replaced ? "the new file" : "the earlier file"));
-        EXPECT_FALSE(fs::exists(folder / "Lakeside.lns.tmp"));
+        EXPECT_TRUE(folder.temporaryCopiesOf("Lakeside.lns").empty());
     });
 }
 

@@ -178,6 +178,28 @@ TEST(ExportStatistics, aFailedWriteIsToldAndKeepsTheEarlierFile) {
     }
 }
 
+// A file of the manager's whose name looks like a temporary one stays as it is; a temporary copy
+// an interrupted export left goes with the next export.
+TEST(ExportStatistics, removesOnlyTheTemporaryCopiesItMade) {
+    StatsLeague f(realFileSystem());
+    f.showLakeside(exportedTeam());
+    const test::TempFolder out;
+    out.write("season.csv.tmp", std::string("my notes"));
+    out.write(".season.csv.tmp", std::string("my hidden notes"));
+    out.write(".season.csv.1234abcd.tmp", std::string("left by a crash"));
+    out.write(".season.csv.1234abcg.tmp", std::string("not of this form"));
+    test::RecordingPrompt prompt;
+    ASSERT_TRUE(exportStatistics(f.session, f.session.stats, prompt, out / "season.csv"));
+    EXPECT_EQ(out.names(), (std::vector<std::string>{".season.csv.1234abcg.tmp", ".season.csv.tmp",
+                                                     "season.csv", "season.csv.tmp"}));
+    const auto text = [&out](const std::string& name) {
+        const Bytes bytes = out.read(name);
+        return std::string(bytes.begin(), bytes.end());
+    };
+    EXPECT_EQ(text("season.csv.tmp"), "my notes");
+    EXPECT_EQ(text(".season.csv.tmp"), "my hidden notes");
+}
+
 // The proposed name comes from a league file: whatever the team is called, the file lies in
 // the league folder under a name that Windows and Linux both take.
 TEST(ProposedExportPath, isTheTeamNameMadeSafeInTheLeagueFolder) {

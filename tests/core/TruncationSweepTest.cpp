@@ -83,6 +83,14 @@ public:
     Result<void> mayChangeFolder(const std::filesystem::path& folder) override {
         return inner_.mayChangeFolder(folder);
     }
+    Result<void> renameFolder(const std::filesystem::path& from,
+                              const std::filesystem::path& to) override {
+        return inner_.renameFolder(from, to);
+    }
+    Result<void> removeFolder(const std::filesystem::path& folder) override {
+        return inner_.removeFolder(folder);
+    }
+    Result<bool> isLink(const std::filesystem::path& path) override { return inner_.isLink(path); }
     Result<std::vector<std::filesystem::path>> namesInFolder(
         const std::filesystem::path& folder) override {
         return inner_.namesInFolder(folder);

@@ -1,6 +1,7 @@
 #include "support/FaultyFileSystem.h"
 
 #include <initializer_list>
+#include <regex>
 
 #include "league/PathText.h"
 
@@ -17,6 +18,13 @@ Failure permissionDenied(const std::string& what) {
 
 Failure ioError(const std::string& what) {
     return fail(FailureKind::Io, what + ": Input/output error");
+}
+
+// `what` with the random part of every temporary name (".Lakeside.lns.1f0c9a3e.tmp") written
+// as "*", so that a log can be compared with a table.
+std::string withoutRandomNames(const std::string& what) {
+    static const std::regex temporaryName(R"((\.[^ ]+\.)[0-9a-f]{8}(\.tmp))");
+    return std::regex_replace(what, temporaryName, "$1*$2");
 }
 
 // The first of the checks that refuses, or none.
@@ -43,7 +51,8 @@ void FaultyFileSystem::heal() {
     failAt(0, Fault::Once);
 }
 
-Result<void> FaultyFileSystem::injectFault(const std::string& what) {
+Result<void> FaultyFileSystem::injectFault(const std::string& rawWhat) {
+    const std::string what = withoutRandomNames(rawWhat);
     log.push_back(what);
     ++count_;
     if (beforeOperation_) {
@@ -126,7 +135,7 @@ Result<void> FaultyFileSystem::flush(int handle) {
 }
 
 Result<void> FaultyFileSystem::close(int handle) {
-    log.push_back("close " + nameOf(handle));
+    log.push_back(withoutRandomNames("close " + nameOf(handle)));
     names_.erase(handle);
     return inner_.close(handle);
 }
@@ -149,6 +158,20 @@ Result<void> FaultyFileSystem::makeFolder(const std::filesystem::path& folder) {
     const Result<void> refused =
         firstRefusal({injectFault("make folder " + label(folder)), outsideLockedFolders(folder)});
     return refused ? inner_.makeFolder(folder) : refused;
+}
+
+Result<void> FaultyFileSystem::renameFolder(const std::filesystem::path& from,
+                                            const std::filesystem::path& to) {
+    const Result<void> refused =
+        firstRefusal({injectFault("rename folder " + label(from) + " " + label(to)),
+                      outsideLockedFolders(from), outsideLockedFolders(to)});
+    return refused ? inner_.renameFolder(from, to) : refused;
+}
+
+Result<void> FaultyFileSystem::removeFolder(const std::filesystem::path& folder) {
+    const Result<void> refused =
+        firstRefusal({injectFault("remove folder " + label(folder)), outsideLockedFolders(folder)});
+    return refused ? inner_.removeFolder(folder) : refused;
 }
 
 Result<void> FaultyFileSystem::mayChangeFolder(const std::filesystem::path& folder) {

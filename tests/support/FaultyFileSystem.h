@@ -12,10 +12,10 @@
 namespace mur::test {
 
 // The real file system with faults on demand: counts the operations that can fail (open, read,
-// write, flush, rename, remove, folder flush, making a folder) and makes the k-th one fail, or
-// every one from the k-th on. Status, close and the folder check are passed through and not
-// counted. Every operation, counted or not, is written to a log, so that a test can check their
-// order.
+// write, flush, rename, remove, folder flush, making, renaming and removing a folder) and makes the
+// k-th one fail, or every one from the k-th on. Status, close and the folder check are passed
+// through and not counted. Every operation, counted or not, is written to a log, so that a test can
+// check their order.
 class FaultyFileSystem : public FileSystem {
 public:
     enum class Fault {
@@ -54,7 +54,8 @@ public:
     int operations() const { return count_; }
     bool faulted() const { return faulted_; }
     // "write mur1.mur", "flush folder of mur-gm.journal", ...: every operation since the log
-    // was last cleared.
+    // was last cleared, a temporary name's random part written as "*"
+    // ("open .mur-gm.journal.*.tmp").
     std::vector<std::string> log;
     // The operation that failed first since counting began, as in the log.
     std::string firstFailed;
@@ -72,13 +73,17 @@ public:
     Result<void> remove(const std::filesystem::path& path) override;
     Result<void> flushFolder(const std::filesystem::path& file) override;
     Result<void> makeFolder(const std::filesystem::path& folder) override;
+    Result<void> renameFolder(const std::filesystem::path& from,
+                              const std::filesystem::path& to) override;
+    Result<void> removeFolder(const std::filesystem::path& folder) override;
+    Result<bool> isLink(const std::filesystem::path& path) override { return inner_.isLink(path); }
     Result<void> mayChangeFolder(const std::filesystem::path& folder) override;
     Result<std::vector<std::filesystem::path>> namesInFolder(
         const std::filesystem::path& folder) override;
 
 private:
     // Logs and counts one operation; the injected failure when it is to fail.
-    Result<void> injectFault(const std::string& what);
+    Result<void> injectFault(const std::string& rawWhat);
     // The refusal of a locked folder when `path` lies in one.
     Result<void> outsideLockedFolders(const std::filesystem::path& path) const;
     std::string nameOf(int handle) const;

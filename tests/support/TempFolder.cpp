@@ -54,6 +54,16 @@ Bytes TempFolder::read(const std::string& name) const {
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+std::vector<std::string> TempFolder::temporaryCopiesOf(const std::string& name) const {
+    std::vector<std::string> copies;
+    for (const std::string& found : names()) {
+        if (isTemporaryNameOf(pathFromUtf8(found), pathFromUtf8(name))) {
+            copies.push_back(found);
+        }
+    }
+    return copies;
+}
+
 std::vector<std::string> TempFolder::names() const {
     std::vector<std::string> names;
     for (const auto& [name, bytes] : contents()) {

@@ -27,6 +27,8 @@ public:
     Bytes read(const std::string& name) const;
     // The names of everything in the folder, as UTF-8, in byte order.
     std::vector<std::string> names() const;
+    // The names here of temporary copies that a save of `name` makes (temporaryNameBeside).
+    std::vector<std::string> temporaryCopiesOf(const std::string& name) const;
     // Whether two names that differ in case alone are two files here; not on Windows.
     bool tellsCaseApart() const;
     // Every file in the folder with its bytes; a folder inside is listed with no bytes.

@@ -147,7 +147,8 @@ private Q_SLOTS:
         welcome.data.write("demo-league/mur2.mur", Bytes(4, 2));
         welcome.press("welcomeDemo");
         QVERIFY(welcome.window.isVisible());
-        QCOMPARE(welcome.prompt.messages.size(), std::size_t{1});
+        QCOMPARE(welcome.prompt.questions.size(), std::size_t{1});
+        QVERIFY(welcome.prompt.messages.empty());
         QCOMPARE(welcome.data.read("demo-league/mur2.mur"), Bytes(4, 2));
         QVERIFY(!std::filesystem::exists(welcome.demoFolder() / "mur1.mur"));
     }

@@ -109,4 +109,25 @@ Result<void> MemoryFileSystem::rename(const std::filesystem::path& from,
     return {};
 }
 
+Result<void> MemoryFileSystem::renameFolder(const std::filesystem::path& from,
+                                            const std::filesystem::path& to) {
+    if (!namesInFolder(to)->empty()) {
+        return fail(FailureKind::Exists, "cannot rename the folder " + utf8Text(from));
+    }
+    const auto names = namesInFolder(from);
+    for (const std::filesystem::path& name : *names) {
+        if (Result<void> moved = rename(from / name, to / name); !moved) {
+            return moved;
+        }
+    }
+    return {};
+}
+
+Result<void> MemoryFileSystem::removeFolder(const std::filesystem::path& folder) {
+    if (!namesInFolder(folder)->empty()) {
+        return fail(FailureKind::Exists, "cannot remove the folder " + utf8Text(folder));
+    }
+    return {};
+}
+
 }  // namespace mur::build

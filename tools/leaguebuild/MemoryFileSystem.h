@@ -28,6 +28,11 @@ public:
     // Its files need no folders.
     Result<void> makeFolder(const std::filesystem::path&) override { return {}; }
     Result<void> mayChangeFolder(const std::filesystem::path&) override { return {}; }
+    // Moves the files of `from` to `to`, where none may lie yet.
+    Result<void> renameFolder(const std::filesystem::path& from,
+                              const std::filesystem::path& to) override;
+    Result<void> removeFolder(const std::filesystem::path& folder) override;
+    Result<bool> isLink(const std::filesystem::path&) override { return false; }
     Result<std::vector<std::filesystem::path>> namesInFolder(
         const std::filesystem::path& folder) override;
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "league/FileSystem.h"
@@ -25,7 +26,7 @@ public:
             if (errno == ENOENT || errno == ENOTDIR) {
                 return FileStatus{};
             }
-            return systemFailure("cannot look at " + fileLabel(path));
+            return systemFailure([&] { return "cannot look at " + fileLabel(path); });
         }
         return statusOf(info);
     }
@@ -33,7 +34,7 @@ public:
     Result<FileStatus> status(int handle) override {
         struct stat info {};
         if (::fstat(handle, &info) != 0) {
-            return systemFailure("cannot look at an open file");
+            return systemFailure([&] { return "cannot look at an open file"; });
         }
         return statusOf(info);
     }
@@ -54,7 +55,7 @@ public:
         }
         const int handle = ::open(path.c_str(), flags, 0644);
         if (handle < 0) {
-            return systemFailure("cannot open " + fileLabel(path));
+            return systemFailure([&] { return "cannot open " + fileLabel(path); });
         }
         return handle;
     }
@@ -71,7 +72,7 @@ public:
                 return mur::fail(FailureKind::TooShort, "the file ended early");
             }
             if (got < 0) {
-                return systemFailure("cannot read");
+                return systemFailure([&] { return "cannot read"; });
             }
             done += static_cast<std::size_t>(got);
         }
@@ -88,7 +89,7 @@ public:
                 continue;
             }
             if (put <= 0) {
-                return systemFailure("cannot write");
+                return systemFailure([&] { return "cannot write"; });
             }
             done += static_cast<std::size_t>(put);
         }
@@ -96,22 +97,22 @@ public:
     }
 
     Result<void> flush(int handle) override {
-        return succeeded(errorUnless(::fsync(handle) == 0), "cannot flush");
+        return checked(::fsync(handle) == 0, [&] { return std::string("cannot flush"); });
     }
 
     Result<void> close(int handle) override {
-        return succeeded(errorUnless(::close(handle) == 0), "cannot close");
+        return checked(::close(handle) == 0, [&] { return std::string("cannot close"); });
     }
 
     Result<void> rename(const std::filesystem::path& from,
                         const std::filesystem::path& to) override {
-        return succeeded(errorUnless(::rename(from.c_str(), to.c_str()) == 0),
-                         "cannot replace " + fileLabel(to));
+        return checked(::rename(from.c_str(), to.c_str()) == 0,
+                       [&] { return std::string("cannot replace " + fileLabel(to)); });
     }
 
     Result<void> remove(const std::filesystem::path& path) override {
         if (::unlink(path.c_str()) != 0) {
-            return systemFailure("cannot remove " + fileLabel(path));
+            return systemFailure([&] { return "cannot remove " + fileLabel(path); });
         }
         // Should the removal not reach the disk, the file comes back: a journal whose move is
         // undone whole, or a leftover temporary file that the next save removes. So a failed
@@ -128,29 +129,60 @@ public:
         }
         const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (handle < 0) {
-            return systemFailure("cannot open the folder of " + fileLabel(file));
+            return systemFailure([&] { return "cannot open the folder of " + fileLabel(file); });
         }
-        Result<void> flushed = succeeded(errorUnless(::fsync(handle) == 0),
-                                         "cannot flush the folder of " + fileLabel(file));
+        Result<void> flushed = checked(::fsync(handle) == 0, [&] {
+            return std::string("cannot flush the folder of " + fileLabel(file));
+        });
         ::close(handle);
         return flushed;
     }
 
     Result<void> makeFolder(const std::filesystem::path& folder) override {
-        return succeeded(errorUnless(::mkdir(folder.c_str(), 0755) == 0),
-                         "cannot make the folder " + utf8Text(folder));
+        return checked(::mkdir(folder.c_str(), 0755) == 0,
+                       [&] { return std::string("cannot make the folder " + utf8Text(folder)); });
+    }
+
+    Result<void> renameFolder(const std::filesystem::path& from,
+                              const std::filesystem::path& to) override {
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+            return {};
+        }
+        // A file system without RENAME_NOREPLACE still refuses to replace a folder that holds
+        // anything, and the one folder this is for is never empty.
+        if (errno != EINVAL) {
+            return systemFailure([&] { return "cannot rename the folder " + utf8Text(from); });
+        }
+        return checked(::rename(from.c_str(), to.c_str()) == 0,
+                       [&] { return "cannot rename the folder " + utf8Text(from); });
+    }
+
+    Result<void> removeFolder(const std::filesystem::path& folder) override {
+        return checked(::rmdir(folder.c_str()) == 0,
+                       [&] { return "cannot remove the folder " + utf8Text(folder); });
+    }
+
+    Result<bool> isLink(const std::filesystem::path& path) override {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0) {
+            if (errno == ENOENT || errno == ENOTDIR) {
+                return false;
+            }
+            return systemFailure([&] { return "cannot look at " + fileLabel(path); });
+        }
+        return S_ISLNK(info.st_mode);
     }
 
     Result<void> mayChangeFolder(const std::filesystem::path& folder) override {
-        return succeeded(errorUnless(::access(folder.c_str(), W_OK | X_OK) == 0),
-                         "cannot change the folder " + utf8Text(folder));
+        return checked(::access(folder.c_str(), W_OK | X_OK) == 0,
+                       [&] { return std::string("cannot change the folder " + utf8Text(folder)); });
     }
 
     Result<std::vector<std::filesystem::path>> namesInFolder(
         const std::filesystem::path& folder) override {
         DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());
         if (listing == nullptr) {
-            return systemFailure("cannot list the folder " + utf8Text(folder));
+            return systemFailure([&] { return "cannot list the folder " + utf8Text(folder); });
         }
         std::vector<std::filesystem::path> names;
         // readdir tells its end from its failure only through errno.
@@ -164,10 +196,8 @@ public:
         }
         const int error = errno;
         ::closedir(listing);
-        const Result<void> complete =
-            succeeded(error, "cannot list the folder " + utf8Text(folder));
-        if (!complete) {
-            return complete.failure();
+        if (error != 0) {
+            return failureOf(error, "cannot list the folder " + utf8Text(folder));
         }
         return names;
     }
@@ -193,21 +223,25 @@ private:
                 static_cast<std::uint32_t>(info.st_mtim.tv_nsec)};
     }
 
-    // What errno says of the call that just failed.
-    static Failure systemFailure(const std::string& what) {
+    // The failure of the call that just failed. errno is taken before `what` makes the
+    // sentence, since anything that runs in between (an allocation, a conversion) may change it.
+    template <class Words>
+    static Failure systemFailure(const Words& what) {
         const int error = errno;
-        return mur::fail(kindOf(error), what + ": " + std::strerror(error));
+        return failureOf(error, what());
     }
 
-    // The errno of the call that returned `done`, or 0; taken as an argument of its own, so
-    // that nothing made for the sentence can change it first.
-    static int errorUnless(bool done) { return done ? 0 : errno; }
-
-    static Result<void> succeeded(int error, const std::string& what) {
-        if (error != 0) {
-            return mur::fail(kindOf(error), what + ": " + std::strerror(error));
+    // Nothing when the call is `done`, otherwise its failure, as above.
+    template <class Words>
+    static Result<void> checked(bool done, const Words& what) {
+        if (done) {
+            return {};
         }
-        return {};
+        return systemFailure(what);
+    }
+
+    static Failure failureOf(int error, const std::string& what) {
+        return mur::fail(kindOf(error), what + ": " + std::strerror(error));
     }
 
     static FailureKind kindOf(int error) {
@@ -222,6 +256,7 @@ private:
             case EROFS:
                 return FailureKind::NoAccess;
             case EEXIST:
+            case ENOTEMPTY:
                 return FailureKind::Exists;
             default:
                 return FailureKind::Io;

@@ -149,9 +149,14 @@ public:
             OVERLAPPED at = overlappedAt(offset + done);
             DWORD put = 0;
             if (!WriteFile(handleOf(handle), data.data() + done, pieceOf(data.size() - done), &put,
-                           &at) ||
-                put == 0) {
-                return systemFailure("cannot write", GetLastError());
+                           &at)) {
+                const DWORD error = GetLastError();
+                return systemFailure("cannot write", error);
+            }
+            // A write that says it is done and put nothing down set no error: the last error
+            // is some earlier call's.
+            if (put == 0) {
+                return mur::fail(FailureKind::Io, "cannot write: nothing was written");
             }
             done += put;
         }
@@ -159,42 +164,66 @@ public:
     }
 
     Result<void> flush(int handle) override {
-        return succeeded(errorUnless(FlushFileBuffers(handleOf(handle))), "cannot flush");
+        return checked(FlushFileBuffers(handleOf(handle)),
+                       [&] { return std::string("cannot flush"); });
     }
 
     Result<void> close(int handle) override {
         const HANDLE file = handleOf(handle);
         handles_.erase(handle);
-        return succeeded(errorUnless(CloseHandle(file)), "cannot close");
+        return checked(CloseHandle(file), [&] { return std::string("cannot close"); });
     }
 
     // One step that replaces the old file, written through to the disk before it returns.
     Result<void> rename(const std::filesystem::path& from,
                         const std::filesystem::path& to) override {
-        return succeeded(
-            errorUnless(MoveFileExW(from.c_str(), to.c_str(),
-                                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)),
-            "cannot replace " + fileLabel(to));
+        return checked(MoveFileExW(from.c_str(), to.c_str(),
+                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH),
+                       [&] { return std::string("cannot replace " + fileLabel(to)); });
+    }
+
+    // Without MOVEFILE_REPLACE_EXISTING it never replaces anything, not even an empty folder.
+    Result<void> renameFolder(const std::filesystem::path& from,
+                              const std::filesystem::path& to) override {
+        return checked(MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH),
+                       [&] { return "cannot rename the folder " + utf8Text(from); });
+    }
+
+    Result<void> removeFolder(const std::filesystem::path& folder) override {
+        return checked(RemoveDirectoryW(folder.c_str()),
+                       [&] { return "cannot remove the folder " + utf8Text(folder); });
+    }
+
+    Result<bool> isLink(const std::filesystem::path& path) override {
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES) {
+            const DWORD error = GetLastError();
+            if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+                return false;
+            }
+            return systemFailure("cannot look at " + fileLabel(path), error);
+        }
+        return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
     }
 
     Result<void> remove(const std::filesystem::path& path) override {
-        return succeeded(errorUnless(DeleteFileW(path.c_str())),
-                         "cannot remove " + fileLabel(path));
+        return checked(DeleteFileW(path.c_str()),
+                       [&] { return std::string("cannot remove " + fileLabel(path)); });
     }
 
     // Windows offers no flush of a folder entry; the rename above is written through instead.
     Result<void> flushFolder(const std::filesystem::path&) override { return {}; }
 
     Result<void> makeFolder(const std::filesystem::path& folder) override {
-        return succeeded(errorUnless(CreateDirectoryW(folder.c_str(), nullptr)),
-                         "cannot make the folder " + utf8Text(folder));
+        return checked(CreateDirectoryW(folder.c_str(), nullptr),
+                       [&] { return std::string("cannot make the folder " + utf8Text(folder)); });
     }
 
     // Windows tells the right to make files in a folder only by trying; the lock file made
     // right after this is that try, and its refusal says why.
     Result<void> mayChangeFolder(const std::filesystem::path& folder) override {
-        return succeeded(errorUnless(GetFileAttributesW(folder.c_str()) != INVALID_FILE_ATTRIBUTES),
-                         "cannot change the folder " + utf8Text(folder));
+        return checked(GetFileAttributesW(folder.c_str()) != INVALID_FILE_ATTRIBUTES,
+                       [&] { return std::string("cannot change the folder " + utf8Text(folder)); });
     }
 
     Result<std::vector<std::filesystem::path>> namesInFolder(
@@ -253,15 +282,15 @@ private:
         return mur::fail(kindOf(error), what + ": " + windowsErrorText(error));
     }
 
-    // The error of the call that returned `done`, or ERROR_SUCCESS; taken as an argument of its
-    // own, so that nothing made for the sentence can change it first.
-    static DWORD errorUnless(BOOL done) { return done ? ERROR_SUCCESS : GetLastError(); }
-
-    static Result<void> succeeded(DWORD error, const std::string& what) {
-        if (error != ERROR_SUCCESS) {
-            return systemFailure(what, error);
+    // Nothing when the call is `done`, otherwise its failure. The error is taken before `what`
+    // makes the sentence, since anything that runs in between may change it.
+    template <class Words>
+    static Result<void> checked(BOOL done, const Words& what) {
+        if (done) {
+            return {};
         }
-        return {};
+        const DWORD error = GetLastError();
+        return systemFailure(what(), error);
     }
 
     static FailureKind kindOf(DWORD error) {
@@ -276,6 +305,7 @@ private:
                 return FailureKind::NoAccess;
             case ERROR_FILE_EXISTS:
             case ERROR_ALREADY_EXISTS:
+            case ERROR_DIR_NOT_EMPTY:
                 return FailureKind::Exists;
             default:
                 return FailureKind::Io;

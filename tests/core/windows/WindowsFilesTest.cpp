@@ -100,7 +100,7 @@ TEST(WindowsFiles, aDeviceNameInTheLeagueFolderIsNeitherReadNorWritten) {
         }
         const auto saved = saveFileAtomically(realFileSystem(), folder / name, Bytes{'x'});
         EXPECT_FALSE(saved);
-        EXPECT_EQ(saved.error(), std::string(name) + ".tmp is a device, not a file");
+        EXPECT_EQ(saved.error(), std::string(name) + " is a device, not a file");
     }
     EXPECT_TRUE(fs::is_empty(folder.path()));
 }

@@ -63,6 +63,16 @@ public:
     virtual Result<void> flushFolder(const std::filesystem::path& file) = 0;
     // Makes the folder `folder` in a folder that is there.
     virtual Result<void> makeFolder(const std::filesystem::path& folder) = 0;
+    // Gives the folder `from` the name `to` in one step, which never replaces anything: it fails
+    // (kind Exists) when `to` is taken, so that of two programs that each made a folder whole
+    // beside its place one wins and the other finds the winner's.
+    virtual Result<void> renameFolder(const std::filesystem::path& from,
+                                      const std::filesystem::path& to) = 0;
+    // Removes `folder` when it is empty, and fails when anything is in it.
+    virtual Result<void> removeFolder(const std::filesystem::path& folder) = 0;
+    // Whether the name itself is a symbolic link (on Windows any reparse point, a junction too),
+    // which status() follows; false when nothing has the name.
+    virtual Result<bool> isLink(const std::filesystem::path& path) = 0;
     // Whether this user may make, rename and remove files in `folder`.
     virtual Result<void> mayChangeFolder(const std::filesystem::path& folder) = 0;
     // The names of everything in `folder` but "." and "..".
@@ -155,12 +165,23 @@ Result<void> makeFolders(FileSystem& fs, const std::filesystem::path& folder);
 // when a file of that name is there. A new file that cannot be written whole is removed again.
 Result<void> writeNewFile(FileSystem& fs, const std::filesystem::path& path, const Bytes& data);
 
-// Replaces `path` by `data` without ever leaving a half-written file: the data goes to a
-// temporary file in the same folder, is flushed and closed, the temporary file is renamed over
-// the old one and the folder is flushed, so that the rename survives a power cut. An old file
-// that cannot be opened for writing (read-only) is not replaced. When a step before the rename
-// fails, the old file is untouched and the temporary file is removed (when even that fails,
-// the sentence says so and the next save removes it first). When only the folder flush fails,
+// A new name for a temporary copy of `path` beside it, ".<name>.<8 random hex digits>.tmp":
+// hidden, and of a form no manager gives a file of his, so that the tool can tell its own
+// leftovers apart from his files ("season.csv.tmp" of his notes) and removes only its own. It is
+// to be made exclusively (CreateNew, makeFolder), since another may have drawn the same name.
+std::filesystem::path temporaryNameBeside(const std::filesystem::path& path);
+
+// Whether `name` is one that temporaryNameBeside gives `path`.
+bool isTemporaryNameOf(const std::filesystem::path& name, const std::filesystem::path& path);
+
+// Replaces `path` by `data` without ever leaving a half-written file: the data goes to a new
+// temporary copy in the same folder (temporaryNameBeside), made only where no file has that
+// name; it is flushed and closed, renamed over the old file and the folder is
+// flushed, so that the rename survives a power cut. An old file that cannot be opened for
+// writing (read-only), or that is no regular file, is not replaced. When a step before the
+// rename fails, the old file is untouched and the copy is removed (when even that fails, the
+// sentence says so and the next save of `path` removes it first: only names of that form are
+// ever removed, never another file, whatever its name). When only the folder flush fails,
 // the new file is in place but may not last: the kind is then NotLasting, and the sentence
 // says so.
 Result<void> saveFileAtomically(FileSystem& fs, const std::filesystem::path& path,

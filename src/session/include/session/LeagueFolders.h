@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -74,6 +75,14 @@ std::optional<std::vector<std::filesystem::path>> recentLeaguesAfterOpening(
 // `openFolder`, the open league's, while there is none.
 std::filesystem::path folderQuestionStart(const std::vector<std::filesystem::path>& recent,
                                           const std::filesystem::path& openFolder);
+
+// MUR-GM keeps a few hundred bytes of settings (the recent leagues, the main window's place); a
+// settings file larger than this, grown by a fault or written by another program, is not read.
+inline constexpr std::uint64_t kMostSettingsBytes = 1024 * 1024;
+
+// What the manager is told at start-up when the settings file `file` of `size` bytes is too
+// large to be read: that MUR-GM starts with its defaults and leaves the file as it is.
+std::string settingsTooLargeMessage(const std::filesystem::path& file, std::uint64_t size);
 
 // Asks the manager for a folder, starting at the one given; nothing when he cancels.
 using FolderChooser =

@@ -17,9 +17,9 @@ bool openLeague(Session& session, UserPrompt& prompt);
 // Opens the league in `folder` in place of the open one, exactly as a start in that folder
 // would. When the folder holds no league the manager is told so, with the folder, and the open
 // league stays; it stays too when he keeps an unsaved game or moves not yet in a line file
-// (mayLeaveLeague). The folder of the open league itself opens again with the moves of this
-// run kept, since a line file written later must still report them. True when the session was
-// started over.
+// (mayLeaveLeague), and when the folder no longer holds a league once he has answered. The folder
+// of the open league itself opens again with the moves of this run kept, since a line file written
+// later must still report them. True when the session was started over.
 bool openAnotherLeague(Session& session, UserPrompt& prompt, const std::filesystem::path& folder);
 
 // Before the open league is left (another league opened, the program closed): true when

@@ -51,13 +51,19 @@ std::optional<std::filesystem::path> chosenLeague(
 // The four files of the demo league, in the order of LeagueFile.
 using DemoLeagueMaker = std::function<std::array<Bytes, 4>()>;
 
-// The demo league's folder, ready to be opened: as it is while it holds a league, so that the
-// manager's moves and line files stay; otherwise with the league of `makeLeague` written into
-// it, the folder made first when missing. A league file is never replaced: when one lies there
-// without making a whole league, or the league cannot be written (the files written are then
-// removed again), the manager is told why and nothing is returned.
+// The demo league's folder, ready to be opened. `folder` is a place of MUR-GM's own among the
+// user's data; it is refused, with the reason, when it is relative or `home`, the home folder,
+// is not known. While it holds all four league files it is opened as it is, so that the
+// manager's moves and line files stay. When nothing (or an empty folder) is there, the league
+// of `makeLeague` is made whole in a hidden folder beside it and only then given its name, so
+// that a crash or a failing disk leaves a whole demo league or none, and of two programs making
+// it at once one makes it and both open that one. Anything else there (some league files, other
+// files, a file, a link) is left as it is: the manager is told what lies there and asked whether
+// to make a fresh demo league beside it ("demo-league-2", ...), where one made so is opened from
+// then on. Nothing is returned when no league is opened; the manager has been told why.
 std::optional<std::filesystem::path> demoLeagueToOpen(FileSystem& fs, UserPrompt& prompt,
                                                       const std::filesystem::path& folder,
+                                                      const std::filesystem::path& home,
                                                       const DemoLeagueMaker& makeLeague);
 
 }  // namespace mur

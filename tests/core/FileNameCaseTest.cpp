@@ -154,10 +154,12 @@ TEST(LeagueFromWindows, aLeagueFileUnderTwoNamesInDifferentCaseRefusesMovesUntil
         t.click(TransferKind::SendDown, 0);
 
         EXPECT_EQ(t.prompt.messages, std::vector<std::string>{refusal});
-        EXPECT_EQ(t.prompt.details.back(),
-                  "Windows takes the two names for one file, but here a move would write the one "
-                  "and the next start might read the other. Remove the one that is not the "
-                  "league's, then open the league again.");
+        EXPECT_EQ(
+            t.prompt.details,
+            std::vector<std::string>{
+                "Windows takes the two names for one file, but here a move would write the one "
+                "and the next start might read the other. Remove the one that is not the "
+                "league's, then open the league again."});
         EXPECT_EQ(t.league->folder.contents(), before);
         EXPECT_TRUE(t.session->roster.moves.entries.empty());
 

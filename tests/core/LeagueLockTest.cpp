@@ -303,9 +303,10 @@ TEST(LeagueLock, aHolderWhoseLockFileWasRemovedWritesNothingUntilItLocksTheLeagu
     fs::remove(league.folder / kLeagueLockName);
 
     EXPECT_EQ(alone.tryToMove(), std::vector<std::string>{lost});
-    EXPECT_EQ(alone.prompt.details.back(),
-              "No other MUR-GM holds the league now, and this one has locked it again. Choose "
-              "the team again to see its rosters as they are now, then try once more.");
+    EXPECT_EQ(alone.prompt.details,
+              std::vector<std::string>{
+                  "No other MUR-GM holds the league now, and this one has locked it again. Choose "
+                  "the team again to see its rosters as they are now, then try once more."});
     EXPECT_TRUE(alone.session.lock.held());
     EXPECT_EQ(league.folder.read("mur1.mur"), pro);
     EXPECT_EQ(league.folder.read("mur2.mur"), farm);

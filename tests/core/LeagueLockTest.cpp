@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "roster/MoveJournal.h"
@@ -301,6 +302,12 @@ TEST(LeagueLock, aHolderWhoseLockFileWasRemovedWritesNothingUntilItLocksTheLeagu
     Program alone(league);
     ASSERT_TRUE(alone.session.lock.held());
     fs::remove(league.folder / kLeagueLockName);
+    std::error_code lingering;
+    if (fs::exists(league.folder / kLeagueLockName, lingering)) {
+        // Wine keeps a removed name, and opens it, until its last holder lets go, and does not
+        // report the deletion as pending, which Windows does.
+        GTEST_SKIP() << "the removed lock file's name lingers while it is held";
+    }
 
     EXPECT_EQ(alone.tryToMove(), std::vector<std::string>{lost});
     EXPECT_EQ(alone.prompt.details,

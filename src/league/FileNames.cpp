@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string>
 
 namespace mur {
@@ -27,10 +26,23 @@ bool isForbiddenFileNameByte(unsigned char byte) {
 bool isReservedDeviceName(std::string_view name) {
     std::string stem(name.substr(0, name.find('.')));
     stem.erase(stem.find_last_not_of(' ') + 1);
-    std::transform(stem.begin(), stem.end(), stem.begin(), [](unsigned char c) {
-        return static_cast<char>(c < 128 ? std::toupper(c) : c);
-    });
-    return std::find(kDeviceNames.begin(), kDeviceNames.end(), stem) != kDeviceNames.end();
+    return std::find(kDeviceNames.begin(), kDeviceNames.end(), windowsCapitals(stem)) !=
+           kDeviceNames.end();
+}
+
+std::string windowsCapitals(std::string_view name) {
+    std::string capitals(name);
+    for (char& c : capitals) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7)) {
+            c = static_cast<char>(byte - 0x20);  // a-z, and à-þ but ÷
+        } else if (byte == 0x9A || byte == 0x9C || byte == 0x9E) {
+            c = static_cast<char>(byte - 0x10);  // š œ ž
+        } else if (byte == 0xFF) {
+            c = static_cast<char>(0x9F);  // ÿ
+        }
+    }
+    return capitals;
 }
 
 }  // namespace mur

@@ -1,6 +1,7 @@
 #include "league/LeagueFiles.h"
 
 #include <algorithm>
+#include <iterator>
 #include <system_error>
 #include <type_traits>
 #include <utility>
@@ -53,32 +54,29 @@ std::optional<std::string> protectedName(const std::string& name) {
     return std::nullopt;
 }
 
-bool sameFolder(FileSystem& fs, const std::filesystem::path& a, const std::filesystem::path& b) {
-    const auto first = fs.status(a.empty() ? "." : a);
-    const auto second = fs.status(b.empty() ? "." : b);
-    if (!first || !second) {
-        return true;
-    }
-    return first->kind == FileStatus::Kind::Folder && second->kind == FileStatus::Kind::Folder &&
-           first->device == second->device && first->inode == second->inode;
-}
-
 using Names = Result<std::vector<std::filesystem::path>>;
+
+// The names among `names` that are `name` in any ASCII case, in byte order.
+std::vector<std::filesystem::path> namesInAnyCase(const std::vector<std::filesystem::path>& names,
+                                                  const std::filesystem::path& name) {
+    const auto wanted = asciiLowercase(name.native());
+    std::vector<std::filesystem::path> found;
+    std::copy_if(names.begin(), names.end(), std::back_inserter(found),
+                 [&](const std::filesystem::path& entry) {
+                     return asciiLowercase(entry.native()) == wanted;
+                 });
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return a.native() < b.native(); });
+    return found;
+}
 
 std::filesystem::path pathAmong(const Names& names, const std::filesystem::path& folder,
                                 const std::filesystem::path& name) {
-    using NameText = std::filesystem::path::string_type;
     if (!names || std::find(names->begin(), names->end(), name) != names->end()) {
         return folder / name;
     }
-    const NameText wanted = asciiLowercase(name.native());
-    std::optional<NameText> first;
-    for (const std::filesystem::path& entry : *names) {
-        if (asciiLowercase(entry.native()) == wanted && (!first || entry.native() < *first)) {
-            first = entry.native();
-        }
-    }
-    return folder / (first ? std::filesystem::path(*first) : name);
+    const auto found = namesInAnyCase(*names, name);
+    return folder / (found.empty() ? name : found.front());
 }
 
 }  // namespace
@@ -97,6 +95,22 @@ LeagueFilePaths leagueFilePathsIn(FileSystem& fs, const std::filesystem::path& f
     return paths;
 }
 
+std::optional<std::pair<std::filesystem::path, std::filesystem::path>> leagueFileTwins(
+    FileSystem& fs, const std::filesystem::path& folder) {
+    const Names names = fs.namesInFolder(folder);
+    if (!names) {
+        return std::nullopt;
+    }
+    std::vector<std::string_view> watched(kLeagueFileNames.begin(), kLeagueFileNames.end());
+    watched.push_back(kMoveJournalName);
+    for (const std::string_view name : watched) {
+        if (const auto found = namesInAnyCase(*names, name); found.size() > 1) {
+            return std::pair(folder / found[0], folder / found[1]);
+        }
+    }
+    return std::nullopt;
+}
+
 bool isLeagueFileName(std::string_view name, LeagueFile file) {
     return asciiLowercase(std::string(name)) == kLeagueFileNames[static_cast<std::size_t>(file)];
 }
@@ -110,10 +124,21 @@ std::filesystem::path leagueFolderPath(const std::filesystem::path& folder) {
     return path.has_filename() || path == path.root_path() ? path : path.parent_path();
 }
 
+std::optional<bool> sameFolder(FileSystem& fs, const std::filesystem::path& a,
+                               const std::filesystem::path& b) {
+    const auto first = fs.status(a.empty() ? "." : a);
+    const auto second = fs.status(b.empty() ? "." : b);
+    if (!first || !second) {
+        return std::nullopt;
+    }
+    return first->kind == FileStatus::Kind::Folder && second->kind == FileStatus::Kind::Folder &&
+           first->device == second->device && first->inode == second->inode;
+}
+
 std::optional<std::string> protectedLeagueFile(FileSystem& fs, const std::filesystem::path& folder,
                                                const std::filesystem::path& path) {
     auto what = protectedName(comparableName(utf8Text(path.filename())));
-    if (what && !sameFolder(fs, folder, path.parent_path())) {
+    if (what && !sameFolder(fs, folder, path.parent_path()).value_or(true)) {
         return std::nullopt;
     }
     return what;

@@ -19,7 +19,31 @@ LeagueLock LeagueLock::refused(std::string refusal, std::string advice) {
     return lock;
 }
 
-bool refusedAsReader(const LeagueLock& lock, UserPrompt& prompt) {
+bool lostToAnother(LeagueLock& lock, FileSystem& fs, UserPrompt& prompt) {
+    if (!lock.lost()) {
+        return false;
+    }
+    const std::filesystem::path folder = lock.folder();
+    lock = LeagueLock();
+    lock = LeagueLock::take(fs, folder);
+    const std::string lost = std::string("The lock file ") + kLeagueLockName +
+                             " was removed or replaced while this MUR-GM held the league, so "
+                             "nothing was written.";
+    if (lock.held()) {
+        prompt.detailedMessage(lost,
+                               "No other MUR-GM holds the league now, and this one has "
+                               "locked it again. Choose the team again to see its rosters "
+                               "as they are now, then try once more.");
+    } else {
+        prompt.detailedMessage(lost + " " + lock.refusal(), lock.advice());
+    }
+    return true;
+}
+
+bool refusedAsReader(LeagueLock& lock, FileSystem& fs, UserPrompt& prompt) {
+    if (lostToAnother(lock, fs, prompt)) {
+        return true;
+    }
     if (lock.refusal().empty()) {
         return false;
     }
@@ -37,9 +61,12 @@ LeagueLock LeagueLock::take(FileSystem& fs, const std::filesystem::path& folder)
     const auto cannotLock = [&folder](const std::string& why) {
         return refused(std::string("MUR-GM cannot lock this league (") + kLeagueLockName + ": " +
                            why + "), so it only reads it: moves and line files are not written.",
-                       std::string("If no other MUR-GM has this league open, remove ") +
-                           kLeagueLockName + " from " + utf8Text(folder) +
-                           " and open the league again.");
+                       std::string("Another MUR-GM may hold the lock even so. To find out, "
+                                   "close every MUR-GM on each computer that reaches ") +
+                           utf8Text(folder) +
+                           " and open the league again. Only if this message "
+                           "comes once more, remove " +
+                           kLeagueLockName + " from that folder and open the league again.");
     };
     using Outcome = lockfile::Attempt::Outcome;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
@@ -48,6 +75,7 @@ LeagueLock LeagueLock::take(FileSystem& fs, const std::filesystem::path& folder)
             case Outcome::Held: {
                 LeagueLock lock;
                 lock.file_ = std::move(tried.lock);
+                lock.folder_ = folder;
                 return lock;
             }
             case Outcome::HeldByAnother:

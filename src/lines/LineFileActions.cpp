@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "league/FileNames.h"
 #include "league/LeagueFiles.h"
 #include "league/PathText.h"
 #include "league/TextFields.h"
@@ -52,11 +53,47 @@ std::string shownLineFileName(const std::filesystem::path& path, std::string_vie
     return onDisk.size() == fileName.size() ? utf8FromLeagueText(onDisk) : onDisk;
 }
 
+// Whether "Load Disk" passes by a line file that MUR-GM once wrote on Linux under the team
+// name's own Windows-1252 bytes, because the file in the name's characters stands beside it.
+bool passesOlderLineFile(FileSystem& fs, const std::filesystem::path& folder,
+                         std::string_view fileName) {
+    const auto earlierName = pathOfBytes(fileName);
+    if (!earlierName || *earlierName == pathFromUtf8(windows1252ToUtf8(fileName))) {
+        return false;
+    }
+    const auto earlier = pathInAnyCase(fs, folder, *earlierName);
+    return !isMissing(fs.status(earlier)) && lineFileToRead(fs, folder, fileName) != earlier;
+}
+
+// Another team of the league whose line file name is this team's as Windows compares names
+// ("Lakeside" and "LAKESIDE"): both would read and replace one file, so neither may.
+std::optional<std::string> lineFileSharedWith(const TeamDirectory& directory, int team) {
+    const auto& entries = directory.entries;
+    const auto mine = lineFileName(entries[static_cast<std::size_t>(team)].teamName);
+    for (int other = 0; mine && directory.isTeam(other); ++other) {
+        const auto theirs = lineFileName(entries[static_cast<std::size_t>(other)].teamName);
+        if (other != team && theirs && windowsCapitals(*theirs) == windowsCapitals(*mine)) {
+            return entries[static_cast<std::size_t>(other)].teamName;
+        }
+    }
+    return std::nullopt;
+}
+
+// "The teams LAKESIDE and Lakeside would share one line file: ..."
+std::string sharedLineFileSentence(std::string_view teamName, std::string_view otherName) {
+    const std::string team = utf8FromLeagueText(teamName);
+    const std::string other = utf8FromLeagueText(otherName);
+    return "The teams " + team + " and " + other + " would share one line file: Windows takes " +
+           team + std::string(kLineFileEnding) + " and " + other + std::string(kLineFileEnding) +
+           " for one name. Load Disk and Make line file are refused for both teams until one "
+           "of them is renamed in the simulator.";
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> writeLineFile(GameSession& session, UserPrompt& prompt,
                                                    int team) {
-    if (!session.directory.isTeam(team) || refusedAsReader(session.lock, prompt)) {
+    if (!session.directory.isTeam(team) || refusedAsReader(session.lock, session.fs, prompt)) {
         return std::nullopt;
     }
     const std::string& teamName =
@@ -64,6 +101,10 @@ std::optional<std::filesystem::path> writeLineFile(GameSession& session, UserPro
     const auto fileName = lineFileName(teamName);
     if (!fileName) {
         prompt.message(unusableTeamNameMessage(teamName) + " Did not write to file");
+        return std::nullopt;
+    }
+    if (const auto other = lineFileSharedWith(session.directory, team)) {
+        prompt.message(sharedLineFileSentence(teamName, *other) + " Did not write to file");
         return std::nullopt;
     }
     const auto path = lineFilePath(session.fs, session.leagueFolder, *fileName);
@@ -153,6 +194,10 @@ TeamLineFile readTeamLineFile(GameSession& session, int team, ReadFor why) {
         return {TeamLineFile::State::Refused, "",
                 fail(unusableTeamNameMessage(teamName) + " Nothing was loaded.")};
     }
+    if (const auto other = lineFileSharedWith(session.directory, team)) {
+        return {TeamLineFile::State::Shared, utf8FromLeagueText(*fileName),
+                fail(sharedLineFileSentence(teamName, *other) + " Nothing was loaded.")};
+    }
     const auto path = lineFileToRead(session.fs, session.leagueFolder, *fileName);
     const std::string shownName = shownLineFileName(path, *fileName);
     // A file that cannot be looked at is there, as far as anyone knows: the sentence says why it
@@ -181,10 +226,15 @@ std::string lineFileNote(GameSession& session, int team, std::time_t now) {
     if (!session.directory.isTeam(team)) {
         return {};
     }
-    const auto fileName =
-        lineFileName(session.directory.entries[static_cast<std::size_t>(team)].teamName);
+    const std::string& teamName =
+        session.directory.entries[static_cast<std::size_t>(team)].teamName;
+    const auto fileName = lineFileName(teamName);
     if (!fileName) {
         return {};
+    }
+    if (const auto other = lineFileSharedWith(session.directory, team)) {
+        return utf8FromLeagueText(teamName) + " shares its line file with " +
+               utf8FromLeagueText(*other) + ": Load Disk and Make line file are refused";
     }
     const auto path = lineFileToRead(session.fs, session.leagueFolder, *fileName);
     const auto found = session.fs.status(path);
@@ -250,6 +300,10 @@ std::string readLineFile(GameSession& session, UserPrompt& prompt) {
         showRoster(session, session.chosenTeam, Pro);
         return "Nothing loaded: there is no " + file.fileName;
     }
+    if (file.state == TeamLineFile::State::Shared) {
+        prompt.detailedMessage("The are no line-file available", file.lines.error());
+        return "Nothing loaded from " + file.fileName;
+    }
     if (!file.lines) {
         prompt.message(file.lines.error());
         return file.fileName.empty() ? "Nothing loaded" : "Nothing loaded from " + file.fileName;
@@ -259,8 +313,14 @@ std::string readLineFile(GameSession& session, UserPrompt& prompt) {
     rebuildLockerRoom(session, prompt, session.chosenTeam, Pro);
     session.game.saved = gameContent(session.game);
     const unsigned dressed = session.game.roster.dressedCount;
+    const bool olderBeside = passesOlderLineFile(
+        session.fs, session.leagueFolder, lineFileName(chosenTeamName(session)).value_or(""));
     return "Loaded " + std::to_string(dressed) + (dressed == 1 ? " player" : " players") +
-           " and the lines of " + file.fileName + leftOut;
+           " and the lines of " + file.fileName +
+           (olderBeside ? ", not of the older line file beside it whose name is in "
+                          "Windows-1252 bytes"
+                        : "") +
+           leftOut;
 }
 
 // Reads the chosen team's record of the simulator lines file into the game; a missing or short

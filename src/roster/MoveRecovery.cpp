@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "league/LeagueFiles.h"
 #include "league/PathText.h"
 #include "league/TextFields.h"
 #include "roster/MoveJournal.h"
@@ -58,6 +59,15 @@ Result<std::vector<FoundSlot>> findSlots(FileSystem& fs, const std::vector<SlotE
     return found;
 }
 
+// The journal names each file as the move found it; a copy tool may have changed the case of the
+// names since, and Windows would still take the journal's names to the same files.
+std::vector<SlotEdit> inFilesAsNamedNow(FileSystem& fs, std::vector<SlotEdit> edits) {
+    for (SlotEdit& edit : edits) {
+        edit.file = pathInAnyCase(fs, edit.file.parent_path(), edit.file.filename());
+    }
+    return edits;
+}
+
 std::string undoneMessage(const std::vector<std::string>& undone) {
     std::string slots;
     for (const std::string& slot : undone) {
@@ -75,29 +85,30 @@ Recovery undoUnfinishedMove(FileSystem& fs, const std::filesystem::path& journal
         return {};
     }
     const std::string name = utf8Text(journal.filename());
-    const auto edits = bytes ? parseMoveJournal(*bytes, journal.parent_path()) : std::nullopt;
-    if (!edits) {
+    const auto parsed = bytes ? parseMoveJournal(*bytes, journal.parent_path()) : std::nullopt;
+    if (!parsed) {
         return {Outcome::Kept,
                 name + " cannot be read" + (bytes ? std::string() : " (" + bytes.error() + ")") +
                     ", so an unfinished move may still be in the league files. Nothing was "
                     "changed."};
     }
-    auto found = findSlots(fs, *edits);
+    const std::vector<SlotEdit> edits = inFilesAsNamedNow(fs, *parsed);
+    auto found = findSlots(fs, edits);
     if (!found) {
         return retryLater(found.error());
     }
     // The whole move is looked at before anything is written.
-    for (std::size_t i = 0; i < edits->size(); ++i) {
-        if (!writtenByTheMove((*found)[i].onDisk, (*edits)[i])) {
-            return changedByAnother((*edits)[i], *edits);
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        if (!writtenByTheMove((*found)[i].onDisk, edits[i])) {
+            return changedByAnother(edits[i], edits);
         }
     }
     // The move wrote the player into his new slot before it cleared the old one, so that he
     // always stood in at least one file; the undo goes the other way round for the same reason:
     // he is back in his old slot before his new one is cleared.
     std::vector<std::string> undone;
-    for (std::size_t i = edits->size(); i-- > 0;) {
-        const SlotEdit& edit = (*edits)[i];
+    for (std::size_t i = edits.size(); i-- > 0;) {
+        const SlotEdit& edit = edits[i];
         const FoundSlot& slot = (*found)[i];
         if (slot.onDisk == edit.expected) {
             continue;

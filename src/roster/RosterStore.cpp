@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "league/PathText.h"
 #include "league/UserPrompt.h"
 #include "roster/MoveJournal.h"
 #include "roster/MoveRecovery.h"
@@ -72,11 +73,27 @@ StoreResult storeRosterSlots(RosterSession& session, int team, std::span<const S
     return result;
 }
 
+bool refusedForCaseTwins(RosterSession& session, UserPrompt& prompt) {
+    const auto twins = leagueFileTwins(session.fs, session.leagueFolder);
+    if (!twins) {
+        return false;
+    }
+    prompt.detailedMessage(
+        "Moves are refused: the league folder holds both " + utf8Text(twins->first.filename()) +
+            " and " + utf8Text(twins->second.filename()) + ", whose names differ in case alone.",
+        "Windows takes the two names for one file, but here a move would write the one and the "
+        "next start might read the other. Remove the one that is not the league's, then open "
+        "the league again.");
+    return true;
+}
+
 bool undoUnfinishedMove(RosterSession& session, UserPrompt& prompt) {
     const auto journal = moveJournalPath(session);
     // A journal found by a program that only reads the league belongs to the one that writes
-    // it, whose move may be under way.
-    if (!session.lock.refusal().empty()) {
+    // it, whose move may be under way. Nor is a move undone in a folder that holds a league
+    // file twice.
+    if (lostToAnother(session.lock, session.fs, prompt) || !session.lock.refusal().empty() ||
+        leagueFileTwins(session.fs, session.leagueFolder)) {
         return isMissing(session.fs.status(journal));
     }
     const Recovery recovery = undoUnfinishedMove(session.fs, journal);
@@ -86,7 +103,8 @@ bool undoUnfinishedMove(RosterSession& session, UserPrompt& prompt) {
     if (recovery.outcome == Recovery::Outcome::Kept &&
         prompt.ask("Discard the journal of the unfinished move? The league files stay as they "
                    "are now, and moves can be made again.",
-                   Answers::yesOrNo("Yes, discard the journal", "No, keep the journal"))) {
+                   Answers::yesOrNo("Yes, discard the journal", "No, keep the journal")) &&
+        !lostToAnother(session.lock, session.fs, prompt)) {
         if (const Result<void> discarded = discardUnfinishedMove(session.fs, journal); !discarded) {
             prompt.message("The journal of the unfinished move could not be discarded (" +
                            discarded.error() + ").");

@@ -163,6 +163,13 @@ std::optional<std::uint8_t> checkJerseyNumber(const RosterSession& session, User
 
 namespace {
 
+// Whether this program may write the league now: it holds the lock, whose file still bears its
+// name, and the folder holds each league file under one name only. Tells the manager why not.
+bool mayWriteLeague(RosterSession& session, UserPrompt& prompt) {
+    return !refusedAsReader(session.lock, session.fs, prompt) &&
+           !refusedForCaseTwins(session, prompt);
+}
+
 // Moves the player of `sourceSlot` between the team's pro and farm rosters, in memory and in
 // both league files, records the move and lists the source roster again. Returns whether he
 // moved; every refusal and failure is told to the manager and changes nothing.
@@ -170,7 +177,7 @@ bool transferPlayer(RosterSession& session, UserPrompt& prompt, TransferKind kin
                     int sourceSlot) {
     const KindRules rules = rulesOf(kind);
     // A move left unfinished is undone first: a new move would replace its journal.
-    if (refusedAsReader(session.lock, prompt) || !undoUnfinishedMove(session, prompt) ||
+    if (!mayWriteLeague(session, prompt) || !undoUnfinishedMove(session, prompt) ||
         !mayMove(session, prompt, rules, team)) {
         return false;
     }
@@ -192,7 +199,9 @@ bool transferPlayer(RosterSession& session, UserPrompt& prompt, TransferKind kin
     }
     const auto number =
         checkJerseyNumber(session, prompt, team, rules.source, rules.target, sourceSlot);
-    if (!number) {
+    // The manager may have taken his time over the number: the lock and the names are looked
+    // at again just before the journal is written.
+    if (!number || !mayWriteLeague(session, prompt)) {
         return false;
     }
     Move move{kind, player.jerseyNumber, *number, player.playerName};

@@ -27,7 +27,8 @@ void takeLeague(Session& session, UserPrompt& prompt) {
     // One writer at a time, and a move the last run left unfinished is undone before anything
     // is shown.
     session.lock = LeagueLock::take(session.fs, session.leagueFolder);
-    if (!refusedAsReader(session.lock, prompt)) {
+    const bool reader = refusedAsReader(session.lock, session.fs, prompt);
+    if (!refusedForCaseTwins(session, prompt) && !reader) {
         undoUnfinishedMove(session, prompt);
     }
     session.leagueFlag = readLeagueFlag(session);
@@ -78,8 +79,10 @@ bool mayLeaveMoves(Session& session, UserPrompt& prompt) {
                           "them into a line file."));
 }
 
-bool isOpenLeague(const Session& session, const std::filesystem::path& folder) {
-    return leagueFolderPath(folder) == leagueFolderPath(session.leagueFolder);
+// The open league's folder reached through a link or another spelling is the open league.
+bool isOpenLeague(Session& session, const std::filesystem::path& folder) {
+    return sameFolder(session.fs, folder, session.leagueFolder)
+        .value_or(leagueFolderPath(folder) == leagueFolderPath(session.leagueFolder));
 }
 
 }  // namespace

@@ -11,10 +11,13 @@
 #include "lines/LineFile.h"
 #include "lines/LineFileActions.h"
 #include "lines/SimulatorLinesFormat.h"
+#include "roster/MoveJournal.h"
+#include "roster/RosterStore.h"
 #include "session/LeagueFolders.h"
 #include "session/SessionActions.h"
 #include "support/FaultyFileSystem.h"
 #include "support/GameFixture.h"
+#include "support/RecordingPrompt.h"
 #include "support/TransferFixture.h"
 
 namespace mur {
@@ -94,6 +97,87 @@ TEST(LeagueFromWindows, opensInCapitalsAndAMoveWritesIntoTheFilesAsNamed) {
     EXPECT_NE(t.league->folder.read("MUR1.MUR"), pro);
     EXPECT_NE(t.league->folder.read("MUR2.MUR"), farm);
     EXPECT_EQ(t.league->folder.names(), files) << "no second file in small letters";
+}
+
+TEST(LeagueFromWindows, aJournalNamingTheFilesInCapitalsUndoesItsMoveInTheFilesAsNamedNow) {
+    // Ray Right's send-down was written whole into MUR1.MUR and MUR2.MUR, but the journal stayed;
+    // then a copy tool lowered the names of the league files.
+    test::NorthfieldTransfer t;
+    t.open();
+    const Bytes pro = t.league->folder.read("mur1.mur");
+    const Bytes farm = t.league->folder.read("mur2.mur");
+    const std::vector<SlotEdit> edits = {
+        {t.league->folder / "MUR2.MUR", 0, 24, t.slot(Farm, 24).onDisk, t.slot(Pro, 2).onDisk},
+        {t.league->folder / "MUR1.MUR", 0, 2, t.slot(Pro, 2).onDisk, t.slot(Farm, 24).onDisk}};
+    t.click(TransferKind::SendDown, 2);
+    t.league->folder.write("mur-gm.journal", moveJournalBytes(edits));
+
+    EXPECT_TRUE(undoUnfinishedMove(*t.session, t.prompt));
+
+    EXPECT_EQ(t.prompt.messages,
+              std::vector<std::string>{"A move that could not be finished has been undone: player "
+                                       "slot 25 of the team in mur2.mur and player slot 3 of the "
+                                       "team in mur1.mur hold what they held before it."});
+    EXPECT_EQ(t.league->folder.read("mur1.mur"), pro);
+    EXPECT_EQ(t.league->folder.read("mur2.mur"), farm);
+    EXPECT_EQ(t.league->folder.names(), (Names{"mur1.mur", "mur2.mur"}));
+}
+
+// A copy of a league file made beside it under a name that differs in case alone splits the
+// league here, though Windows takes both names for one file: a move would write the one, the
+// next start might read the other. Moves are refused, naming both, until one of them goes.
+TEST(LeagueFromWindows, aLeagueFileUnderTwoNamesInDifferentCaseRefusesMovesUntilOneIsRemoved) {
+    if (!test::TempFolder().tellsCaseApart()) {
+        GTEST_SKIP() << "names that differ in case alone are one file on this system";
+    }
+    struct Case {
+        std::string file;
+        std::string twin;
+        std::string named;  // both, in byte order
+    };
+    const std::vector<Case> cases = {
+        {"mur1.mur", "MUR1.MUR", "MUR1.MUR and mur1.mur"},
+        {"mur2.mur", "mur2.MUR", "mur2.MUR and mur2.mur"},
+        {"mur4.mur", "Mur4.mur", "Mur4.mur and mur4.mur"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.twin);
+        test::NorthfieldTransfer t;
+        t.open();
+        if (!std::filesystem::exists(t.league->folder / c.file)) {
+            t.league->folder.write(c.file, std::string("simulator lines"));
+        }
+        // The copy is made while the program runs.
+        t.league->folder.write(c.twin, t.league->folder.read(c.file));
+        const auto before = t.league->folder.contents();
+        const std::string refusal = "Moves are refused: the league folder holds both " + c.named +
+                                    ", whose names differ in case alone.";
+
+        t.click(TransferKind::SendDown, 0);
+
+        EXPECT_EQ(t.prompt.messages, std::vector<std::string>{refusal});
+        EXPECT_EQ(
+            t.prompt.details,
+            std::vector<std::string>{
+                "Windows takes the two names for one file, but here a move would write the one "
+                "and the next start might read the other. Remove the one that is not the "
+                "league's, then open the league again."});
+        EXPECT_EQ(t.league->folder.contents(), before);
+        EXPECT_TRUE(t.session->roster.moves.entries.empty());
+
+        {
+            Session next(t.league->folder.path());
+            test::RecordingPrompt told;
+            ASSERT_TRUE(openLeague(next, told));
+            EXPECT_EQ(told.messages, std::vector<std::string>{refusal}) << "said at the start";
+        }
+
+        std::filesystem::remove(t.league->folder / c.twin);
+        t.prompt.messages.clear();
+        t.click(TransferKind::SendDown, 0);
+        EXPECT_TRUE(t.prompt.messages.empty()) << t.prompt.messages.front();
+        EXPECT_EQ(t.session->roster.moves.entries.size(), 1U);
+    }
 }
 
 TEST(LeagueFromWindows, aLineFileInCapitalsIsLoadedComparedAndReplacedInPlace) {

@@ -22,6 +22,7 @@
 #include "support/LeagueFixture.h"
 #include "support/QueuedChooser.h"
 #include "support/RecordingPrompt.h"
+#include "support/SystemSupport.h"
 #include "support/TempFolder.h"
 #include "support/TextLines.h"
 #include "support/TransferFixture.h"
@@ -285,22 +286,31 @@ std::vector<std::string> reportedMoves(const test::NorthfieldTransfer& t) {
                                 : std::vector<std::string>(begin + 1, lines.end() - 1);
 }
 
+// The same folder, however it is written or reached: through a symbolic link as well.
 TEST(OpenAnotherLeague, keepsTheMovesOfThisRunWhenTheOpenLeagueOpensAgain) {
-    test::NorthfieldTransfer t;
-    t.open();
-    t.click(TransferKind::SendDown, 0);  // Alan Centre, 9
-    ASSERT_EQ(t.session->roster.moves.entries.size(), 1U);
+    for (const bool throughLink : {false, true}) {
+        SCOPED_TRACE(throughLink ? "through a link" : "written with a dot");
+        test::NorthfieldTransfer t;
+        t.open();
+        t.click(TransferKind::SendDown, 0);  // Alan Centre, 9
+        ASSERT_EQ(t.session->roster.moves.entries.size(), 1U);
+        const test::TempFolder links;
+        const std::filesystem::path again =
+            throughLink ? links / "league" : t.league->folder.path() / ".";
+        if (throughLink && !test::makeSymbolicLink(t.league->folder.path(), again)) {
+            continue;
+        }
 
-    // The same folder, however it is written.
-    EXPECT_TRUE(openAnotherLeague(*t.session, t.prompt, t.league->folder.path() / "."));
-    EXPECT_TRUE(t.prompt.leaveQuestions.empty()) << "the league is not left";
-    EXPECT_EQ(t.session->chosenTeam, -1);
-    EXPECT_EQ(t.session->roster.moves.entries.size(), 1U);
-    EXPECT_EQ(undoText(*t.session), "Undo") << "nothing to undo, and no move right before";
+        EXPECT_TRUE(openAnotherLeague(*t.session, t.prompt, again));
+        EXPECT_TRUE(t.prompt.leaveQuestions.empty()) << "the league is not left";
+        EXPECT_EQ(t.session->chosenTeam, -1);
+        EXPECT_EQ(t.session->roster.moves.entries.size(), 1U);
+        EXPECT_EQ(undoText(*t.session), "Undo") << "nothing to undo, and no move right before";
 
-    chooseTeam(*t.session, t.prompt, test::NorthfieldTransfer::kTeam);
-    ASSERT_TRUE(writeLineFile(*t.session, t.prompt, test::NorthfieldTransfer::kTeam));
-    EXPECT_EQ(reportedMoves(t), std::vector<std::string>{"SD 9 9 "});
+        chooseTeam(*t.session, t.prompt, test::NorthfieldTransfer::kTeam);
+        ASSERT_TRUE(writeLineFile(*t.session, t.prompt, test::NorthfieldTransfer::kTeam));
+        EXPECT_EQ(reportedMoves(t), std::vector<std::string>{"SD 9 9 "});
+    }
 }
 
 TEST(OpenAnotherLeague, asksBeforeItLeavesMovesThatNoLineFileReports) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "roster/MoveJournal.h"
@@ -118,8 +119,11 @@ TEST(LeagueLock, aLockThatCannotBeTakenMakesEveryCopyAReaderThatLeavesTheJournal
             ASSERT_FALSE(program->prompt.messages.empty());
             EXPECT_EQ(program->prompt.messages.front(), refusal);
             EXPECT_EQ(program->prompt.details.front(),
-                      "If no other MUR-GM has this league open, remove mur-gm.lock from " +
-                          league.folder.path().string() + " and open the league again.");
+                      "Another MUR-GM may hold the lock even so. To find out, close every MUR-GM "
+                      "on each computer that reaches " +
+                          league.folder.path().string() +
+                          " and open the league again. Only if this message comes once more, "
+                          "remove mur-gm.lock from that folder and open the league again.");
             EXPECT_EQ(program->tryToMove(), std::vector<std::string>{refusal});
         }
         EXPECT_EQ(league.folder.read("mur-gm.journal"), journal);
@@ -249,6 +253,73 @@ TEST(LeagueLock, aLockHeldByAnotherProgramMakesAReaderUntilThatProgramEnds) {
         EXPECT_EQ(namesIn(league.folder.path()),
                   (std::vector<std::string>{"mur1.mur", "mur2.mur"}));
     }
+}
+
+// Anyone may remove the lock file while its holder runs, and another MUR-GM then locks a new
+// one. Before it writes, the holder finds that the name leads elsewhere: it writes nothing, says
+// why, and only reads the league from then on, or locks it again when nobody else holds it.
+TEST(LeagueLock, aHolderWhoseLockFileWasRemovedWritesNothingUntilItLocksTheLeagueAgain) {
+    const std::string lost =
+        "The lock file mur-gm.lock was removed or replaced while this MUR-GM held the league, so "
+        "nothing was written.";
+    const std::string another =
+        "Another MUR-GM has this league open, so this one only reads it: moves and line files "
+        "are not written.";
+    test::SmallLeague league;
+    league.writeFiles();
+    const Bytes pro = league.folder.read("mur1.mur");
+    const Bytes farm = league.folder.read("mur2.mur");
+    {
+        Program first(league);
+        ASSERT_TRUE(first.session.lock.held());
+        fs::remove(league.folder / kLeagueLockName);
+        Program second(league);
+        // Where a removed name lingers until its last holder lets go (Windows without POSIX
+        // deletion), nobody can lock a new file meanwhile: the second only reads.
+        if (second.session.lock.held()) {
+            // The second one's move is under way: its journal names Ray Right's send-down.
+            const RosterRecord& proRoster = first.session.roster.record(0, Pro);
+            const RosterRecord& farmRoster = first.session.roster.record(0, Farm);
+            const std::vector<SlotEdit> edits = {
+                {league.folder / "mur2.mur", 0, 24, farmRoster.slots[24].onDisk,
+                 proRoster.slots[2].onDisk},
+                {league.folder / "mur1.mur", 0, 2, proRoster.slots[2].onDisk,
+                 farmRoster.slots[24].onDisk}};
+            league.folder.write("mur-gm.journal", moveJournalBytes(edits));
+
+            first.prompt.messages.clear();
+            chooseTeam(first.session, first.prompt, 0);
+
+            EXPECT_EQ(first.prompt.messages, std::vector<std::string>{lost + " " + another});
+            EXPECT_FALSE(first.session.lock.held());
+            EXPECT_EQ(league.folder.read("mur-gm.journal"), moveJournalBytes(edits));
+            EXPECT_EQ(first.tryToMove(), std::vector<std::string>{another});
+            fs::remove(league.folder / "mur-gm.journal");
+        }
+        EXPECT_EQ(league.folder.read("mur1.mur"), pro);
+        EXPECT_EQ(league.folder.read("mur2.mur"), farm);
+    }
+    Program alone(league);
+    ASSERT_TRUE(alone.session.lock.held());
+    fs::remove(league.folder / kLeagueLockName);
+    std::error_code lingering;
+    if (fs::exists(league.folder / kLeagueLockName, lingering)) {
+        // Wine keeps a removed name, and opens it, until its last holder lets go, and does not
+        // report the deletion as pending, which Windows does.
+        GTEST_SKIP() << "the removed lock file's name lingers while it is held";
+    }
+
+    EXPECT_EQ(alone.tryToMove(), std::vector<std::string>{lost});
+    EXPECT_EQ(alone.prompt.details,
+              std::vector<std::string>{
+                  "No other MUR-GM holds the league now, and this one has locked it again. Choose "
+                  "the team again to see its rosters as they are now, then try once more."});
+    EXPECT_TRUE(alone.session.lock.held());
+    EXPECT_EQ(league.folder.read("mur1.mur"), pro);
+    EXPECT_EQ(league.folder.read("mur2.mur"), farm);
+    EXPECT_TRUE(alone.tryToMove().empty());
+    EXPECT_NE(league.folder.read("mur1.mur"), pro);
+    EXPECT_TRUE(fs::exists(league.folder / kLeagueLockName));
 }
 
 TEST(LeagueLock, aFolderThatMayNotBeChangedIsSaidAtStartUpAndAtEveryWrite) {

@@ -12,6 +12,7 @@
 
 #include "league/PathText.h"
 #include "league/TeamDirectory.h"
+#include "league/TextFields.h"
 #include "leaguebuild/LeagueFileBuilder.h"
 #include "leaguebuild/SimulatorLinesBuilder.h"
 #include "lines/Dressing.h"
@@ -222,6 +223,81 @@ TEST(LineFileName, anEarlierFileInTheTeamNamesBytesIsReadUntilOneOfTheNewNameIsW
     const LineFileChanges changes = changesSinceLineFile(game.session, ReadFor::Action);
     EXPECT_EQ(changes.state, LineFileChanges::State::Compared);
     EXPECT_TRUE(changes.list.empty()) << "the file of the new name is the one compared";
+
+    loadTeamLineFile(game.session, game.prompt);
+    EXPECT_EQ(game.session.status.text,
+              "Loaded 20 players and the lines of Malm\xC3\xB6.lns, not of the older line file "
+              "beside it whose name is in Windows-1252 bytes");
+}
+
+// Two teams whose line file names Windows takes for one ("Lakeside" and "LAKESIDE") would read
+// and replace each other's file: neither loads nor writes one, and both are told why.
+TEST(LineFileName, sharedInAnyCaseByTwoTeamsIsRefusedForBoth) {
+    struct Case {
+        std::string other;  // Northfield's new name, in Windows-1252
+        std::string lakeside;
+        bool shared;
+    };
+    const std::vector<Case> cases = {
+        {"LAKESIDE", "Lakeside", true},
+        {"lakeSIDE", "Lakeside", true},
+        {"MALM\xD6", "Malm\xF6", true},
+        {"\x8A\x8C\x8E\x9F \xC0\xDE", "\x9A\x9C\x9E\xFF \xE0\xFE", true},
+        {"Lakesides", "Lakeside", false},
+        {"STRASSE",
+         "Stra\xDF"
+         "e",
+         false},
+        {"\xD7", "\xF7", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(utf8FromLeagueText(c.other));
+        CompleteGame game;
+        game.session.directory.entries[0].teamName = c.other;
+        game.session.directory.entries[LakesideGame::kTeam].teamName = c.lakeside;
+        const std::string lakesideFile = utf8FromLeagueText(c.lakeside) + ".lns";
+        game.league.folder.write(lakesideFile, std::string("handed in"));
+        const std::string sentence = "The teams " + utf8FromLeagueText(c.lakeside) + " and " +
+                                     utf8FromLeagueText(c.other) +
+                                     " would share one line file: Windows takes " + lakesideFile +
+                                     " and " + utf8FromLeagueText(c.other) +
+                                     ".lns for one name. Load Disk and Make line file are "
+                                     "refused for both teams until one of them is renamed in the "
+                                     "simulator.";
+
+        writeTeamLineFile(game.session, game.prompt);
+
+        if (!c.shared) {
+            EXPECT_TRUE(game.prompt.messages.empty()) << game.prompt.messages.front();
+            continue;
+        }
+        EXPECT_EQ(game.prompt.messages,
+                  std::vector<std::string>{sentence + " Did not write to file"});
+        EXPECT_EQ(game.session.status.text, "No line file written");
+        EXPECT_EQ(game.league.folder.read(lakesideFile),
+                  Bytes({'h', 'a', 'n', 'd', 'e', 'd', ' ', 'i', 'n'}));
+
+        // The other team, chosen: its status names the clash, and Load Disk loads nothing.
+        game.prompt.messages.clear();
+        game.prompt.details.clear();
+        chooseTeam(game.session, game.prompt, 0);  // Lakeside's game is discarded
+        EXPECT_EQ(game.session.status.note, utf8FromLeagueText(c.other) +
+                                                " shares its line file with " +
+                                                utf8FromLeagueText(c.lakeside) +
+                                                ": Load Disk and Make line file are refused");
+        loadTeamLineFile(game.session, game.prompt);
+        EXPECT_EQ(game.prompt.messages, std::vector<std::string>{"The are no line-file available"});
+        const std::string otherSentence = "The teams " + utf8FromLeagueText(c.other) + " and " +
+                                          utf8FromLeagueText(c.lakeside) +
+                                          " would share one line file: Windows takes " +
+                                          utf8FromLeagueText(c.other) + ".lns and " + lakesideFile +
+                                          " for one name. Load Disk and Make line file are "
+                                          "refused for both teams until one of them is renamed "
+                                          "in the simulator.";
+        EXPECT_EQ(game.prompt.details,
+                  std::vector<std::string>{otherSentence + " Nothing was loaded."});
+        EXPECT_EQ(game.session.game.roster.dressedCount, 0);
+    }
 }
 
 TEST(LoadlinesClick, readsBackWhatWasWritten) {

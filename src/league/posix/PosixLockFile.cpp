@@ -23,7 +23,7 @@ int openLockFile(const std::filesystem::path& path) {
 }
 
 // Whether the name still leads to the open file.
-bool stillNamed(int handle, const std::filesystem::path& path) {
+bool namesFile(int handle, const std::filesystem::path& path) {
     struct stat opened {};
     struct stat named {};
     return ::fstat(handle, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
@@ -49,17 +49,18 @@ std::string systemWords(int error) {
 // The open, locked lock file. The name goes while the file is still locked: a program that
 // opened it meanwhile finds, once it has the lock, that the name no longer leads to its file,
 // and tries again.
-struct HeldFile {
+struct HeldFile final : HeldLock {
     HeldFile(int openHandle, std::filesystem::path name)
         : handle(openHandle), path(std::move(name)) {}
     HeldFile(const HeldFile&) = delete;
     HeldFile& operator=(const HeldFile&) = delete;
-    ~HeldFile() {
-        if (stillNamed(handle, path)) {
+    ~HeldFile() override {
+        if (stillNamed()) {
             ::unlink(path.c_str());
         }
         ::close(handle);
     }
+    bool stillNamed() const override { return namesFile(handle, path); }
 
     int handle;
     std::filesystem::path path;
@@ -88,7 +89,7 @@ Attempt lockOnce(const std::filesystem::path& path) {
         return error == EWOULDBLOCK ? closedWith(handle, Outcome::HeldByAnother)
                                     : closedWith(handle, Outcome::Unusable, systemWords(error));
     }
-    if (!stillNamed(handle, path)) {
+    if (!namesFile(handle, path)) {
         return closedWith(handle, Outcome::Replaced);
     }
     return {Outcome::Held, {}, std::make_shared<const HeldFile>(handle, path)};

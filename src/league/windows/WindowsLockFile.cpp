@@ -10,10 +10,11 @@ namespace {
 // made locks as well; a link is opened itself, not followed. The right to delete it is asked
 // for where the file allows it, so that its holder can remove it as it lets go. A missing lock
 // file is made, empty.
+constexpr DWORD kShare = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+constexpr DWORD kFlags =
+    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS;
+
 HANDLE openLockFile(const std::filesystem::path& path, bool& mayDelete) {
-    constexpr DWORD kShare = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-    constexpr DWORD kFlags =
-        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS;
     mayDelete = true;
     HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | DELETE, kShare, nullptr, OPEN_ALWAYS,
                               kFlags, nullptr);
@@ -43,24 +44,55 @@ std::string unusable(HANDLE file) {
     return {};
 }
 
+// Whether both handles are open on one file: the same volume and file index.
+bool sameFile(HANDLE a, HANDLE b) {
+    BY_HANDLE_FILE_INFORMATION first{};
+    BY_HANDLE_FILE_INFORMATION second{};
+    return GetFileInformationByHandle(a, &first) && GetFileInformationByHandle(b, &second) &&
+           first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
+           first.nFileIndexHigh == second.nFileIndexHigh &&
+           first.nFileIndexLow == second.nFileIndexLow;
+}
+
+// Whether the name still leads to the open file. A file whose deletion another program has
+// asked for keeps its name until the last handle goes, but nobody can open it anew.
+bool namesFile(HANDLE file, const std::filesystem::path& path) {
+    FILE_STANDARD_INFO standard{};
+    if (!GetFileInformationByHandleEx(file, FileStandardInfo, &standard, sizeof standard) ||
+        standard.DeletePending) {
+        return false;
+    }
+    const HANDLE named = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, kShare, nullptr,
+                                     OPEN_EXISTING, kFlags, nullptr);
+    if (named == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    const bool same = sameFile(file, named);
+    CloseHandle(named);
+    return same;
+}
+
 // The open, locked lock file. Marked for deletion while still locked, it goes when the last
 // program that has it open closes it; until then nobody can open it anew, so nobody locks a
 // name that is on its way out.
-struct HeldFile {
-    HeldFile(HANDLE openFile, bool deletable) : file(openFile), mayDelete(deletable) {}
+struct HeldFile final : HeldLock {
+    HeldFile(HANDLE openFile, bool deletable, std::filesystem::path name)
+        : file(openFile), mayDelete(deletable), path(std::move(name)) {}
     HeldFile(const HeldFile&) = delete;
     HeldFile& operator=(const HeldFile&) = delete;
-    ~HeldFile() {
-        if (mayDelete) {
+    ~HeldFile() override {
+        if (mayDelete && stillNamed()) {
             FILE_DISPOSITION_INFO disposition{};
             disposition.DeleteFile = TRUE;
             SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
         }
         CloseHandle(file);
     }
+    bool stillNamed() const override { return namesFile(file, path); }
 
     HANDLE file;
     bool mayDelete;
+    std::filesystem::path path;
 };
 
 Attempt closedWith(HANDLE file, Attempt::Outcome outcome, std::string why = {}) {
@@ -88,7 +120,7 @@ Attempt lockOnce(const std::filesystem::path& path) {
                    ? closedWith(file, Outcome::HeldByAnother)
                    : closedWith(file, Outcome::Unusable, windowsErrorText(error));
     }
-    return {Outcome::Held, {}, std::make_shared<const HeldFile>(file, mayDelete)};
+    return {Outcome::Held, {}, std::make_shared<const HeldFile>(file, mayDelete, path)};
 }
 
 }  // namespace mur::lockfile

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace mur {
@@ -11,5 +12,10 @@ bool isForbiddenFileNameByte(unsigned char byte);
 // Whether Windows takes `name` as a device ("CON", "com1.txt", "NUL .csv"): the part before its
 // first dot, blanks at its end dropped, is a device name in any case.
 bool isReservedDeviceName(std::string_view name);
+
+// `name`, in Windows-1252 bytes, with every letter a capital, as Windows compares file names:
+// ASCII and the letters beyond it alike, so that "Malmö.lns" and "MALMÖ.LNS" are one name
+// there. Letters without a capital of their own in Windows-1252 (ß, µ) stay as they are.
+std::string windowsCapitals(std::string_view name);
 
 }  // namespace mur

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "league/FileSystem.h"
 
@@ -36,12 +37,24 @@ std::filesystem::path pathInAnyCase(FileSystem& fs, const std::filesystem::path&
 // The four league files in `folder`, each found as pathInAnyCase finds it.
 LeagueFilePaths leagueFilePathsIn(FileSystem& fs, const std::filesystem::path& folder);
 
+// Two names in `folder` of one league file or of the move journal that differ in case alone
+// ("MUR1.MUR" and "mur1.mur", in byte order); nothing when there are none or the folder cannot
+// be listed. Windows takes them for one file, but here a move would write the one and the next
+// start might read the other.
+std::optional<std::pair<std::filesystem::path, std::filesystem::path>> leagueFileTwins(
+    FileSystem& fs, const std::filesystem::path& folder);
+
 // Whether `name` is the name of the league file `file` in any ASCII case.
 bool isLeagueFileName(std::string_view name, LeagueFile file);
 
 // `folder` as the recent leagues keep it and the messages name it: absolute, without "." or
 // ".." and a trailing "/".
 std::filesystem::path leagueFolderPath(const std::filesystem::path& folder);
+
+// Whether `a` and `b` are one folder as the file system finds them (device and inode), however
+// they are spelt and whatever links lead there; nothing when either cannot be looked at.
+std::optional<bool> sameFolder(FileSystem& fs, const std::filesystem::path& a,
+                               const std::filesystem::path& b);
 
 // What `path` is to the league in `folder` when it is one of the files that only MUR-GM and the
 // simulator may write: "the pro league file", "the farm league file", "the statistics file",

@@ -6,6 +6,16 @@
 
 namespace mur::lockfile {
 
+// The open, locked lock file. When the last copy goes, the file is removed while still locked,
+// as long as it still bears the lock's name, then closed, which lets go of the lock.
+class HeldLock {
+public:
+    virtual ~HeldLock() = default;
+    // Whether the lock file's name still leads to this file. Anyone may remove or replace the
+    // file, after which another program can lock a new file of that name and write as well.
+    virtual bool stillNamed() const = 0;
+};
+
 // One try to take the lock of a league's lock file, in the terms of the operating system: one
 // implementation per system (posix/, windows/).
 struct Attempt {
@@ -17,9 +27,8 @@ struct Attempt {
     };
     Outcome outcome = Outcome::Unusable;
     std::string why;
-    // While held: the open, locked file. When the last copy goes, the file is removed while
-    // still locked, then closed, which lets go of the lock.
-    std::shared_ptr<const void> lock;
+    // While held: the open, locked file.
+    std::shared_ptr<const HeldLock> lock;
 };
 
 // Opens the lock file at `path` (made, empty, when missing; never followed when it is a link,

@@ -35,12 +35,14 @@ std::optional<std::filesystem::path> writeLineFile(GameSession& session, UserPro
                                                    int team);
 
 // A team's line file as "Load Disk" reads it: its game, or the sentence saying why there is
-// none (no file, a team name that is no file name, a file that cannot be read or is no line
-// file of this tool). For an action the file is read and parsed, and what the session kept of it
-// is replaced; a redraw reads it again only when it is another file, or its size or last write
-// has changed, since the session last read one. A failed read is not kept.
+// none (no file, a team name that is no file name or whose line file another team's shares, a
+// file that cannot be read or is no line file of this tool). For an action the file is read and
+// parsed, and what the session kept of it is replaced; a redraw reads it again only when it is
+// another file, or its size or last write has changed, since the session last read one. A failed
+// read is not kept.
 struct TeamLineFile {
-    enum class State { Read, Missing, Refused };
+    // Shared: another team's line file has this one's name in any case, so neither is read.
+    enum class State { Read, Missing, Refused, Shared };
     State state;
     // "Lakeside.lns" in UTF-8, as sentences name it; empty when the team name is no file name
     std::string fileName;

@@ -31,11 +31,17 @@ StoreResult storeRosterSlots(RosterSession& session, int team, std::span<const S
 // contents are not looked at.
 StoreResult checkRosterSlots(RosterSession& session, int team, std::span<const SlotStore> stores);
 
+// Tells the manager, when the league folder holds a league file or the move journal under two
+// names that differ in case alone, that moves are refused until one of them is removed; true
+// then. Meant for start-up and before each move.
+bool refusedForCaseTwins(RosterSession& session, UserPrompt& prompt);
+
 // Undoes a move that was left unfinished in the league files (see MoveRecovery) and tells the
 // manager about it; when another program changed a slot of it since, asks him whether to
 // discard its journal. Returns false while an unfinished move remains, which refuses moves.
-// Meant for start-up as well as before each move and at each team choice.
+// Meant for start-up as well as before each move and at each team choice. Nothing is undone by a
+// program that does not write the league (see LeagueLock), nor in a folder that holds a league
+// file twice (refusedForCaseTwins).
 bool undoUnfinishedMove(RosterSession& session, UserPrompt& prompt);
-
 
 }  // namespace mur

@@ -142,6 +142,9 @@ bool frmNumber::focusNumber(int number) {
         return false;
     }
     numbers_[static_cast<std::size_t>(number)]->setFocus();
+    // A window that is not active gets no focus event, so the line of a worn number is
+    // cleared here as well.
+    sayWorn({});
     return true;
 }
 

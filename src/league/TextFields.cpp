@@ -67,6 +67,10 @@ std::string windows1252ToUtf8(std::string_view bytes) {
     return text;
 }
 
+std::string nameInSentence(std::string_view nameField) {
+    return utf8FromLeagueText(textBeforeNul(nameField));
+}
+
 std::string utf8FromLeagueText(std::string_view bytes) {
     std::string text = windows1252ToUtf8(bytes);
     std::replace(text.begin(), text.end(), '\0', ' ');

@@ -27,8 +27,7 @@ std::string moveInWords(const Move& move, const RosterRecord& pro, const RosterR
     const bool down = move.kind == TransferKind::SendDown;
     const RosterRecord& arrived = down ? farm : pro;
     const auto slot = arrived.slotWearing(move.newNumber);
-    const std::string who =
-        slot ? utf8FromLeagueText(textBeforeNul(arrived.slots[*slot].playerName)) : "a player";
+    const std::string who = slot ? nameInSentence(arrived.slots[*slot].playerName) : "a player";
     std::string words = who + (down ? " sent down, number " : " brought up, number ") +
                         std::to_string(move.oldNumber);
     if (move.newNumber != move.oldNumber) {

@@ -23,10 +23,6 @@ int lastNumberedEntry(const GameRoster& roster) {
     return -1;
 }
 
-std::string nameInSentence(const std::string& playerName) {
-    return utf8FromLeagueText(textBeforeNul(playerName));
-}
-
 // Why the entry's player cannot stay, as the message and the detail beneath it; nothing when
 // he can. An entry that names its player (every dress and every rebuild gives it his name) keeps
 // only him: another player who wears the number now, one brought up since and given it, is

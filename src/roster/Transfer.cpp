@@ -40,11 +40,6 @@ const std::string& teamName(const RosterSession& session, int team) {
     return session.directory.entries[static_cast<std::size_t>(team)].teamName;
 }
 
-// The player's name as a sentence names him.
-std::string nameInSentence(const RosterSlot& player) {
-    return utf8FromLeagueText(textBeforeNul(player.playerName));
-}
-
 std::size_t occupiedCount(const RosterRecord& roster) {
     std::size_t count = 0;
     for (std::size_t i = 0; i < league::kRosterSlots; ++i) {
@@ -138,7 +133,7 @@ JerseyNumbers jerseyNumbers(const RosterRecord& roster) {
         std::string& wornBy = numbers.wornBy.at(slot.jerseyNumber);
         if (slot.occupied() && wornBy.empty()) {
             wornBy = "Number " + std::to_string(slot.jerseyNumber) + " is worn by " +
-                     nameInSentence(slot) + ".";
+                     nameInSentence(slot.playerName) + ".";
         }
     }
     return numbers;
@@ -154,7 +149,7 @@ std::optional<std::uint8_t> checkJerseyNumber(const RosterSession& session, User
         return player.jerseyNumber;
     }
     const JerseyNumbers numbers = jerseyNumbers(target);
-    const int picked = prompt.pickJerseyNumber(nameInSentence(player), numbers);
+    const int picked = prompt.pickJerseyNumber(nameInSentence(player.playerName), numbers);
     if (numbers.taken(picked)) {
         return std::nullopt;
     }
@@ -230,7 +225,7 @@ std::string moveQuestion(TransferKind kind, const RosterSlot* marked) {
                     : "Bring the marked farm player up to the pro club?";
     }
     const std::string who =
-        nameInSentence(*marked) + " (#" + std::to_string(marked->jerseyNumber) + ")";
+        nameInSentence(marked->playerName) + " (#" + std::to_string(marked->jerseyNumber) + ")";
     return down ? "Send " + who + " down to the farm?" : "Bring " + who + " up to the pro club?";
 }
 
@@ -248,7 +243,7 @@ void confirmAndMove(RosterSession& session, UserPrompt& prompt, TransferKind kin
         marked == nullptr || !marked->occupied()) {
         return;
     }
-    const std::string name = nameInSentence(*marked);
+    const std::string name = nameInSentence(marked->playerName);
     if (!transferPlayer(session, prompt, kind, team, markedRow)) {
         tellStatus(session.status, "No player moved");
         return;
@@ -273,8 +268,7 @@ std::string moveWords(const Move& move) {
 }
 
 std::string moveSentence(const Move& move) {
-    return "#" + std::to_string(move.oldNumber) + " " +
-           utf8FromLeagueText(textBeforeNul(move.playerName)) +
+    return "#" + std::to_string(move.oldNumber) + " " + nameInSentence(move.playerName) +
            (move.kind == TransferKind::SendDown ? " sent down as #" : " brought up as #") +
            std::to_string(move.newNumber);
 }

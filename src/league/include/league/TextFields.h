@@ -30,6 +30,9 @@ std::string windows1252ToUtf8(std::string_view bytes);
 // windows' lists.
 std::string utf8FromLeagueText(std::string_view bytes);
 
+// A name field (a player's, 21 bytes) as a sentence names him: up to its first NUL, in UTF-8.
+std::string nameInSentence(std::string_view nameField);
+
 // The text without leading and trailing spaces.
 std::string trimmed(std::string_view text);
 

@@ -101,7 +101,7 @@ include(CPack)
 
 find_program(MUR_LINTIAN lintian)
 find_program(MUR_APPSTREAMCLI appstreamcli)
-if(MUR_BUILD_TESTS AND MUR_LINTIAN AND MUR_APPSTREAMCLI)
+if(MUR_BUILD_TESTS AND NOT CMAKE_CROSSCOMPILING AND MUR_LINTIAN AND MUR_APPSTREAMCLI)
   # Packs this build tree (it needs no Release build of its own: the hardening is the same in
   # every optimised build) and checks the package.
   add_test(NAME package

@@ -1,7 +1,7 @@
 ; The setup program of MUR-GM for Windows, made by tools/package-windows, which passes
 ;   VERSION  the program's version         STAGE  the folder of the files to install
 ;   OUTFILE  the setup program to write    FILES  install and uninstall lists of STAGE's files
-;   ICON     the program's icon
+;   ICON     the program's icon             SIZE_KIB  the size of STAGE's files, in KiB
 ; It installs for the current user (no administrator needed) or for all users, from its first
 ; page or from the command line (/CurrentUser, /AllUsers; /S installs silently), adds a
 ; Start-menu entry that opens the last league, and registers an uninstaller with Windows.
@@ -76,6 +76,7 @@ Section
     '"$INSTDIR\uninstall.exe" /$MultiUser.InstallMode /S'
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KIB}
 SectionEnd
 
 ; Only the files this setup put there go: a folder the manager chose may hold his own. The

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Tests MUR-GM for Windows under Wine, in a Wine prefix of its own (tools/package-windows --test):
-# the window tests of the Windows build on the offscreen platform; the setup program installed
+# every test of the Windows build, the window tests on the offscreen platform; the setup program installed
 # silently for the current user; the installed program and the Linux one through the same
 # typical run on a virtual X display, writing the same bytes; and the uninstaller.
 #   tests/windows/test_package.sh BUILD QT_PREFIX SETUP
@@ -58,7 +58,7 @@ unset_environment() {
   "$wine" reg delete 'HKCU\Environment' /v "$1" /f >/dev/null 2>&1
 }
 
-echo "== window tests of the Windows build, under Wine"
+echo "== the tests of the Windows build, under Wine"
 mkdir "$work/fonts"
 ln -s /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf \
   /usr/share/fonts/truetype/liberation/LiberationMono-*.ttf "$work/fonts/"
@@ -66,7 +66,7 @@ set_environment QT_QPA_PLATFORM offscreen
 set_environment QT_QPA_FONTDIR "$(windows_path "$work/fonts")"
 "$wineserver" -w
 WINEPATH=$(windows_path "$qt_prefix/bin") \
-  ctest --test-dir "$build" -R '^test_' --output-on-failure -j "$(nproc)"
+  ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 unset_environment QT_QPA_PLATFORM
 unset_environment QT_QPA_FONTDIR
 "$wineserver" -w
@@ -87,6 +87,12 @@ shortcut="$start_menu/Microsoft/Windows/Start Menu/Programs/MUR-GM.lnk"
 strings -el "$shortcut" | grep -qx -- "--last-league" || fail "the Start-menu entry does not open the last league"
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\MUR-GM'
 [ -n "$(registry_value "$uninstall_key" UninstallString)" ] || fail "no uninstaller registered"
+# Apps lists the size of what was installed, in KiB, within a little of the files' own.
+listed_kib=$(( $("$wine" reg query "$uninstall_key" /v EstimatedSize 2>/dev/null | tr -d '\r' |
+  sed -n 's/^ *EstimatedSize *REG_DWORD *//p') ))
+installed_kib=$(du -sk --apparent-size "$instdir" | cut -f1)
+[ "$listed_kib" -gt $((installed_kib * 9 / 10)) ] && [ "$listed_kib" -le "$installed_kib" ] ||
+  fail "Apps lists $listed_kib KiB for the $installed_kib KiB installed"
 # Every DLL that the program and its DLLs import is installed beside them or is Windows' own:
 # in its system folder, or one of its API sets (api-ms-win-…), which no file holds.
 system32="$WINEPREFIX/drive_c/windows/system32"

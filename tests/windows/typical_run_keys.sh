@@ -9,8 +9,17 @@ set -euo pipefail
 
 pause=${MUR_KEY_PAUSE:-0.3}
 
+# The window whose title matches; a key lost on the way shows as a window that never comes,
+# which is named (with a picture of the screen beside MUR_SCREENSHOT) rather than waited for.
 window_named() {
-  xdotool search --sync --onlyvisible --name "$1" | head -1
+  local window
+  if ! window=$(timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -1) ||
+    [ -z "$window" ]; then
+    echo "typical_run_keys.sh: no window named '$1' came" >&2
+    [ -z "${MUR_SCREENSHOT:-}" ] || import -window root "${MUR_SCREENSHOT%.*}-stopped.png"
+    exit 1
+  fi
+  echo "$window"
 }
 
 keys() {

@@ -302,6 +302,10 @@ Result<void> saveFileAtomically(FileSystem& fs, const std::filesystem::path& pat
     Result<void> replaced = writeAndClose(fs, std::move(file), temporary, data);
     if (replaced) {
         replaced = fs.rename(temporary, path);
+        // The copy is the file now: there is nothing to remove.
+        if (!replaced && replaced.kind() == FailureKind::NotLasting) {
+            return replaced;
+        }
     }
     if (replaced) {
         if (const Result<void> flushed = fs.flushFolder(path); !flushed) {

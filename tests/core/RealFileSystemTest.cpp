@@ -182,6 +182,31 @@ TEST(RealFileSystem, aSaveKeepsAReadOnlyFileAndOneItCannotReplaceWhileAnotherPro
     });
 }
 
+// A rename that replaced the file but could not push it to the disk (Windows flushes the
+// renamed file) leaves no copy behind: the save says the change may not last, and nothing else.
+TEST(RealFileSystem, aSaveWhoseRenameWasNotFlushedSaysOnlyThatTheChangeMayNotLast) {
+    struct UnflushedRename final : test::FaultyFileSystem {
+        Result<void> rename(const fs::path& from, const fs::path& to) override {
+            if (Result<void> renamed = FaultyFileSystem::rename(from, to); !renamed) {
+                return renamed;
+            }
+            return fail(FailureKind::NotLasting, "Lakeside.lns was replaced, but may not last");
+        }
+    };
+    test::TempFolder folder;
+    folder.write("Lakeside.lns", std::string("the earlier file"));
+    UnflushedRename fs;
+
+    const Result<void> saved =
+        saveFileAtomically(fs, folder / "Lakeside.lns", bytesOf("the new file"));
+
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.kind(), FailureKind::NotLasting);
+    EXPECT_EQ(saved.error(), "Lakeside.lns was replaced, but may not last");
+    EXPECT_EQ(folder.read("Lakeside.lns"), bytesOf("the new file"));
+    EXPECT_TRUE(folder.temporaryCopiesOf("Lakeside.lns").empty());
+}
+
 // Callers act on the kind of a failure, never on its words; the words of the system differ
 // between Linux and Windows, so only the start of such a sentence is checked.
 TEST(RealFileSystem, aFailureCarriesItsKindBesideItsSentence) {

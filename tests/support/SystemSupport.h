@@ -36,7 +36,7 @@ void setLastWrite(const std::filesystem::path& path, std::int64_t second,
 
 // What another program that opens a file lets every other program do with it meanwhile, in
 // Windows' terms; Linux lets every program do everything.
-enum class Sharing { Nothing, ReadWrite, Everything };
+enum class Sharing { Nothing, Read, ReadWrite, Everything };
 
 // An existing file that another program, the simulator or an editor, holds open for reading
 // and writing; closed when the object goes.

@@ -1,7 +1,10 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <map>
+#include <vector>
 
 #include "league/FileNames.h"
 #include "league/FileSystem.h"
@@ -19,6 +22,20 @@ std::string fileLabel(const std::filesystem::path& path) {
 // while MUR-GM has it open, and deleting, so that another program may rename a file over it, as
 // on Linux; every write then checks that the name still leads to the file it checked.
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// MinGW-w64's headers give the rename with flags (Windows 10 1607 and later) only to programs
+// built for that version and later, which this one is not, since it falls back on older ones:
+// its class and its form of FILE_RENAME_INFO, whose first member is then the flags, are
+// spelled out here.
+constexpr auto kFileRenameInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);
+constexpr DWORD kRenameReplaceIfExists = 0x1;
+constexpr DWORD kRenamePosixSemantics = 0x2;
+struct RenameInfoEx {
+    DWORD flags;
+    HANDLE rootDirectory;
+    DWORD fileNameLength;  // in bytes, without the closing zero
+    WCHAR fileName[1];     // as long as the name, which follows in place
+};
 
 // A FILETIME counts 100-nanosecond steps from 1601-01-01 UTC, 11644473600 seconds before 1970.
 constexpr std::uint64_t kStepsPerSecond = 10'000'000;
@@ -105,17 +122,25 @@ public:
                 disposition = CREATE_NEW;
                 break;
         }
-        const HANDLE file = CreateFileW(path.c_str(), access, kShareAll, nullptr, disposition,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE) {
-            const DWORD error = GetLastError();
+        // A file is opened for writing again while another program shares it with nobody, since
+        // it may let go soon; a read is not waited for, since redraws read too.
+        HANDLE file = INVALID_HANDLE_VALUE;
+        const DWORD error = retriedWhileHeld(
+            [&] {
+                file = CreateFileW(path.c_str(), access, kShareAll, nullptr, disposition,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+                return file == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
+            },
+            [mode](DWORD failed) { return mode != Mode::Read && isSharingError(failed); });
+        if (error != ERROR_SUCCESS) {
             // Windows refuses to open a folder as a file with the same words as a missing
             // permission; the manager needs to know which of the two is in the way.
             if (error == ERROR_ACCESS_DENIED && isFolder(path)) {
                 return mur::fail(FailureKind::NotRegular,
                                  "cannot open " + fileLabel(path) + ": Is a directory");
             }
-            return systemFailure("cannot open " + fileLabel(path), error);
+            return heldAwareFailure("cannot open " + fileLabel(path), error, path,
+                                    isSharingError(error));
         }
         handles_[nextHandle_] = file;
         return nextHandle_++;
@@ -175,11 +200,30 @@ public:
     }
 
     // One step that replaces the old file, written through to the disk before it returns.
+    // Another program's open handle on the old file refuses the replace, as access denied or a
+    // sharing violation; it is tried again for a while. A read-only file or a folder in its
+    // place refuses it the same way, but at once and for good. A denied right to delete the old
+    // file cannot be told apart so cheaply, and is rare where the temporary copy could just be
+    // made: it is tried again as well.
     Result<void> rename(const std::filesystem::path& from,
                         const std::filesystem::path& to) override {
-        return checked(MoveFileExW(from.c_str(), to.c_str(),
-                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH),
-                       [&] { return std::string("cannot replace " + fileLabel(to)); });
+        DWORD unflushed = ERROR_SUCCESS;
+        const auto heldByAnother = [&to](DWORD error) {
+            return isSharingError(error) || (error == ERROR_ACCESS_DENIED && !refusesForGood(to));
+        };
+        const DWORD error =
+            retriedWhileHeld([&] { return replaceFile(from, to, unflushed); }, heldByAnother);
+        if (error != ERROR_SUCCESS) {
+            return heldAwareFailure("cannot replace " + fileLabel(to), error, to,
+                                    heldByAnother(error));
+        }
+        if (unflushed != ERROR_SUCCESS) {
+            return mur::fail(FailureKind::NotLasting,
+                             fileLabel(to) + " was replaced, but could not be flushed to the " +
+                                 "disk, so the change may not last (" +
+                                 windowsErrorText(unflushed) + ")");
+        }
+        return {};
     }
 
     // Without MOVEFILE_REPLACE_EXISTING it never replaces anything, not even an empty folder.
@@ -267,6 +311,57 @@ private:
         return at;
     }
 
+    // Replaces `to` by `from`. Where Windows can (Windows 10 1607 and later, on NTFS), with POSIX
+    // semantics: the old file's name goes over to the new file even while another program that
+    // shares deleting has it open, as the simulator or a virus scanner may; that program keeps
+    // the old file until it closes it. Then the renamed file is flushed, which writes the rename
+    // through. Elsewhere (older Windows, FAT, many network shares, Wine) MoveFileExW does it, which
+    // refuses while any program has the old file open. Returns the error, ERROR_SUCCESS when the
+    // file was replaced; `unflushed` is then the flush's error.
+    static DWORD replaceFile(const std::filesystem::path& from, const std::filesystem::path& to,
+                             DWORD& unflushed) {
+        const HANDLE file = CreateFileW(from.c_str(), DELETE | GENERIC_WRITE, kShareAll, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            return GetLastError();
+        }
+        DWORD error = renameWithPosixSemantics(file, to);
+        if (error == ERROR_SUCCESS) {
+            unflushed = FlushFileBuffers(file) ? ERROR_SUCCESS : GetLastError();
+        }
+        CloseHandle(file);
+        if (error == ERROR_INVALID_PARAMETER || error == ERROR_NOT_SUPPORTED ||
+            error == ERROR_INVALID_FUNCTION || error == ERROR_CALL_NOT_IMPLEMENTED) {
+            error = MoveFileExW(from.c_str(), to.c_str(),
+                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+                        ? ERROR_SUCCESS
+                        : GetLastError();
+        }
+        return error;
+    }
+
+    static DWORD renameWithPosixSemantics(HANDLE file, const std::filesystem::path& to) {
+        const std::wstring& name = to.native();
+        std::vector<std::byte> buffer(offsetof(RenameInfoEx, fileName) +
+                                      (name.size() + 1) * sizeof(WCHAR));
+        auto* info = reinterpret_cast<RenameInfoEx*>(buffer.data());
+        info->flags = kRenameReplaceIfExists | kRenamePosixSemantics;
+        info->rootDirectory = nullptr;
+        info->fileNameLength = static_cast<DWORD>(name.size() * sizeof(WCHAR));
+        std::memcpy(info->fileName, name.c_str(), (name.size() + 1) * sizeof(WCHAR));
+        return SetFileInformationByHandle(file, kFileRenameInfoEx, info,
+                                          static_cast<DWORD>(buffer.size()))
+                   ? ERROR_SUCCESS
+                   : GetLastError();
+    }
+
+    // Whether `path` is read-only or a folder, which no wait makes replaceable.
+    static bool refusesForGood(const std::filesystem::path& path) {
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        return attributes != INVALID_FILE_ATTRIBUTES &&
+               (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0;
+    }
+
     static bool isFolder(const std::filesystem::path& path) {
         const DWORD attributes = GetFileAttributesW(path.c_str());
         return attributes != INVALID_FILE_ATTRIBUTES &&
@@ -280,6 +375,16 @@ private:
 
     static Failure systemFailure(const std::string& what, DWORD error) {
         return mur::fail(kindOf(error), what + ": " + windowsErrorText(error));
+    }
+
+    // The failure of an operation on `path` that met `error`; when another program's handle was
+    // in the way (`held`), the sentence says so and what the manager can do.
+    static Failure heldAwareFailure(const std::string& what, DWORD error,
+                                    const std::filesystem::path& path, bool held) {
+        if (!held) {
+            return systemFailure(what, error);
+        }
+        return mur::fail(kindOf(error), what + ": " + heldErrorText(error, path));
     }
 
     // Nothing when the call is `done`, otherwise its failure. The error is taken before `what`

@@ -8,21 +8,36 @@ namespace {
 
 // Opens the lock file for reading, which is all LockFileEx needs, so that a file another user
 // made locks as well; a link is opened itself, not followed. The right to delete it is asked
-// for where the file allows it, so that its holder can remove it as it lets go. A missing lock
-// file is made, empty.
+// for where the file allows it, so that its holder can remove it as it lets go: another user's
+// file and one another program has open without sharing deleting (a backup tool) lock without
+// it. A missing lock file is made, empty.
 constexpr DWORD kShare = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 constexpr DWORD kFlags =
     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS;
 
-HANDLE openLockFile(const std::filesystem::path& path, bool& mayDelete) {
+HANDLE openLockFileOnce(const std::filesystem::path& path, bool& mayDelete) {
     mayDelete = true;
     HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | DELETE, kShare, nullptr, OPEN_ALWAYS,
                               kFlags, nullptr);
-    if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED) {
+    if (file == INVALID_HANDLE_VALUE &&
+        (GetLastError() == ERROR_ACCESS_DENIED || isSharingError(GetLastError()))) {
         mayDelete = false;
         file = CreateFileW(path.c_str(), GENERIC_READ, kShare, nullptr, OPEN_EXISTING, kFlags,
                            nullptr);
     }
+    return file;
+}
+
+// The open lock file, or INVALID_HANDLE_VALUE and the error. A program that shares it with
+// nobody is waited for a while, as it may let go soon.
+HANDLE openLockFile(const std::filesystem::path& path, bool& mayDelete, DWORD& error) {
+    HANDLE file = INVALID_HANDLE_VALUE;
+    error = retriedWhileHeld(
+        [&] {
+            file = openLockFileOnce(path, mayDelete);
+            return file == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
+        },
+        isSharingError);
     return file;
 }
 
@@ -105,9 +120,12 @@ Attempt closedWith(HANDLE file, Attempt::Outcome outcome, std::string why = {}) 
 Attempt lockOnce(const std::filesystem::path& path) {
     using Outcome = Attempt::Outcome;
     bool mayDelete = false;
-    const HANDLE file = openLockFile(path, mayDelete);
+    DWORD error = ERROR_SUCCESS;
+    const HANDLE file = openLockFile(path, mayDelete, error);
     if (file == INVALID_HANDLE_VALUE) {
-        return {Outcome::Unusable, windowsErrorText(GetLastError()), nullptr};
+        return {Outcome::Unusable,
+                isSharingError(error) ? heldErrorText(error, path) : windowsErrorText(error),
+                nullptr};
     }
     if (std::string why = unusable(file); !why.empty()) {
         return closedWith(file, Outcome::Unusable, std::move(why));
@@ -115,7 +133,7 @@ Attempt lockOnce(const std::filesystem::path& path) {
     OVERLAPPED firstByte{};
     if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
                     &firstByte)) {
-        const DWORD error = GetLastError();
+        error = GetLastError();
         return error == ERROR_LOCK_VIOLATION
                    ? closedWith(file, Outcome::HeldByAnother)
                    : closedWith(file, Outcome::Unusable, windowsErrorText(error));

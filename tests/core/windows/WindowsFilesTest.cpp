@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "league/FileSystem.h"
+#include "league/LeagueLock.h"
 #include "league/windows/WindowsErrors.h"
 #include "lines/LineFileActions.h"
 #include "roster/Transfer.h"
@@ -17,6 +19,7 @@
 #include "support/RecordingPrompt.h"
 #include "support/SystemSupport.h"
 #include "support/TransferFixture.h"
+#include "support/windows/FileHolder.h"
 
 namespace mur {
 namespace {
@@ -24,6 +27,24 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kSharingViolation = windowsErrorText(ERROR_SHARING_VIOLATION);
+
+// What follows Windows' words when another program keeps a file open that MUR-GM needs. It names
+// no program, since Wine's Restart Manager tells none (see the last test).
+std::string heldBy(const std::string& name) {
+    return "another program has " + name +
+           " open, such as the simulator, an editor or a backup or sync tool: close the file "
+           "there and try again";
+}
+
+Bytes bytesOf(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
+
+// Wine (8.0) renames without POSIX semantics, the way of Windows before 10 and of FAT drives:
+// it replaces no file that another program has open, even one that shares deleting.
+bool underWine() {
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
 
 // Holds `path` open as another program that shares it with nobody, until the object goes.
 std::unique_ptr<test::OtherProgramFile> heldWithoutSharing(const fs::path& path) {
@@ -45,7 +66,8 @@ TEST(WindowsFiles, aFileAnotherProgramSharesWithNobodyIsNotOpenedAndTheMessageSa
 
         ASSERT_FALSE(opened);
         EXPECT_EQ(opened.kind(), FailureKind::NoAccess);
-        EXPECT_EQ(opened.error(), "cannot open mur1.mur: " + kSharingViolation);
+        EXPECT_EQ(opened.error(),
+                  "cannot open mur1.mur: " + kSharingViolation + "; " + heldBy("mur1.mur"));
     }
 }
 
@@ -62,7 +84,7 @@ TEST(WindowsFiles, aMoveOnALeagueFileAnotherProgramSharesWithNobodyIsRefusedAndC
         EXPECT_EQ(scene.prompt.messages,
                   std::vector<std::string>{"Nothing was moved: " + std::string(held) +
                                            " cannot be opened for writing (cannot open " + held +
-                                           ": " + kSharingViolation + ")."});
+                                           ": " + kSharingViolation + "; " + heldBy(held) + ")."});
         EXPECT_EQ(scene.league->folder.contents(), before);
         EXPECT_TRUE(scene.session->roster.moves.entries.empty());
     }
@@ -81,8 +103,130 @@ TEST(WindowsFiles, aLineFileAnotherProgramSharesWithNobodyIsNotReplaced) {
     EXPECT_EQ(prompt.messages, std::vector<std::string>{
                                    "The line file Lakeside.lns could not be written (cannot open "
                                    "Lakeside.lns: " +
-                                   kSharingViolation + "). Any earlier line file is as it was."});
+                                   kSharingViolation + "; " + heldBy("Lakeside.lns") +
+                                   "). Any earlier line file is as it was."});
     EXPECT_EQ(game.league.folder.contents(), before);
+}
+
+// A save waits a while for another program that holds the file, such as a virus scanner that
+// lets go soon; one that holds on fails the save, which keeps the old file and removes its copy.
+// A program that shares nothing is in the way of the check that the file may be written, one
+// that shares reading and writing is in the way of the rename alone.
+TEST(WindowsFiles, aSaveWaitsForAnotherProgramThatHoldsTheFileAndSaysSoWhenItKeepsIt) {
+    struct Case {
+        test::Sharing sharing;
+        std::optional<unsigned> letsGoAfter;  // milliseconds; nothing: until the save is over
+        bool saved;
+    };
+    // Where Windows renames with POSIX semantics, the file goes over to the new one while a
+    // program that shares deleting still has the old one open.
+    const std::vector<Case> cases = {
+        {test::Sharing::Nothing, 300, true},    {test::Sharing::Nothing, {}, false},
+        {test::Sharing::ReadWrite, 300, true},  {test::Sharing::ReadWrite, {}, false},
+        {test::Sharing::Everything, 300, true}, {test::Sharing::Everything, {}, !underWine()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.sharing)) + " letting go after " +
+                     std::to_string(c.letsGoAfter.value_or(0)));
+        test::TempFolder folder;
+        folder.write("Lakeside.lns", std::string("the earlier file"));
+        const auto holder =
+            test::startFileHolder(folder / "Lakeside.lns", c.sharing, c.letsGoAfter);
+        ASSERT_EQ(holder->said(), "held");
+
+        const Result<void> saved =
+            saveFileAtomically(realFileSystem(), folder / "Lakeside.lns", bytesOf("the new file"));
+        holder->finish();
+
+        EXPECT_EQ(static_cast<bool>(saved), c.saved) << (saved ? "" : saved.error());
+        if (!saved) {
+            EXPECT_EQ(saved.kind(), FailureKind::NoAccess);
+            EXPECT_TRUE(saved.error().starts_with("cannot "));
+            EXPECT_TRUE(saved.error().ends_with("; " + heldBy("Lakeside.lns"))) << saved.error();
+        }
+        EXPECT_EQ(folder.read("Lakeside.lns"),
+                  bytesOf(c.saved ? "the new file" : "the earlier file"));
+        EXPECT_TRUE(folder.temporaryCopiesOf("Lakeside.lns").empty());
+    }
+}
+
+// The simulator may open a league file without sharing writing for a moment; the move waits
+// for it, and is done once it lets go.
+TEST(WindowsFiles, aMoveWaitsForAnotherProgramThatOpenedALeagueFileWithoutSharingWriting) {
+    test::NorthfieldTransfer scene;
+    scene.open();
+    const auto before = scene.league->folder.contents();
+    const auto holder =
+        test::startFileHolder(scene.league->folder / "mur2.mur", test::Sharing::Read, 300);
+    ASSERT_EQ(holder->said(), "held");
+
+    scene.click(TransferKind::SendDown, 2);
+    holder->finish();
+
+    EXPECT_TRUE(scene.prompt.messages.empty()) << scene.prompt.messages.front();
+    EXPECT_EQ(scene.session->roster.moves.entries.size(), 1u);
+    EXPECT_NE(scene.league->folder.read("mur2.mur"), before.at("mur2.mur"));
+}
+
+// The lock file: a program that shares it with nobody is waited for, and named as the reason
+// when it holds on; one that only keeps it from being deleted lets MUR-GM lock it all the same.
+TEST(WindowsFiles, theLockWaitsForAnotherProgramThatHoldsTheLockFile) {
+    struct Case {
+        test::Sharing sharing;
+        std::optional<unsigned> letsGoAfter;
+        bool locked;
+    };
+    const std::vector<Case> cases = {
+        {test::Sharing::Nothing, 300, true},
+        {test::Sharing::Nothing, {}, false},
+        {test::Sharing::ReadWrite, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.sharing)) + " letting go after " +
+                     std::to_string(c.letsGoAfter.value_or(0)));
+        test::TempFolder folder;
+        folder.write(kLeagueLockName, std::string());
+        const auto holder =
+            test::startFileHolder(folder / kLeagueLockName, c.sharing, c.letsGoAfter);
+        ASSERT_EQ(holder->said(), "held");
+
+        const LeagueLock lock = LeagueLock::take(realFileSystem(), folder.path());
+
+        EXPECT_EQ(lock.held(), c.locked) << lock.refusal();
+        if (!c.locked) {
+            EXPECT_EQ(lock.refusal(), std::string("MUR-GM cannot lock this league (") +
+                                          kLeagueLockName + ": " + kSharingViolation + "; " +
+                                          heldBy(kLeagueLockName) +
+                                          "), so it only reads it: moves and line files are "
+                                          "not written.");
+        }
+    }
+}
+
+// Where the Restart Manager tells which programs hold the file, the sentence names them; Wine's
+// answers every question with an empty list, and the sentence then names none.
+TEST(WindowsFiles, theSentenceNamesTheProgramsThatHoldTheFileWhereWindowsTellsThem) {
+    test::TempFolder folder;
+    folder.write("mur1.mur", std::string("pro league"));
+    const auto holder = test::startFileHolder(folder / "mur1.mur", test::Sharing::Nothing);
+    ASSERT_EQ(holder->said(), "held");
+
+    const std::vector<std::string> programs = programsHolding(folder / "mur1.mur");
+    holder->finish();
+
+    if (underWine()) {
+        EXPECT_TRUE(programs.empty());
+    } else {
+        ASSERT_EQ(programs.size(), 1u);
+        EXPECT_NE(programs.front().find("file_holder"), std::string::npos) << programs.front();
+    }
+    const fs::path file = folder / "mur1.mur";
+    EXPECT_EQ(heldByAnotherProgram(file, {}), heldBy("mur1.mur"));
+    EXPECT_EQ(heldByAnotherProgram(file, {"Notepad"}),
+              "another program, Notepad, has mur1.mur open: close the file there and try again");
+    EXPECT_EQ(heldByAnotherProgram(file, {"Notepad", "OneDrive", "MUR Simulator"}),
+              "other programs, Notepad, OneDrive and MUR Simulator, have mur1.mur open: close "
+              "the file there and try again");
 }
 
 // A line file or export named after a device is renamed before it is made; what is read is

@@ -6,6 +6,7 @@
 
 #include "league/PathText.h"
 #include "support/SystemSupport.h"
+#include "support/windows/FileHolder.h"
 
 namespace mur::test {
 
@@ -66,8 +67,10 @@ void setLastWrite(const std::filesystem::path& path, std::int64_t second,
 
 namespace {
 
-constexpr DWORD kShareModes[] = {0, FILE_SHARE_READ | FILE_SHARE_WRITE,
+constexpr DWORD kShareModes[] = {0, FILE_SHARE_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE};
+// The same, in the words of file_holder's input.
+constexpr const char* kShareWords[] = {"nothing", "read", "readwrite", "everything"};
 
 class WindowsOtherProgramFile final : public OtherProgramFile {
 public:
@@ -105,15 +108,17 @@ Pipe inheritedPipe(bool childReads) {
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     Pipe pipe;
     if (!CreatePipe(&pipe.read, &pipe.write, &inherited, 0)) {
-        throw std::runtime_error("cannot make a pipe for lock_holder");
+        throw std::runtime_error("cannot make a pipe for a test program");
     }
     SetHandleInformation(childReads ? pipe.write : pipe.read, HANDLE_FLAG_INHERIT, 0);
     return pipe;
 }
 
-class WindowsLockHolder final : public LockHolder {
+// A test program beside the tests (lock_holder, file_holder) that takes `lines` as its input, says
+// a line and holds what it took until it is told to end.
+class HolderProgram final : public LockHolder {
 public:
-    explicit WindowsLockHolder(const std::filesystem::path& folder) {
+    HolderProgram(const char* program, const std::string& lines) {
         const Pipe input = inheritedPipe(true);
         const Pipe output = inheritedPipe(false);
         STARTUPINFOW startup{};
@@ -122,8 +127,7 @@ public:
         startup.hStdInput = input.read;
         startup.hStdOutput = output.write;
         startup.hStdError = output.write;
-        std::wstring commandLine =
-            L"\"" + (testProgramFolder() / MUR_LOCK_HOLDER).wstring() + L"\"";
+        std::wstring commandLine = L"\"" + (testProgramFolder() / program).wstring() + L"\"";
         const BOOL started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0,
                                             nullptr, nullptr, &startup, &process_);
         CloseHandle(input.read);
@@ -131,20 +135,19 @@ public:
         toChild_ = input.write;
         fromChild_ = output.read;
         if (!started) {
-            throw std::runtime_error("cannot start lock_holder");
+            throw std::runtime_error(std::string("cannot start ") + program);
         }
         CloseHandle(process_.hThread);
-        const std::string line = utf8Text(folder) + "\n";
         DWORD sent = 0;
-        WriteFile(toChild_, line.data(), static_cast<DWORD>(line.size()), &sent, nullptr);
+        WriteFile(toChild_, lines.data(), static_cast<DWORD>(lines.size()), &sent, nullptr);
         said_ = readLine();
     }
-    ~WindowsLockHolder() override {
+    ~HolderProgram() override {
         kill();
         CloseHandle(fromChild_);
     }
-    WindowsLockHolder(const WindowsLockHolder&) = delete;
-    WindowsLockHolder& operator=(const WindowsLockHolder&) = delete;
+    HolderProgram(const HolderProgram&) = delete;
+    HolderProgram& operator=(const HolderProgram&) = delete;
 
     const std::string& said() const override { return said_; }
 
@@ -199,7 +202,14 @@ std::unique_ptr<OtherProgramFile> openAsOtherProgram(const std::filesystem::path
 }
 
 std::unique_ptr<LockHolder> startLockHolder(const std::filesystem::path& folder) {
-    return std::make_unique<WindowsLockHolder>(folder);
+    return std::make_unique<HolderProgram>(MUR_LOCK_HOLDER, utf8Text(folder) + "\n");
+}
+
+std::unique_ptr<LockHolder> startFileHolder(const std::filesystem::path& path, Sharing sharing,
+                                            std::optional<unsigned> milliseconds) {
+    return std::make_unique<HolderProgram>(
+        MUR_FILE_HOLDER, utf8Text(path) + "\n" + kShareWords[static_cast<int>(sharing)] + "\n" +
+                             (milliseconds ? std::to_string(*milliseconds) : "") + "\n");
 }
 
 }  // namespace mur::test

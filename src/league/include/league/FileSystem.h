@@ -55,6 +55,8 @@ public:
     // Pushes written data to the disk itself.
     virtual Result<void> flush(int handle) = 0;
     virtual Result<void> close(int handle) = 0;
+    // Gives the file `from` the name `to` in one step, replacing any file of that name; fails
+    // with kind NotLasting when it did so but could not push it to the disk.
     virtual Result<void> rename(const std::filesystem::path& from,
                                 const std::filesystem::path& to) = 0;
     // Removes the name and pushes the removal to the disk as far as it can.

@@ -202,4 +202,9 @@ std::unique_ptr<LockHolder> startLockHolder(const std::filesystem::path& folder)
     return std::make_unique<WindowsLockHolder>(folder);
 }
 
+std::string shownBelowHome(const std::filesystem::path& home,
+                           const std::filesystem::path& relative) {
+    return utf8Text((home / relative).make_preferred());
+}
+
 }  // namespace mur::test

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Checks with key presses alone that the keyboard comes back to MUR-GM's window once a system
+# dialog closes: the folder chooser (League ▸ Open league folder…) and the statistics' export
+# question, each left with Escape. Nothing gives the window the focus after a dialog: a key
+# that opens or closes a window has to reach it by itself.
+#   dialog_focus_keys.sh   (DISPLAY names the display; MUR-GM shows a league's main window)
+set -euo pipefail
+
+pause=${MUR_KEY_PAUSE:-0.3}
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+
+window_named() {
+  xdotool search --sync --onlyvisible --name "$1" | head -1
+}
+
+# Waits up to ten seconds for a visible window named as `$1` says to be there (`shown`) or gone.
+wait_for() {
+  local state=$1 name=$2
+  for _ in $(seq 50); do
+    if xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; then
+      [ "$state" = shown ] && return 0
+    else
+      [ "$state" = gone ] && return 0
+    fi
+    sleep 0.2
+  done
+  return 1
+}
+
+keys() {
+  xdotool key --clearmodifiers --delay 120 "$@"
+  sleep "$pause"
+}
+
+# The one window given the focus from outside: the main window at the start, as no window
+# manager runs.
+xdotool windowfocus --sync "$(window_named ' — MUR-GM$')"
+sleep "$pause"
+
+keys ctrl+o
+wait_for shown '^Open league folder$' || fail "Ctrl+O showed no folder chooser"
+keys Escape
+wait_for gone '^Open league folder$' || fail "Escape did not close the folder chooser"
+keys alt+s
+wait_for shown '^Statistics$' ||
+  fail "after the folder chooser closed, Alt+S did not reach the main window"
+
+keys alt+e
+wait_for shown '^Export CSV$' || fail "Alt+E showed no export question"
+keys Escape
+wait_for gone '^Export CSV$' || fail "Escape did not close the export question"
+keys alt+x
+wait_for gone '^Statistics$' ||
+  fail "after the export question closed, Alt+X did not reach the statistics window"
+
+keys ctrl+q

@@ -36,10 +36,14 @@ keys() {
   sleep "$pause"
 }
 
-# The one window given the focus from outside: the main window at the start, as no window
-# manager runs.
-xdotool windowfocus --sync "$(window_named ' — MUR-GM$')"
-sleep "$pause"
+# No window manager runs, so a window that opens or closes takes no focus by itself: the main
+# window and the statistics window are given it from outside before each dialog, never after.
+focus() {
+  xdotool windowfocus --sync "$(window_named "$1")"
+  sleep "$pause"
+}
+
+focus ' — MUR-GM$'
 
 keys ctrl+o
 wait_for shown '^Open league folder$' || fail "Ctrl+O showed no folder chooser"
@@ -49,6 +53,9 @@ keys alt+s
 wait_for shown '^Statistics$' ||
   fail "after the folder chooser closed, Alt+S did not reach the main window"
 
+# Export waits for a team: the first, in the team picker, which has the focus.
+focus '^Statistics$'
+keys Down Return
 keys alt+e
 wait_for shown '^Export CSV$' || fail "Alt+E showed no export question"
 keys Escape
@@ -57,4 +64,5 @@ keys alt+x
 wait_for gone '^Statistics$' ||
   fail "after the export question closed, Alt+X did not reach the statistics window"
 
+focus ' — MUR-GM$'
 keys ctrl+q

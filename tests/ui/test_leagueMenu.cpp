@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -319,7 +320,9 @@ private Q_SLOTS:
         const QStringList texts = recentTexts(main);
         QCOMPARE(texts.size(), 5);
         QCOMPARE(texts.front(), "&1 " + shown(league->folder.path()));
-        QCOMPARE(texts.back(), "&5 /no/league/4 (no league here any more)");
+        // With the system's separators: "\no\league\4" on Windows.
+        QCOMPARE(texts.back(), "&5 " + QDir::toNativeSeparators(QStringLiteral("/no/league/4")) +
+                                   " (no league here any more)");
         QCOMPARE(ui::settings().value(QStringLiteral("RecentLeagues")).toStringList(),
                  huge.first(5));
     }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Checks with key presses alone that the keyboard comes back to MUR-GM's window once a system
-# dialog closes: the folder chooser (League ▸ Open league folder…) and the statistics' export
-# question, each left with Escape. Nothing gives the window the focus after a dialog: a key
-# that opens or closes a window has to reach it by itself.
+# Checks with key presses alone that the keyboard comes back to the control that had it once a
+# system dialog closes: the folder chooser (League ▸ Open league folder…) and the statistics'
+# export question, each left with Escape. Nothing gives a window the focus after a dialog: a
+# key that only the control reaches has to show its effect by itself.
 #   dialog_focus_keys.sh   (DISPLAY names the display; MUR-GM shows a league's main window)
 set -euo pipefail
 
@@ -45,15 +45,21 @@ focus() {
 
 focus ' — MUR-GM$'
 
+# Wine's folder chooser keeps its own title.
+chooser='^(Open league folder|Select Folder)$'
 keys ctrl+o
-wait_for shown '^Open league folder$' || fail "Ctrl+O showed no folder chooser"
+wait_for shown "$chooser" || fail "Ctrl+O showed no folder chooser"
 keys Escape
-wait_for gone '^Open league folder$' || fail "Escape did not close the folder chooser"
-keys alt+s
-wait_for shown '^Statistics$' ||
-  fail "after the folder chooser closed, Alt+S did not reach the main window"
+wait_for gone "$chooser" || fail "Escape did not close the folder chooser"
+# Down and Enter reach the team picker only when it has the keyboard again (Alt and a letter
+# would reach a window without a focused control): the first team, Kallmora, is chosen, and
+# the title names it.
+keys Down Return
+wait_for shown '^Kallmora — ' ||
+  fail "after the folder chooser closed, the team picker did not have the keyboard"
 
-# Export waits for a team: the first, in the team picker, which has the focus.
+# Export waits for a team: the first, in the statistics' team picker, which has the focus.
+keys alt+s
 focus '^Statistics$'
 keys Down Return
 keys alt+e

@@ -3,6 +3,7 @@
 #include "league/LeagueFormat.h"
 #include "league/LeagueSession.h"
 #include "league/PathText.h"
+#include "league/SystemHabits.h"
 #include "league/TextFields.h"
 #include "league/UserPrompt.h"
 
@@ -36,14 +37,32 @@ std::string tooShortMessage(const std::filesystem::path& path, std::uint64_t siz
            ". Please put League files in same dir as program";
 }
 
-// Beneath every refusal of a league folder: where MUR-GM looked, as a whole path, since "." says
-// nothing to a manager who started it from a shell, and the two ways to the right folder.
-std::string whereLooked(const std::filesystem::path& path, const std::filesystem::path& folder) {
+std::string lookedIn(const std::filesystem::path& path, const std::filesystem::path& folder) {
     return "MUR-GM looked for the pro league file " + utf8Text(path.filename()) + " in " +
-           utf8Text(leagueFolderPath(folder)) +
-           ". Open the folder that holds the league files (League > Open league folder...), or "
-           "start MUR-GM with that folder as its argument.";
+           utf8Text(leagueFolderPath(folder)) + ". ";
 }
+
+}  // namespace
+
+// A refusal at start-up ends MUR-GM, so the only ways left lead through another start; a folder
+// the manager chose in a running MUR-GM leaves him where he can choose again.
+std::string whereLooked(const std::filesystem::path& path, const std::filesystem::path& folder,
+                        LeagueOpening opening, const SystemHabits& habits) {
+    if (opening == LeagueOpening::Chosen) {
+        return lookedIn(path, folder) +
+               "Choose Open league folder… again, and in it the folder that holds the league "
+               "files.";
+    }
+    return lookedIn(path, folder) + "To start MUR-GM on a league, start it from " +
+           std::string(habits.menuEntry) +
+           " or with --last-league, which opens the league used last or welcomes you to "
+           "another; or " +
+           std::string(habits.startInFolder) +
+           "; or start it with the league folder as its argument: " + std::string(habits.command) +
+           " <folder>.";
+}
+
+namespace {
 
 void fillDirectory(TeamDirectory& directory, const Bytes& file) {
     directory = TeamDirectory{};
@@ -63,9 +82,9 @@ void fillDirectory(TeamDirectory& directory, const Bytes& file) {
 
 }  // namespace
 
-bool loadTeamDirectory(LeagueSession& session, UserPrompt& prompt) {
+bool loadTeamDirectory(LeagueSession& session, UserPrompt& prompt, LeagueOpening opening) {
     const auto& path = session.leagueFilePaths[ProLeague];
-    const std::string where = whereLooked(path, session.leagueFolder);
+    const std::string where = whereLooked(path, session.leagueFolder, opening);
     const auto found = session.fs.status(path);
     if (isMissing(found)) {
         prompt.detailedMessage(

@@ -35,13 +35,15 @@ bool holdsLeague(FileSystem& fs, const std::filesystem::path& folder) {
 
 bool leagueFolderOpens(FileSystem& fs, UserPrompt& prompt, const std::filesystem::path& folder) {
     LeagueSession probe(folder, fs);
-    return loadTeamDirectory(probe, prompt);
+    return loadTeamDirectory(probe, prompt, LeagueOpening::Chosen);
 }
 
-std::string shownFolder(const std::filesystem::path& folder, const std::filesystem::path& home) {
+std::string shownFolder(const std::filesystem::path& folder, const std::filesystem::path& home,
+                        const SystemHabits& habits) {
     const std::filesystem::path relative = folder.lexically_relative(home);
-    if (home.empty() || relative.empty() || *relative.begin() == "..") {
-        return utf8Text(folder);
+    if (!habits.homeAsTilde || home.empty() || relative.empty() || *relative.begin() == "..") {
+        // Qt names folders with "/" on Windows too; a Windows user reads "\".
+        return utf8Text(std::filesystem::path(folder).make_preferred());
     }
     return utf8Text(relative == "." ? "~" : "~" / relative);
 }

@@ -96,7 +96,7 @@ bool openAnotherLeague(Session& session, UserPrompt& prompt, const std::filesyst
     // The folder may have changed while the questions were open: the new league is read
     // before the open one is let go, which stays when it cannot be.
     Session next(folder, session.fs);
-    if (!loadTeamDirectory(next, prompt)) {
+    if (!loadTeamDirectory(next, prompt, LeagueOpening::Chosen)) {
         return false;
     }
     next.roster.moves = sameLeague ? std::move(session.roster.moves) : MoveList{};

@@ -24,6 +24,24 @@ void widenForSentences(QMessageBox& box) {
     }
 }
 
+// The captions of the buttons that messages and questions show, each with the letter that Alt
+// presses it by, all in this one table, so that no two buttons of one box share a letter.
+struct Captions {
+    const char* ok;
+    const char* cancel;
+    const char* discard;
+    const char* leaveAnyway;
+    const char* keep;
+    const char* leaveOut;
+};
+constexpr Captions kCaptions{
+    "&OK", "&Cancel", "&Discard", "&Leave anyway", "&Keep them in the new file", "Lea&ve them out"};
+
+// Puts the letter into the caption of a standard button, whose text the style chooses.
+void giveLetter(QMessageBox& box, QMessageBox::StandardButton button, const char* caption) {
+    box.button(button)->setText(QObject::tr(caption));
+}
+
 }  // namespace
 
 void DialogPrompt::message(const std::string& text) {
@@ -35,6 +53,7 @@ void DialogPrompt::detailedMessage(const std::string& text, const std::string& d
                     QMessageBox::Ok, owner_);
     box.setObjectName(QStringLiteral("message"));
     box.setInformativeText(QString::fromStdString(detail));
+    giveLetter(box, QMessageBox::Ok, kCaptions.ok);
     widenForSentences(box);
     box.exec();
 }
@@ -49,6 +68,7 @@ Answer DialogPrompt::ask(const std::string& question, const Answers& answers) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("MUR-GM"),
                     QString::fromStdString(question), QMessageBox::Cancel, owner_);
     box.setInformativeText(QString::fromStdString(answers.detail));
+    giveLetter(box, QMessageBox::Cancel, kCaptions.cancel);
     QAbstractButton* goAhead = nullptr;
     QAbstractButton* otherWay = nullptr;
     box.setDefaultButton(QMessageBox::Cancel);
@@ -56,19 +76,20 @@ Answer DialogPrompt::ask(const std::string& question, const Answers& answers) {
         case Answers::Buttons::DiscardOrCancel:
             box.setObjectName(QStringLiteral("discard"));
             goAhead = box.addButton(QMessageBox::Discard);
+            giveLetter(box, QMessageBox::Discard, kCaptions.discard);
             break;
         case Answers::Buttons::LeaveAnywayOrCancel:
             box.setObjectName(QStringLiteral("leave"));
-            goAhead = box.addButton(QObject::tr("&Leave anyway"), QMessageBox::DestructiveRole);
+            goAhead =
+                box.addButton(QObject::tr(kCaptions.leaveAnyway), QMessageBox::DestructiveRole);
             goAhead->setObjectName(QStringLiteral("leaveAnyway"));
             break;
         case Answers::Buttons::KeepLeaveOutOrCancel:
             // Keeping loses nothing, so it is the default here.
             box.setObjectName(QStringLiteral("keepMoves"));
-            goAhead =
-                box.addButton(QObject::tr("&Keep them in the new file"), QMessageBox::AcceptRole);
+            goAhead = box.addButton(QObject::tr(kCaptions.keep), QMessageBox::AcceptRole);
             goAhead->setObjectName(QStringLiteral("keepThem"));
-            otherWay = box.addButton(QObject::tr("Lea&ve them out"), QMessageBox::DestructiveRole);
+            otherWay = box.addButton(QObject::tr(kCaptions.leaveOut), QMessageBox::DestructiveRole);
             otherWay->setObjectName(QStringLiteral("leaveThemOut"));
             box.setDefaultButton(qobject_cast<QPushButton*>(goAhead));
             break;

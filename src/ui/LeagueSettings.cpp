@@ -11,6 +11,7 @@
 
 #include "league/FileSystem.h"
 #include "session/Welcome.h"
+#include "ui/FocusReturn.h"
 #include "ui/LeagueText.h"
 
 namespace mur::ui {
@@ -79,6 +80,7 @@ void storeRecentLeagues(const std::vector<std::filesystem::path>& folders) {
 
 FolderChooser dialogFolderChooser(QWidget* owner) {
     return [owner](const std::filesystem::path& start) -> std::optional<std::filesystem::path> {
+        const FocusReturn focus(owner);
         const QString chosen = QFileDialog::getExistingDirectory(
             owner, QObject::tr("Open league folder"), fromPath(start));
         if (chosen.isEmpty()) {

@@ -21,7 +21,8 @@ UndoEntries addUndoEntries(QMenu* edit, const QString& undoName, const QString& 
     entries.undo->setObjectName(undoName);
     entries.undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     entries.redo->setObjectName(redoName);
-    entries.redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    // The system's own: Ctrl+Shift+Z on Linux, Ctrl+Y beside it on Windows.
+    entries.redo->setShortcuts(QKeySequence::Redo);
     return entries;
 }
 

@@ -11,8 +11,8 @@ struct GameSession;
 
 namespace mur::ui {
 
-// The Undo and Redo entries of a window's Edit menu (Ctrl+Z, Ctrl+Shift+Z). Each names the
-// change to the next game that it takes back or makes again.
+// The Undo and Redo entries of a window's Edit menu (Ctrl+Z; Ctrl+Shift+Z, and Ctrl+Y on
+// Windows). Each names the change to the next game that it takes back or makes again.
 struct UndoEntries {
     QAction* undo = nullptr;
     QAction* redo = nullptr;

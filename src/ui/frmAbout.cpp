@@ -63,7 +63,7 @@ frmAbout::frmAbout(QWidget* owner)
     // Room for the licence's widest line; its height scrolls.
     licence->setMinimumWidth(licence->fontMetrics().horizontalAdvance(QString(80, u'0')));
     licence->setFixedHeight(licence->fontMetrics().lineSpacing() * 8);
-    auto* ok = new QPushButton(tr("OK"), this);
+    auto* ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
 

@@ -44,7 +44,7 @@ frmChanges::frmChanges(QWidget* owner, const ChangesView& view) : QDialog(owner)
     showEntriesWhole(list);
     list->setVisible(view.compared);
     heading->setBuddy(list);
-    auto* close = makeButton(QStringLiteral("changesclose"), tr("Close"), this);
+    auto* close = makeButton(QStringLiteral("changesclose"), tr("&Close"), this);
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);

@@ -183,8 +183,8 @@ QWidget* frmLines::buildLines() {
     grid->addWidget(goalieLabel, 0, 2 * kLines + 1);
     grid->addWidget(goalie_, 1, 2 * kLines + 1);
 
-    auto* lineWrite = makeButton(QStringLiteral("LineWrite"), tr("Make line file"), area);
-    auto* exit = makeButton(QStringLiteral("exit"), tr("Exit"), area);
+    auto* lineWrite = makeButton(QStringLiteral("LineWrite"), tr("&Make line file"), area);
+    auto* exit = makeButton(QStringLiteral("exit"), tr("E&xit"), area);
     lineWrite->setToolTip(tr("Check the lines and write the team's line file"));
     connect(lineWrite, &QPushButton::clicked, this, &frmLines::LineWrite_click);
     connect(exit, &QPushButton::clicked, this, &QDialog::hide);

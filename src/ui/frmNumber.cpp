@@ -76,7 +76,7 @@ frmNumber::frmNumber(QWidget* owner, const QString& playerName, const JerseyNumb
     worn_->setWordWrap(true);
     paintRedText(worn_);
     worn_->installEventFilter(this);
-    auto* cancel = makeButton(QStringLiteral("cancel"), tr("Cancel"), this);
+    auto* cancel = makeButton(QStringLiteral("cancel"), tr("&Cancel"), this);
     cancel->setToolTip(tr("Leave both rosters as they are; nothing is moved"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

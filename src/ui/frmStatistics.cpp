@@ -20,6 +20,7 @@
 #include "stats/StatsExport.h"
 #include "stats/StatsReport.h"
 #include "ui/Controls.h"
+#include "ui/FocusReturn.h"
 #include "ui/Fonts.h"
 #include "ui/LeagueText.h"
 #include "ui/ReportListModel.h"
@@ -31,6 +32,7 @@ namespace mur::ui {
 namespace {
 
 QString askForExportFile(QWidget* parent, const QString& suggested) {
+    const FocusReturn focus(parent);
     return QFileDialog::getSaveFileName(parent, QObject::tr("Export CSV"), suggested,
                                         QObject::tr("CSV files (*.csv)"));
 }
@@ -86,10 +88,10 @@ frmStatistics::frmStatistics(Session& session, UserPrompt& prompt, QWidget* owne
     slistbox_->setModel(report_);
     slistbox_->viewport()->installEventFilter(this);
 
-    exportcsv_ = makeButton(QStringLiteral("exportcsv"), tr("Export CSV…"), this);
-    copy_ = makeButton(QStringLiteral("copy"), tr("Copy"), this);
+    exportcsv_ = makeButton(QStringLiteral("exportcsv"), tr("&Export CSV…"), this);
+    copy_ = makeButton(QStringLiteral("copy"), tr("&Copy"), this);
     copy_->setShortcut(QKeySequence::Copy);
-    auto* exit = makeButton(QStringLiteral("exit"), tr("Exit"), this);
+    auto* exit = makeButton(QStringLiteral("exit"), tr("E&xit"), this);
 
     auto* top = new QHBoxLayout;
     top->addWidget(framed(tr("Team name"), sklubbbox_, this));

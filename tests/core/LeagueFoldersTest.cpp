@@ -63,18 +63,30 @@ std::filesystem::path underRoot(const std::filesystem::path& relative) {
     return std::filesystem::current_path().root_path() / relative;
 }
 
-TEST(RecentLeagues, showTheHomeFolderAsTilde) {
+// Linux users read "~" for their home folder; nothing on Windows expands it, so a Windows user
+// reads the whole path there, written with "\\" even when Qt handed it over with "/".
+TEST(RecentLeagues, showTheHomeFolderAsTildeWhereUsersReadItSo) {
     const std::filesystem::path home = underRoot("home/gm").make_preferred();
-    const std::vector<std::pair<std::filesystem::path, std::filesystem::path>> cases = {
+    const auto whole = [](const std::filesystem::path& folder) {
+        return std::filesystem::path(folder).make_preferred();
+    };
+    struct Case {
+        std::filesystem::path folder;
+        std::filesystem::path tilde;  // as Linux users read it
+    };
+    const std::vector<Case> cases = {
         {home / "leagues" / "2026", std::filesystem::path("~") / "leagues" / "2026"},
         {home, "~"},
-        {underRoot("home/gmx/leagues"), underRoot("home/gmx/leagues")},
-        {underRoot("srv/league"), underRoot("srv/league")},
+        {underRoot("home/gmx/leagues"), whole(underRoot("home/gmx/leagues"))},
+        {underRoot("srv/league"), whole(underRoot("srv/league"))},
     };
-    for (const auto& [folder, shown] : cases) {
-        EXPECT_EQ(shownFolder(folder, home), utf8Text(shown)) << folder;
+    for (const Case& c : cases) {
+        EXPECT_EQ(shownFolder(c.folder, home, kPosixHabits), utf8Text(c.tilde)) << c.folder;
+        EXPECT_EQ(shownFolder(c.folder, home, kWindowsHabits), utf8Text(whole(c.folder)))
+            << c.folder;
     }
-    EXPECT_EQ(shownFolder(underRoot("srv/league"), ""), utf8Text(underRoot("srv/league")));
+    EXPECT_EQ(shownFolder(underRoot("srv/league"), "", kPosixHabits),
+              utf8Text(whole(underRoot("srv/league"))));
 }
 
 TEST(RecentLeagues, keepAFolderOnceHoweverItWasWritten) {

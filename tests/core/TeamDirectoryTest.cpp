@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "league/PathText.h"
 #include "league/TeamDirectory.h"
 #include "session/Session.h"
 #include "session/SessionActions.h"
@@ -94,6 +95,44 @@ TEST(OpenLeague, selectsProWithTheFarmTransferDisabled) {
     EXPECT_TRUE(session.roster.view.rows.empty());
 }
 
+std::string whereLookedAtStartUp(const std::filesystem::path& folder) {
+    return whereLooked(folder / "mur1.mur", folder, LeagueOpening::AtStartUp);
+}
+
+// A start without a league ends MUR-GM, so beneath the refusal stand the ways to start it on
+// one, in the words of each system; a folder chosen in the running program is chosen again.
+TEST(TeamDirectory, tellsWhereItLookedAndTheWaysToTheLeagueThatAreLeft) {
+    const std::filesystem::path folder = std::filesystem::current_path().root_path() / "Games";
+    const std::string looked =
+        "MUR-GM looked for the pro league file mur1.mur in " + utf8Text(folder) + ". ";
+    struct Case {
+        LeagueOpening opening;
+        const SystemHabits* habits;
+        std::string ways;
+    };
+    const std::vector<Case> cases = {
+        {LeagueOpening::AtStartUp, &kWindowsHabits,
+         "To start MUR-GM on a league, start it from its Start-menu entry or with --last-league, "
+         "which opens the league used last or welcomes you to another; or put mur-gm.exe in the "
+         "league folder and start it there; or start it with the league folder as its argument: "
+         "mur-gm.exe <folder>."},
+        {LeagueOpening::AtStartUp, &kPosixHabits,
+         "To start MUR-GM on a league, start it from its entry in the desktop's application menu "
+         "or with --last-league, which opens the league used last or welcomes you to another; or "
+         "start it from a shell in the league folder; or start it with the league folder as its "
+         "argument: mur-gm <folder>."},
+        {LeagueOpening::Chosen, &kWindowsHabits,
+         "Choose Open league folder… again, and in it the folder that holds the league files."},
+        {LeagueOpening::Chosen, &kPosixHabits,
+         "Choose Open league folder… again, and in it the folder that holds the league files."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(whereLooked(folder / "mur1.mur", folder, c.opening, *c.habits), looked + c.ways)
+            << c.habits->command;
+    }
+    EXPECT_EQ(test::whereLooked(folder), looked + cases.back().ways);
+}
+
 TEST(TeamDirectory, refusesAMissingOrShortProFileWithoutTouchingIt) {
     struct Case {
         std::size_t size;  // 0: no file at all
@@ -118,7 +157,7 @@ TEST(TeamDirectory, refusesAMissingOrShortProFileWithoutTouchingIt) {
         RecordingPrompt prompt;
         EXPECT_FALSE(loadTeamDirectory(session, prompt));
         EXPECT_EQ(prompt.messages, std::vector<std::string>{c.message});
-        EXPECT_EQ(prompt.details, std::vector<std::string>{test::whereLooked(folder.path())});
+        EXPECT_EQ(prompt.details, std::vector<std::string>{whereLookedAtStartUp(folder.path())});
         EXPECT_EQ(std::filesystem::exists(folder / "mur1.mur"), c.size > 0);
         if (c.size > 0) {
             EXPECT_EQ(folder.read("mur1.mur"), original);
@@ -140,7 +179,7 @@ TEST(TeamDirectory, namesTheFolderItLookedInAsAWholePath) {
         Session session(spelling);
         RecordingPrompt prompt;
         EXPECT_FALSE(loadTeamDirectory(session, prompt));
-        EXPECT_EQ(prompt.details, std::vector<std::string>{test::whereLooked(folder.path())})
+        EXPECT_EQ(prompt.details, std::vector<std::string>{whereLookedAtStartUp(folder.path())})
             << spelling;
     }
 }

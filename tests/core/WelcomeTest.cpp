@@ -47,12 +47,10 @@ TEST(Welcome, saysWhatALeagueFolderIsAndWhereTheDemoLeagueGoes) {
     EXPECT_EQ(texts.open.description, "Choose the folder that holds mur1.mur to mur4.mur.");
     EXPECT_EQ(texts.demo.label, "Try the &demo league");
     EXPECT_EQ(texts.demo.name, "Try the demo league");
-    // "~/.local/share/MUR-GM/demo-league" on Linux, with the system's separators elsewhere.
-    const std::filesystem::path shown =
-        std::filesystem::path("~") / ".local/share/MUR-GM/demo-league";
-    EXPECT_EQ(texts.demo.description, "Opens a league of invented teams and players in " +
-                                          utf8Text(shown.lexically_normal()) +
-                                          ", made the first time.");
+    EXPECT_EQ(texts.demo.description,
+              "Opens a league of invented teams and players in " +
+                  test::shownBelowHome("/home/gm", ".local/share/MUR-GM/demo-league") +
+                  ", made the first time.");
     EXPECT_EQ(texts.quit.label, "&Quit");
     EXPECT_EQ(texts.quit.name, "Quit");
 }
@@ -208,7 +206,7 @@ TEST(DemoLeagueToOpen, leavesWhatIsNoDemoLeagueAloneAndOffersAFreshOneBeside) {
         EXPECT_EQ(prompt.questions[0], utf8Text(folder) + c.what +
                                            " MUR-GM leaves it as it is. Make a fresh demo "
                                            "league in " +
-                                           utf8Text(std::filesystem::path("~") / "demo-league-2") +
+                                           test::shownBelowHome(data.path(), "demo-league-2") +
                                            "?");
         EXPECT_EQ(data.contents(), laid);
         EXPECT_TRUE(prompt.messages.empty());

@@ -67,8 +67,8 @@ void SmallLeague::writeFiles() const {
 
 std::string whereLooked(const std::filesystem::path& folder) {
     return "MUR-GM looked for the pro league file mur1.mur in " + folder.string() +
-           ". Open the folder that holds the league files (League > Open league folder...), or "
-           "start MUR-GM with that folder as its argument.";
+           ". Choose Open league folder… again, and in it the folder that holds the league "
+           "files.";
 }
 
 }  // namespace mur::test

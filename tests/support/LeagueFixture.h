@@ -21,7 +21,8 @@ build::PlayerBytes goalie(std::string_view name, std::uint8_t jersey);
 //   20 a third goalie 35, 21 an injured centre 50 (injury 3), 22 a centre wearing 0.
 void fillFullProRoster(build::LeagueFileBuilder& pro, std::size_t leagueSlot);
 
-// What every refusal of a league folder says beneath its message, for the whole path `folder`.
+// What a refusal of a league folder that the manager chose in a running MUR-GM says beneath its
+// message, for the whole path `folder`.
 std::string whereLooked(const std::filesystem::path& folder);
 
 // A small league in a temporary folder: pro and farm files with teams in records 0, 2 and 5

@@ -67,4 +67,9 @@ public:
 
 std::unique_ptr<LockHolder> startLockHolder(const std::filesystem::path& folder);
 
+// The folder `relative` below the home folder `home` as a manager of this system reads it:
+// "~/leagues" on Linux, the whole path "C:\Users\gm\leagues" on Windows.
+std::string shownBelowHome(const std::filesystem::path& home,
+                           const std::filesystem::path& relative);
+
 }  // namespace mur::test

@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
@@ -9,11 +10,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <functional>
+#include <map>
+#include <memory>
 #include <set>
 
 #include "UiTestSupport.h"
+#include "league/FileSystem.h"
 #include "leaguebuild/StatsFileBuilder.h"
+#include "lines/GameChanges.h"
 #include "lines/LineEditor.h"
+#include "lines/SituationCopy.h"
 #include "roster/RosterDisplay.h"
 #include "stats/StatsColumns.h"
 #include "support/LeagueFixture.h"
@@ -21,9 +28,15 @@
 #include "ui/LeagueText.h"
 #include "ui/ListRows.h"
 #include "ui/SpokenWidgets.h"
+#include "ui/frmAbout.h"
+#include "ui/frmAsk.h"
+#include "ui/frmChanges.h"
+#include "ui/frmCopySituation.h"
 #include "ui/frmLines.h"
 #include "ui/frmMain.h"
+#include "ui/frmNumber.h"
 #include "ui/frmStatistics.h"
+#include "ui/frmWelcome.h"
 
 using namespace mur;
 
@@ -75,11 +88,101 @@ void checkStatusLine(QLabel* line, const QString& fixedName) {
     QVERIFY2(gAnnounced.contains({line, QAccessible::NameChanged}), qPrintable(line->objectName()));
 }
 
+// Buttons that keys of their own press: a jersey number is typed, a situation has Alt+1 to
+// Alt+6; and the inner buttons of Qt's own controls.
+bool pressedByOtherKeys(const QAbstractButton* button) {
+    const QString name = button->objectName();
+    return name.startsWith(QLatin1String("number_")) ||
+           name.startsWith(QLatin1String("linechoice_")) || name.startsWith(QLatin1String("qt_"));
+}
+
+// Every button of `window` that has no letter for Alt, or one that another button there has.
+QStringList buttonLetterFaults(const QWidget* window) {
+    QStringList faults;
+    std::map<QKeySequence, QString> taken;
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->window() != window || pressedByOtherKeys(button)) {
+            continue;
+        }
+        const QString what = window->objectName() + "/" + button->text();
+        const QKeySequence letter = QKeySequence::mnemonic(button->text());
+        if (letter.isEmpty()) {
+            faults.append(what + " has no letter");
+        } else if (const auto [other, fresh] = taken.emplace(letter, what); !fresh) {
+            faults.append(what + " shares its letter with " + other->second);
+        }
+    }
+    return faults;
+}
+
+// The windows and questions a manager meets, each made, shown and handed to `look`; a modal one
+// is closed after.
+void meetEveryWindow(const std::function<void(QWidget*)>& look) {
+    test::LeagueWindow main(&test::SmallLeague::fillLakeside, test::MainWindow::Answers::Dialogs);
+    QVERIFY(main.open(1));
+    look(&main.window);
+    for (const char* opener : {"lineedit", "stats"}) {
+        test::onNextModal([&look](QWidget* window) {
+            look(window);
+            test::child<QPushButton>(window, "exit")->click();
+        });
+        main.child<QPushButton>(opener)->click();
+    }
+    const std::vector<std::function<std::unique_ptr<QDialog>()>> dialogs = {
+        [&] { return std::make_unique<ui::frmAbout>(&main.window); },
+        [&] { return std::make_unique<ui::frmAsk>(&main.window, "Sure?", "Yes, go", "No, stay"); },
+        [&] { return std::make_unique<ui::frmNumber>(&main.window, "Carl One", JerseyNumbers{}); },
+        [&] {
+            return std::make_unique<ui::frmCopySituation>(&main.window,
+                                                          situationCopyChoice(main.session));
+        },
+        [&] {
+            return std::make_unique<ui::frmChanges>(&main.window,
+                                                    ChangesView{"Changes", true, {"a"}});
+        },
+        [&] {
+            return std::make_unique<ui::frmWelcome>(realFileSystem(), main.prompt,
+                                                    main.league.folder / "demo");
+        },
+    };
+    for (const auto& make : dialogs) {
+        const std::unique_ptr<QDialog> dialog = make();
+        dialog->show();
+        look(dialog.get());
+    }
+    const std::vector<std::function<void()>> questions = {
+        [&] { main.dialogs.message("A message"); },
+        [&] { main.dialogs.ask("Discard?", Answers::discardOrCancel("Detail")); },
+        [&] { main.dialogs.ask("Leave?", Answers::leaveAnywayOrCancel("Detail")); },
+        [&] { main.dialogs.ask("Keep?", Answers::keepLeaveOutOrCancel("Detail")); },
+    };
+    for (const auto& ask : questions) {
+        test::onNextModal([&look](QWidget* box) {
+            look(box);
+            box->close();
+        });
+        ask();
+    }
+}
+
 }  // namespace
 
 class TestAccessibility : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // A button without a letter is reached only by the mouse or many Tabs; two buttons of one
+    // window with the same letter make Alt go to the first of them alone.
+    void everyButtonHasALetterOfItsOwnInItsWindow() {
+        QStringList faults;
+        int windows = 0;
+        meetEveryWindow([&](QWidget* window) {
+            ++windows;
+            faults += buttonLetterFaults(window);
+        });
+        QCOMPARE(windows, 13);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));
+    }
+
     void rosterRowsSayWhatTheyMeanAndInjuredOnesStandOut() {
         test::LakesideWindow main;
         QVERIFY(main.open());

@@ -576,6 +576,24 @@ private Q_SLOTS:
         QVERIFY(!redo->isEnabled());
     }
 
+    // Redo answers the system's own keys, Ctrl+Y among them on Windows, and Ctrl+Shift+Z
+    // everywhere.
+    void redoAnswersTheSystemsRedoKeys() {
+        test::LeagueWindow main;
+        QVERIFY(main.open(0));
+        main.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main.window));
+        clickRowAndDress(main, 0);
+        const QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+        QVERIFY(keys.contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
+        for (const QKeySequence& key : keys) {
+            main.child<QAction>("mnUndo")->trigger();
+            QCOMPARE(main.session.game.roster.dressedCount, 0);
+            QTest::keySequence(&main.window, key);
+            QVERIFY2(main.session.game.roster.dressedCount == 1, qPrintable(key.toString()));
+        }
+    }
+
     // Shift and Ctrl mark several players; "Dress" or Enter dresses them all as one change.
     void severalMarkedPlayersAreDressedAtOnce() {
         test::LakesideWindow main;

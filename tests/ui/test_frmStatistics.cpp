@@ -278,6 +278,23 @@ private Q_SLOTS:
                  QString::fromStdString(copiedStatistics(league.main.session.stats, {1, 3})));
     }
 
+    // Under Wine no window has the keyboard once the export question closes, until a click.
+    void theExportQuestionGivesTheKeyboardBack() {
+        League league;
+        auto* window = league.showLakeside();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto* exportcsv = test::child<QPushButton>(window, "exportcsv");
+        exportcsv->setFocus();
+        test::onNextModal([](QWidget* question) {
+            QVERIFY(QTest::qWaitForWindowActive(question));
+            QTest::keyClick(question, Qt::Key_Escape);
+        });
+        QTest::keyClick(exportcsv, Qt::Key_Space);
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        QCOMPARE(QApplication::focusWidget(), exportcsv);
+    }
+
     // The team name comes from a league file and cannot lead the proposed file out of the
     // league folder; no typed name replaces a league file; the file written is named on the
     // status line of both windows, since the statistics window covers the main window's.

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -16,6 +17,7 @@
 #include "session/LeagueFolders.h"
 #include "support/LeagueFixture.h"
 #include "support/QueuedChooser.h"
+#include "support/SystemSupport.h"
 #include "ui/LeagueSettings.h"
 #include "ui/LeagueText.h"
 #include "ui/frmMain.h"
@@ -125,13 +127,53 @@ private Q_SLOTS:
         QCOMPARE(main.prompt.messages,
                  std::vector<std::string>{"Path error for MUR-League files. Please put League "
                                           "files in same dir as program"});
-        QVERIFY(main.prompt.details.front().find(utf8Text(empty.path())) != std::string::npos);
+        // The running program goes on: the manager chooses again, no new start is needed.
+        QCOMPARE(main.prompt.details, std::vector<std::string>{test::whereLooked(empty.path())});
         QCOMPARE(main.session.leagueFolder, league->folder.path());
         QCOMPARE(main.session.chosenTeam, 0);
         QCOMPARE(main.window.windowTitle(), title);
         QVERIFY(main.child<QListWidget>("rosterbox")->count() > 0);
         QCOMPARE(ui::recentLeagues(),
                  std::vector<std::filesystem::path>{leagueFolderPath(league->folder.path())});
+    }
+
+    // "~/…" below the home folder on Linux, where a shell expands it; on Windows, where nothing
+    // does, the whole path with "\\" as the status line shows it.
+    void theTitleNamesTheFolderAsTheSystemsUsersReadIt() {
+        const auto league = writtenLeague();
+        const std::filesystem::path folder = leagueFolderPath(league->folder.path());
+        // Linux takes the home folder from HOME; Windows from the user's profile, which holds
+        // the temporary folders.
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", ui::fromPath(folder.parent_path()).toUtf8());
+        const std::filesystem::path homeFolder = ui::homeFolder();
+        test::MainWindow main(league->folder.path());
+        const bool opened = main.open();
+        const QString title = main.window.windowTitle();
+        qputenv("HOME", home);
+        QVERIFY(opened);
+        const std::filesystem::path relative = folder.lexically_relative(homeFolder);
+        QVERIFY2(!relative.empty() && *relative.begin() != "..", qPrintable(ui::fromPath(folder)));
+        QCOMPARE(title, QString::fromStdString(test::shownBelowHome(homeFolder, relative)) +
+                            QStringLiteral(" — MUR-GM"));
+    }
+
+    // Under Wine no window has the keyboard once the folder chooser closes, until a click.
+    void theFolderChooserGivesTheKeyboardBack() {
+        const auto league = writtenLeague();
+        test::MainWindow main(league->folder.path());
+        QVERIFY(main.open());
+        main.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main.window));
+        auto* picker = main.child<QComboBox>("klubbvalbox");
+        QCOMPARE(QApplication::focusWidget(), picker);
+        test::onNextModal([](QWidget* chooser) {
+            QVERIFY(QTest::qWaitForWindowActive(chooser));
+            QTest::keyClick(chooser, Qt::Key_Escape);
+        });
+        main.child<QAction>("mnOpenLeague")->trigger();
+        QTRY_COMPARE(QApplication::activeWindow(), &main.window);
+        QCOMPARE(QApplication::focusWidget(), picker);
     }
 
     void listsTheLastLeaguesNewestFirstAndMarksAGoneOne() {
@@ -278,7 +320,9 @@ private Q_SLOTS:
         const QStringList texts = recentTexts(main);
         QCOMPARE(texts.size(), 5);
         QCOMPARE(texts.front(), "&1 " + shown(league->folder.path()));
-        QCOMPARE(texts.back(), "&5 /no/league/4 (no league here any more)");
+        // With the system's separators: "\no\league\4" on Windows.
+        QCOMPARE(texts.back(), "&5 " + QDir::toNativeSeparators(QStringLiteral("/no/league/4")) +
+                                   " (no league here any more)");
         QCOMPARE(ui::settings().value(QStringLiteral("RecentLeagues")).toStringList(),
                  huge.first(5));
     }

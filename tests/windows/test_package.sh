@@ -129,6 +129,12 @@ typical_run "$wine" "$instdir/mur-gm.exe" "$(windows_path "$work/windows")"
 [ -f "$work/linux/Kallmora.lns" ] || fail "the typical run wrote no line file"
 diff -r "$work/linux" "$work/windows" || fail "the installed program wrote other bytes"
 
+echo "== the keyboard after a system dialog, under Wine"
+"$wine" "$instdir/mur-gm.exe" "$(windows_path "$work/windows")" >/dev/null 2>&1 &
+program=$!
+timeout 120 tests/windows/dialog_focus_keys.sh || fail "the keyboard was lost after a dialog"
+timeout 60 tail --pid="$program" -f /dev/null || fail "mur-gm.exe did not end after the dialogs"
+
 echo "== the uninstaller"
 "$wine" "$instdir/uninstall.exe" /S
 "$wineserver" -w

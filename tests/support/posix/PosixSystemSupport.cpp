@@ -154,4 +154,8 @@ std::unique_ptr<LockHolder> startLockHolder(const std::filesystem::path& folder)
     return std::make_unique<PosixLockHolder>(folder);
 }
 
+std::string shownBelowHome(const std::filesystem::path&, const std::filesystem::path& relative) {
+    return utf8Text(std::filesystem::path("~") / relative);
+}
+
 }  // namespace mur::test

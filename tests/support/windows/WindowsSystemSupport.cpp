@@ -212,4 +212,9 @@ std::unique_ptr<LockHolder> startFileHolder(const std::filesystem::path& path, S
                              (milliseconds ? std::to_string(*milliseconds) : "") + "\n");
 }
 
+std::string shownBelowHome(const std::filesystem::path& home,
+                           const std::filesystem::path& relative) {
+    return utf8Text((home / relative).make_preferred());
+}
+
 }  // namespace mur::test

@@ -3,8 +3,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "league/SystemHabits.h"
 
 namespace mur {
 
@@ -33,9 +36,21 @@ struct TeamDirectory {
 // The start-up flag byte of the pro league file; 0 when the file is missing or too short.
 std::uint8_t readLeagueFlag(LeagueSession& session);
 
-// Builds the directory from the pro league file. A missing pro league file,
-// or one too short for its 48 records, is reported and false is returned: the tool must end.
-bool loadTeamDirectory(LeagueSession& session, UserPrompt& prompt);
+// Where the league folder came from: the start, after which a folder without a league ends
+// MUR-GM, or the manager's choice in a running MUR-GM, which goes on.
+enum class LeagueOpening { AtStartUp, Chosen };
+
+// Beneath every refusal of a league folder: where MUR-GM looked for the pro league file `path`,
+// as a whole path, since "." says nothing to a manager who started it with a double-click or
+// from a shell, and the ways to the right folder that `opening` leaves, in `habits`' words.
+std::string whereLooked(const std::filesystem::path& path, const std::filesystem::path& folder,
+                        LeagueOpening opening, const SystemHabits& habits = thisSystemHabits());
+
+// Builds the directory from the pro league file. A missing pro league file, or one too short
+// for its 48 records, is reported with whereLooked beneath and false is returned: at start-up
+// the tool must end.
+bool loadTeamDirectory(LeagueSession& session, UserPrompt& prompt,
+                       LeagueOpening opening = LeagueOpening::AtStartUp);
 
 // The names that both team pickers list, row i being directory entry i.
 std::vector<std::string> teamPickerNames(const TeamDirectory& directory);

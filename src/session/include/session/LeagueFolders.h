@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "league/LeagueFiles.h"
+#include "league/SystemHabits.h"
 
 namespace mur {
 
@@ -34,19 +35,22 @@ bool holdsLeague(FileSystem& fs, const std::filesystem::path& folder);
 // start-up, with the folder named beneath the message.
 bool leagueFolderOpens(FileSystem& fs, UserPrompt& prompt, const std::filesystem::path& folder);
 
-// A folder as the manager reads it: the home folder written as "~".
-std::string shownFolder(const std::filesystem::path& folder, const std::filesystem::path& home);
+// A folder as the manager reads it: the home folder written as "~" where `habits` read it so,
+// the whole path elsewhere.
+std::string shownFolder(const std::filesystem::path& folder, const std::filesystem::path& home,
+                        const SystemHabits& habits = thisSystemHabits());
 
 // One entry of the League menu's recent leagues: its text, the number that Alt presses and the
-// folder as the manager reads it, "&1 ~/leagues/2026", with " (no league here any more)"
-// after a folder that no longer holds a league; and the folder it stands for.
+// folder as the manager reads it, "&1 ~/leagues/2026" (on Windows "&1 C:\Leagues\2026"),
+// with " (no league here any more)" after a folder that no longer holds a league; and the
+// folder it stands for.
 struct RecentLeagueEntry {
     std::string text;  // UTF-8
     std::filesystem::path folder;
     bool operator==(const RecentLeagueEntry&) const = default;
 };
 
-// The entries of the recent leagues `recent`, newest first, `home` shown as "~".
+// The entries of the recent leagues `recent`, newest first, each folder as shownFolder shows it.
 std::vector<RecentLeagueEntry> recentLeagueEntries(FileSystem& fs,
                                                    const std::vector<std::filesystem::path>& recent,
                                                    const std::filesystem::path& home);

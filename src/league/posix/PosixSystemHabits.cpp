@@ -1,0 +1,9 @@
+#include "league/SystemHabits.h"
+
+namespace mur {
+
+const SystemHabits& thisSystemHabits() {
+    return kPosixHabits;
+}
+
+}  // namespace mur

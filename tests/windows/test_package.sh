@@ -90,7 +90,7 @@ uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\MUR-GM'
 # Every DLL that the program and its DLLs import is installed beside them or is Windows' own:
 # in its system folder, or one of its API sets (api-ms-win-…), which no file holds.
 system32="$WINEPREFIX/drive_c/windows/system32"
-for module in "$instdir"/*.exe "$instdir"/*.dll "$instdir"/*/*.dll; do
+for module in "$instdir"/*.exe "$instdir"/*.com "$instdir"/*.dll "$instdir"/*/*.dll; do
   for dll in $(x86_64-w64-mingw32-objdump -p "$module" | sed -n 's/^\tDLL Name: //p'); do
     [ -f "$instdir/$dll" ] || [ -f "$system32/${dll,,}" ] || [ -f "$system32/$dll" ] ||
       [[ ${dll,,} == api-ms-win-* ]] ||
@@ -100,9 +100,11 @@ done
 
 echo "== mur-gm in cmd: its console companion mur-gm.com answers there, with the exit code"
 # Delayed expansion (!errorlevel!) reads the exit code after each command, not when cmd reads
-# the line.
+# the line; echo keeps the blank before the next "&", which goes. The output goes to a file, not
+# a pipe: under Wine a program started from cmd holds the pipe of cmd's output until it ends.
 in_cmd() {
-  "$wine" cmd /v:on /c "cd /d $instdir_windows && $1" 2>&1 | tr -d '\r'
+  "$wine" cmd /v:on /c "cd /d $instdir_windows && $1" >"$work/cmd.txt" 2>&1
+  tr -d '\r' <"$work/cmd.txt" | sed 's/ *$//'
 }
 version=$(sed -n 's/^project(mur-gm VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 answered=$(in_cmd 'mur-gm --version & echo rc=!errorlevel! & mur-gm --bogus & echo rc=!errorlevel!')
@@ -127,7 +129,7 @@ cp -r "$work/linux" "$work/windows"
 cp -r "$work/linux" "$work/from-cmd"
 
 # A start through mur-gm.com opens the main window and gives cmd's prompt back at once.
-[ "$(in_cmd "mur-gm \"$(windows_path "$work/from-cmd")\" & echo rc=!errorlevel!")" = rc=0 ] ||
+[ "$(in_cmd "mur-gm $(windows_path "$work/from-cmd") & echo rc=!errorlevel!")" = rc=0 ] ||
   fail "mur-gm with a league folder in cmd did not start mur-gm.exe"
 started=$(timeout 120 xdotool search --sync --onlyvisible --name ' — MUR-GM$' | head -1) ||
   fail "mur-gm started from cmd showed no main window"

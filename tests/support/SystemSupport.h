@@ -51,6 +51,9 @@ public:
 std::unique_ptr<OtherProgramFile> openAsOtherProgram(const std::filesystem::path& path,
                                                      Sharing sharing);
 
+// The folder of the running program: a test's, with the programs the tests start beside it.
+std::filesystem::path testProgramFolder();
+
 // A second MUR-GM on the league in a folder: the program lock_holder beside the tests, which
 // takes the league's lock, says what came of it and keeps the lock until it is told to end.
 class LockHolder {

@@ -77,7 +77,7 @@ echo "== the setup program, silently for the current user"
 instdir_windows=$(registry_value 'HKCU\Software\MUR-GM' InstallFolder)
 [ -n "$instdir_windows" ] || fail "no install folder in the registry"
 instdir=$(unix_path "$instdir_windows")
-for file in mur-gm.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
+for file in mur-gm.exe mur-gm.com Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
   styles/qwindowsvistastyle.dll LICENSE.txt licences/Qt/SOURCE.txt uninstall.exe; do
   [ -f "$instdir/$file" ] || fail "$file is not installed in $instdir_windows"
 done
@@ -96,13 +96,28 @@ installed_kib=$(du -sk --apparent-size "$instdir" | cut -f1)
 # Every DLL that the program and its DLLs import is installed beside them or is Windows' own:
 # in its system folder, or one of its API sets (api-ms-win-…), which no file holds.
 system32="$WINEPREFIX/drive_c/windows/system32"
-for module in "$instdir"/*.exe "$instdir"/*.dll "$instdir"/*/*.dll; do
+for module in "$instdir"/*.exe "$instdir"/*.com "$instdir"/*.dll "$instdir"/*/*.dll; do
   for dll in $(x86_64-w64-mingw32-objdump -p "$module" | sed -n 's/^\tDLL Name: //p'); do
     [ -f "$instdir/$dll" ] || [ -f "$system32/${dll,,}" ] || [ -f "$system32/$dll" ] ||
       [[ ${dll,,} == api-ms-win-* ]] ||
       fail "$(basename "$module") needs $dll, which is not installed"
   done
 done
+
+echo "== mur-gm in cmd: its console companion mur-gm.com answers there, with the exit code"
+# Delayed expansion (!errorlevel!) reads the exit code after each command, not when cmd reads
+# the line; echo keeps the blank before the next "&", which goes. The output goes to a file, not
+# a pipe: under Wine a program started from cmd holds the pipe of cmd's output until it ends.
+in_cmd() {
+  "$wine" cmd /v:on /c "cd /d $instdir_windows && $1" >"$work/cmd.txt" 2>&1
+  tr -d '\r' <"$work/cmd.txt" | sed 's/ *$//'
+}
+version=$(sed -n 's/^project(mur-gm VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+answered=$(in_cmd 'mur-gm --version & echo rc=!errorlevel! & mur-gm --bogus & echo rc=!errorlevel!')
+[ "$(head -2 <<<"$answered")" = "MUR-GM $version"$'\n'rc=0 ] ||
+  fail "mur-gm --version in cmd printed: $answered"
+grep -q "^mur-gm: unknown option --bogus" <<<"$answered" && [ "$(tail -1 <<<"$answered")" = rc=2 ] ||
+  fail "mur-gm --bogus in cmd printed: $answered"
 
 echo "== a typical run: the installed program and the Linux one write the same bytes"
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DMUR_BUILD_TESTS=OFF >/dev/null
@@ -117,6 +132,15 @@ done
 export DISPLAY=":$display"
 build-release/mur-gm-demo "$work/linux" >/dev/null
 cp -r "$work/linux" "$work/windows"
+cp -r "$work/linux" "$work/from-cmd"
+
+# A start through mur-gm.com opens the main window and gives cmd's prompt back at once.
+[ "$(in_cmd "mur-gm $(windows_path "$work/from-cmd") & echo rc=!errorlevel!")" = rc=0 ] ||
+  fail "mur-gm with a league folder in cmd did not start mur-gm.exe"
+started=$(timeout 120 xdotool search --sync --onlyvisible --name ' — MUR-GM$' | head -1) ||
+  fail "mur-gm started from cmd showed no main window"
+xdotool windowfocus --sync "$started" key --clearmodifiers ctrl+q
+timeout 60 "$wineserver" -w || fail "mur-gm started from cmd did not end"
 
 typical_run() {
   "$@" >/dev/null 2>&1 &

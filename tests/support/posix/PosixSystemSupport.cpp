@@ -46,6 +46,10 @@ void setLastWrite(const std::filesystem::path& path, std::int64_t second,
     }
 }
 
+std::filesystem::path testProgramFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
 namespace {
 
 // Linux knows no share modes: every program opens every file it may.
@@ -64,10 +68,6 @@ public:
 private:
     int handle_;
 };
-
-std::filesystem::path testProgramFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
-}
 
 class PosixLockHolder final : public LockHolder {
 public:

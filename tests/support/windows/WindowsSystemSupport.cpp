@@ -65,6 +65,12 @@ void setLastWrite(const std::filesystem::path& path, std::int64_t second,
     }
 }
 
+std::filesystem::path testProgramFolder() {
+    std::wstring name(MAX_PATH, L'\0');
+    name.resize(GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size())));
+    return std::filesystem::path(name).parent_path();
+}
+
 namespace {
 
 constexpr DWORD kShareModes[] = {0, FILE_SHARE_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
@@ -91,12 +97,6 @@ public:
 private:
     HANDLE file_;
 };
-
-std::filesystem::path testProgramFolder() {
-    std::wstring name(MAX_PATH, L'\0');
-    name.resize(GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size())));
-    return std::filesystem::path(name).parent_path();
-}
 
 // A pipe whose one end the child inherits.
 struct Pipe {

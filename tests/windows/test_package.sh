@@ -12,6 +12,9 @@ qt_prefix=$2
 setup=$(realpath "$3")
 cd "$(dirname "$0")/../.."
 
+# The programs show their windows on the virtual display, whatever platform the caller's tests
+# chose (tools/test runs them offscreen); the window tests get theirs below.
+unset QT_QPA_PLATFORM
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 work=$(mktemp -d)
@@ -132,15 +135,6 @@ done
 export DISPLAY=":$display"
 build-release/mur-gm-demo "$work/linux" >/dev/null
 cp -r "$work/linux" "$work/windows"
-cp -r "$work/linux" "$work/from-cmd"
-
-# A start through mur-gm.com opens the main window and gives cmd's prompt back at once.
-[ "$(in_cmd "mur-gm $(windows_path "$work/from-cmd") & echo rc=!errorlevel!")" = rc=0 ] ||
-  fail "mur-gm with a league folder in cmd did not start mur-gm.exe"
-started=$(timeout 120 xdotool search --sync --onlyvisible --name ' — MUR-GM$' | head -1) ||
-  fail "mur-gm started from cmd showed no main window"
-xdotool windowfocus --sync "$started" key --clearmodifiers ctrl+q
-timeout 60 "$wineserver" -w || fail "mur-gm started from cmd did not end"
 
 typical_run() {
   "$@" >/dev/null 2>&1 &

@@ -16,6 +16,10 @@ std::vector<std::filesystem::path> withRecentLeague(std::vector<std::filesystem:
                                                     const std::filesystem::path& folder) {
     recent = withoutRecentLeague(std::move(recent), folder);
     recent.insert(recent.begin(), folder);
+    return newestRecentLeagues(std::move(recent));
+}
+
+std::vector<std::filesystem::path> newestRecentLeagues(std::vector<std::filesystem::path> recent) {
     if (recent.size() > kRecentLeagueCount) {
         recent.resize(kRecentLeagueCount);
     }

@@ -188,9 +188,13 @@ std::string spreadsheetText(std::string_view text) {
     return (runnable ? "'" : "") + std::string(text);
 }
 
+bool statisticsExportable(const LeagueSession& league, const StatsState& stats) {
+    return league.directory.isTeam(stats.chosenTeam);
+}
+
 std::filesystem::path proposedExportPath(const LeagueSession& league, const StatsState& stats) {
     const std::string teamName =
-        league.directory.isTeam(stats.chosenTeam)
+        statisticsExportable(league, stats)
             ? league.directory.entries[static_cast<std::size_t>(stats.chosenTeam)].teamName
             : "";
     return leagueFolderPath(league.leagueFolder) /

@@ -57,17 +57,12 @@ QSettings settings() {
     return settingsOf(settingsFileTooLarge() ? unreadFormat() : QSettings::defaultFormat());
 }
 
-// The settings file may hold a list of any length, written by hand or by another program;
-// every folder taken from it is checked and becomes a menu entry, so only the newest few are
-// taken.
 std::vector<std::filesystem::path> recentLeagues() {
-    const QStringList stored = settings().value(kRecentLeaguesKey).toStringList();
-    const auto shown = std::min(stored.size(), static_cast<qsizetype>(kRecentLeagueCount));
     std::vector<std::filesystem::path> folders;
-    for (const QString& folder : stored.first(shown)) {
+    for (const QString& folder : settings().value(kRecentLeaguesKey).toStringList()) {
         folders.push_back(toPath(folder));
     }
-    return folders;
+    return newestRecentLeagues(std::move(folders));
 }
 
 void storeRecentLeagues(const std::vector<std::filesystem::path>& folders) {

@@ -92,8 +92,7 @@ frmNumber::frmNumber(QWidget* owner, const QString& playerName, const JerseyNumb
 
     typingClock_.start();
     connect(cancel, &QPushButton::clicked, this, &frmNumber::cancel_click);
-    // The first number that may be worn, from 1 up: 0 marks a free entry of the game roster.
-    focusNumber(numbers.firstFree(1));
+    focusNumber(numbers.firstOffered());
 }
 
 bool frmNumber::eventFilter(QObject* watched, QEvent* event) {

@@ -182,7 +182,7 @@ void frmStatistics::slistbox_click(QPoint at) {
 }
 
 void frmStatistics::exportcsv_click() {
-    if (!session_.directory.isTeam(session_.stats.chosenTeam)) {
+    if (!statisticsExportable(session_, session_.stats)) {
         return;
     }
     const QString path =
@@ -219,7 +219,7 @@ void frmStatistics::render() {
     report_->setReport(session_.stats, slistbox_->toolTip(), rowSize);
     sklubbbox_->showChosen(session_.stats.chosenTeam);
     sortby_->setCurrentIndex(static_cast<int>(session_.stats.sortChoice));
-    exportcsv_->setEnabled(session_.directory.isTeam(session_.stats.chosenTeam));
+    exportcsv_->setEnabled(statisticsExportable(session_, session_.stats));
     showSelection();
 }
 

@@ -56,6 +56,9 @@ TEST(RecentLeagues, keepTheNewestFirstOnceAndAtMostFive) {
         EXPECT_EQ(withRecentLeague(c.recent, c.opened), c.expected) << c.opened;
     }
     EXPECT_EQ(withoutRecentLeague({"/l/a", "/l/b"}, "/l/a"), Paths{"/l/b"});
+    // A list stored by hand or by another program may be longer: the newest five are read.
+    EXPECT_EQ(newestRecentLeagues({"/l/a", "/l/b", "/l/c", "/l/d", "/l/e", "/l/f", "/l/g"}),
+              (Paths{"/l/a", "/l/b", "/l/c", "/l/d", "/l/e"}));
 }
 
 // The same cases on both systems: "/srv/league" on Linux is "C:\\srv\\league" on Windows.

@@ -43,6 +43,7 @@ constexpr std::string_view kCsvHeader =
 TEST(StatisticsCsv, holdsEveryPlayerOfTheShownTeamInItsOrder) {
     StatsLeague f;
     f.showLakeside(exportedTeam());
+    EXPECT_TRUE(statisticsExportable(f.session, f.session.stats));
     EXPECT_EQ(
         statisticsCsv(f.session.stats),
         std::string(kCsvHeader) +
@@ -63,6 +64,7 @@ TEST(StatisticsCsv, holdsEveryPlayerOfTheShownTeamInItsOrder) {
 TEST(StatisticsCsv, isOnlyTheHeaderWithoutATeam) {
     StatsLeague f;
     EXPECT_EQ(statisticsCsv(f.session.stats), kCsvHeader);
+    EXPECT_FALSE(statisticsExportable(f.session, f.session.stats));
 }
 
 // Names come from league files the manager does not control: a spreadsheet must show every

@@ -128,6 +128,25 @@ public:
     int runCrashLoop(TransferKind kind, Foreign foreign);
 };
 
+TEST(JerseyNumbers, offersTheLowestFreeNumberFromOne) {
+    struct Case {
+        std::vector<int> worn;
+        int offered;
+    };
+    std::vector<int> allButZero;
+    for (int number = 1; number < 100; ++number) {
+        allButZero.push_back(number);
+    }
+    const Case cases[] = {{{}, 1}, {{0, 1, 2, 4}, 3}, {allButZero, -1}};
+    for (const Case& c : cases) {
+        JerseyNumbers numbers;
+        for (const int number : c.worn) {
+            numbers.wornBy[static_cast<std::size_t>(number)] = "worn";
+        }
+        EXPECT_EQ(numbers.firstOffered(), c.offered) << c.worn.size();
+    }
+}
+
 TEST_F(TransferTest, sendDownChangesOnlyTheTwoSlotsOfEachFile) {
     // Bytes behind the name's NUL travel with the player; the 22nd byte of a name slot is
     // never written.

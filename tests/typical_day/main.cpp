@@ -32,7 +32,7 @@ bool fail(const std::string& why, const mur::test::RecordingPrompt& prompt) {
 
 // The manager's answer when a player's number is taken in the roster he joins: the lowest free.
 int lowestFreeNumber(const mur::RosterRecord& joined) {
-    return mur::jerseyNumbers(joined).firstFree(1);
+    return mur::jerseyNumbers(joined).firstOffered();
 }
 
 bool playDay(mur::Session& session, mur::test::RecordingPrompt& prompt) {

@@ -81,6 +81,9 @@ struct JerseyNumbers {
         }
         return -1;
     }
+    // The number the window offers first, -1 for none: the lowest that may be picked from 1
+    // up, as 0 is what a free entry of the game roster shows.
+    int firstOffered() const { return firstFree(1); }
 };
 
 class UserPrompt {

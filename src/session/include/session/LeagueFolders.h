@@ -19,6 +19,10 @@ class UserPrompt;
 // The League menu lists the folders of the leagues opened last, the newest first.
 inline constexpr std::size_t kRecentLeagueCount = 5;
 
+// The newest kRecentLeagueCount folders of `recent`: a stored list may be of any length, written
+// by hand or by another program, and every folder listed is checked and becomes a menu entry.
+std::vector<std::filesystem::path> newestRecentLeagues(std::vector<std::filesystem::path> recent);
+
 // `recent` with `folder` in front, once, cut to kRecentLeagueCount folders.
 std::vector<std::filesystem::path> withRecentLeague(std::vector<std::filesystem::path> recent,
                                                     const std::filesystem::path& folder);

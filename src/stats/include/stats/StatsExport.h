@@ -27,6 +27,9 @@ std::string statisticsCsv(const StatsState& stats);
 // an apostrophe before it. Any other text comes back unchanged.
 std::string spreadsheetText(std::string_view text);
 
+// Whether the shown report may be exported: only a chosen team's report names a file.
+bool statisticsExportable(const LeagueSession& league, const StatsState& stats);
+
 // Where the export proposes to write the shown team: in the league folder, the team's name made
 // a file name that Windows and Linux both take in that one folder, in UTF-8, with ".csv".
 std::filesystem::path proposedExportPath(const LeagueSession& league, const StatsState& stats);

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "doubles/MemoryFileSystem.h"
 #include "league/UserPrompt.h"
-#include "leaguebuild/MemoryFileSystem.h"
 #include "session/Session.h"
 
 namespace mur::fuzz {

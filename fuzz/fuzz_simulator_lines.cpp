@@ -5,8 +5,8 @@
 #include <array>
 
 #include "FuzzSupport.h"
+#include "demo/DemoLeague.h"
 #include "league/TeamDirectory.h"
-#include "leaguebuild/DemoLeague.h"
 #include "lines/LineFileActions.h"
 #include "lines/SimulatorLines.h"
 #include "roster/RosterLoad.h"

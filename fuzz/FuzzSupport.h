@@ -41,9 +41,8 @@ public:
     // that take the rest of the league from their input.
     void putDemoRosters() {
         const mur::build::LeagueFileSet demo = mur::build::buildDemoLeague(1);
-        for (const LeagueFile file : {ProLeague, FarmLeague}) {
-            fs_.put(asNew_.leagueFilePaths[file], demo[file]);
-        }
+        fs_.put(asNew_.leagueFilePaths[ProLeague], demo[ProLeague]);
+        fs_.put(asNew_.leagueFilePaths[FarmLeague], demo[FarmLeague]);
     }
 
     Session& fresh() {

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "BenchSupport.h"
+#include "doubles/DiskBytes.h"
+#include "doubles/MemoryFileSystem.h"
 #include "league/LeagueFiles.h"
 #include "league/TeamDirectory.h"
-#include "leaguebuild/LeagueFileBuilder.h"
-#include "leaguebuild/MemoryFileSystem.h"
 #include "lines/Dressing.h"
 #include "lines/GameChanges.h"
 #include "lines/GameHistory.h"

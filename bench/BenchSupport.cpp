@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "doubles/DiskBytes.h"
 #include "league/LeagueFiles.h"
-#include "leaguebuild/LeagueFileBuilder.h"
 
 namespace mur::bench {
 

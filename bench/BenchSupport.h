@@ -6,7 +6,7 @@
 #include <string>
 
 #include "AnsweringPrompt.h"
-#include "leaguebuild/DemoLeague.h"
+#include "demo/DemoLeague.h"
 
 namespace mur::bench {
 

@@ -4,8 +4,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "demo/DemoLeague.h"
+#include "doubles/MemoryFileSystem.h"
 #include "league/UserPrompt.h"
-#include "leaguebuild/MemoryFileSystem.h"
 #include "session/Session.h"
 
 namespace mur::fuzz {
@@ -24,34 +25,34 @@ public:
 
 // One session over files in memory, kept for the whole run. Building a Session makes a record
 // for every slot of all 57 possible teams, thousands of allocations that under AddressSanitizer
-// take milliseconds, far longer than reading an input. So each input starts from the same
-// session put back as new: every field an input can change is reset, and of the records only
-// those of the teams the last input listed, the only ones a team choice reads into.
+// take milliseconds, far longer than reading an input. So one session is built as new once, and
+// each input starts from a copy of it: the assignment, member by member as the compiler makes
+// it, puts back every field there is or will be, and reuses the memory that the strings and
+// lists of the last input already hold.
 class ReusedSession {
 public:
-    ReusedSession() : session_("league", fs_) {}
+    ReusedSession() : asNew_("league", fs_), session_(asNew_) {}
     ReusedSession(const ReusedSession&) = delete;
     ReusedSession& operator=(const ReusedSession&) = delete;
 
     mur::build::MemoryFileSystem& fs() { return fs_; }
 
+    // Puts the demo league's pro and farm files where the session reads them, for the targets
+    // that take the rest of the league from their input.
+    void putDemoRosters() {
+        const mur::build::LeagueFileSet demo = mur::build::buildDemoLeague(1);
+        fs_.put(asNew_.leagueFilePaths[ProLeague], demo[ProLeague]);
+        fs_.put(asNew_.leagueFilePaths[FarmLeague], demo[FarmLeague]);
+    }
+
     Session& fresh() {
-        const std::size_t listed = session_.directory.count();
-        for (std::size_t team = 0; team < listed; ++team) {
-            session_.roster.records[team] = {};
-        }
-        session_.leagueFlag = 0;
-        session_.directory = {};
-        session_.chosenTeam = -1;
-        session_.roster.moves = {};
-        session_.roster.view = {};
-        session_.game = {};
-        session_.stats = {};
+        session_ = asNew_;
         return session_;
     }
 
 private:
     mur::build::MemoryFileSystem fs_;
+    const Session asNew_;
     Session session_;
 };
 

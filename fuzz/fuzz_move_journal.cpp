@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "FuzzSupport.h"
+#include "demo/DemoLeague.h"
 #include "league/LeagueFormat.h"
-#include "leaguebuild/DemoLeague.h"
 #include "roster/MoveJournal.h"
 #include "roster/MoveRecovery.h"
 

@@ -6,7 +6,6 @@
 
 #include "FuzzSupport.h"
 #include "league/TeamDirectory.h"
-#include "leaguebuild/DemoLeague.h"
 #include "lines/LineFileActions.h"
 #include "lines/SimulatorLines.h"
 #include "roster/RosterLoad.h"
@@ -24,17 +23,9 @@ void parseFirstRecord(const std::uint8_t* data, std::size_t size) {
     }
 }
 
-bool putDemoLeague(mur::fuzz::ReusedSession& reused) {
-    const mur::build::LeagueFileSet demo = mur::build::buildDemoLeague(1);
-    const auto& paths = reused.fresh().leagueFilePaths;
-    reused.fs().put(paths[mur::ProLeague], demo[mur::ProLeague]);
-    reused.fs().put(paths[mur::FarmLeague], demo[mur::FarmLeague]);
-    return true;
-}
-
 void loadThroughClick(const std::uint8_t* data, std::size_t size) {
     static mur::fuzz::ReusedSession reused;
-    static const bool demoPut = putDemoLeague(reused);
+    static const bool demoPut = (reused.putDemoRosters(), true);
     mur::fuzz::require(demoPut);
     mur::Session& session = reused.fresh();
     mur::build::MemoryFileSystem& fs = reused.fs();

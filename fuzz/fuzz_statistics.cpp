@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "leaguebuild/LeagueFileBuilder.h"
+#include "demo/LeagueFileBuilder.h"
 #include "session/Session.h"
 #include "stats/StatsColumns.h"
 #include "stats/StatsExport.h"

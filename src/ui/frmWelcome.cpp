@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "leaguebuild/DemoLeague.h"
+#include "demo/DemoLeague.h"
 #include "session/Welcome.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"

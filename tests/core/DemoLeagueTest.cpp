@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "demo/DemoLeague.h"
 #include "league/TeamDirectory.h"
 #include "league/TextFields.h"
-#include "leaguebuild/DemoLeague.h"
 #include "lines/GameState.h"
 #include "lines/SimulatorLinesFormat.h"
 #include "roster/RosterLoad.h"

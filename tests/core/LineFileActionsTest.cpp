@@ -10,11 +10,11 @@
 #include <iterator>
 #include <type_traits>
 
+#include "demo/SimulatorLinesBuilder.h"
+#include "doubles/DiskBytes.h"
 #include "league/PathText.h"
 #include "league/TeamDirectory.h"
 #include "league/TextFields.h"
-#include "leaguebuild/LeagueFileBuilder.h"
-#include "leaguebuild/SimulatorLinesBuilder.h"
 #include "lines/Dressing.h"
 #include "lines/GameChanges.h"
 #include "lines/GameMoves.h"

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "demo/DemoLeague.h"
+#include "doubles/MemoryFileSystem.h"
 #include "league/LeagueFormat.h"
 #include "league/TeamDirectory.h"
-#include "leaguebuild/DemoLeague.h"
-#include "leaguebuild/MemoryFileSystem.h"
 #include "lines/LineFileActions.h"
 #include "lines/SimulatorLinesFormat.h"
 #include "roster/RosterLoad.h"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "demo/SimulatorLinesBuilder.h"
 #include "league/TeamDirectory.h"
-#include "leaguebuild/SimulatorLinesBuilder.h"
 #include "lines/Dressing.h"
 #include "roster/RosterLoad.h"
 #include "session/SessionActions.h"

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "leaguebuild/LeagueFileBuilder.h"
+#include "demo/LeagueFileBuilder.h"
 #include "support/TempFolder.h"
 
 namespace mur::test {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "leaguebuild/StatsFileBuilder.h"
+#include "demo/StatsFileBuilder.h"
 #include "session/Session.h"
 #include "support/LeagueFixture.h"
 #include "support/RecordingPrompt.h"

@@ -6,8 +6,8 @@
 #include <random>
 #include <stdexcept>
 
+#include "doubles/DiskBytes.h"
 #include "league/PathText.h"
-#include "leaguebuild/LeagueFileBuilder.h"
 
 namespace mur::test {
 

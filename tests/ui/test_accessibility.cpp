@@ -16,8 +16,8 @@
 #include <set>
 
 #include "UiTestSupport.h"
+#include "demo/StatsFileBuilder.h"
 #include "league/FileSystem.h"
-#include "leaguebuild/StatsFileBuilder.h"
 #include "lines/GameChanges.h"
 #include "lines/LineEditor.h"
 #include "lines/SituationCopy.h"

@@ -10,7 +10,7 @@
 #include <QtTest>
 
 #include "UiTestSupport.h"
-#include "leaguebuild/StatsFileBuilder.h"
+#include "demo/StatsFileBuilder.h"
 #include "session/Session.h"
 #include "stats/StatsExport.h"
 #include "support/LeagueFixture.h"

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "UiTestSupport.h"
+#include "demo/DemoLeague.h"
 #include "league/FileSystem.h"
 #include "league/LeagueFiles.h"
-#include "leaguebuild/DemoLeague.h"
 #include "support/LeagueFixture.h"
 #include "support/QueuedChooser.h"
 #include "support/RecordingPrompt.h"

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "demo/DemoLeague.h"
 #include "league/LeagueFormat.h"
 #include "league/TextFields.h"
-#include "leaguebuild/DemoLeague.h"
 #include "session/Session.h"
 #include "support/TempFolder.h"
 #include "ui/frmMain.h"

@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "demo/DemoLeague.h"
 #include "league/LeagueFiles.h"
 #include "league/PathText.h"
-#include "leaguebuild/DemoLeague.h"
-#include "leaguebuild/LeagueFileBuilder.h"
 
 namespace {
 
@@ -125,7 +125,11 @@ bool refuseToOverwrite(const std::vector<std::filesystem::path>& paths) {
 }
 
 void write(const std::filesystem::path& path, const mur::Bytes& bytes) {
-    mur::build::writeBytes(path, bytes);
+    // Through the program's own file system: a copy beside the file, flushed, then renamed.
+    const mur::Result<void> saved = mur::saveFileAtomically(mur::realFileSystem(), path, bytes);
+    if (!saved) {
+        throw std::runtime_error(saved.error());
+    }
     std::cout << "wrote " << mur::utf8Text(path) << " (" << bytes.size() << " bytes)\n";
 }
 

@@ -1,4 +1,4 @@
-#include "league/windows/WindowsErrors.h"
+#include "WindowsErrors.h"
 
 #include <restartmanager.h>
 

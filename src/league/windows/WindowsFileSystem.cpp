@@ -6,10 +6,10 @@
 #include <map>
 #include <vector>
 
+#include "WindowsErrors.h"
 #include "league/FileNames.h"
 #include "league/FileSystem.h"
 #include "league/PathText.h"
-#include "league/windows/WindowsErrors.h"
 
 namespace mur {
 namespace {

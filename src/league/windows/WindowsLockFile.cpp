@@ -1,7 +1,7 @@
 #include <windows.h>
 
+#include "WindowsErrors.h"
 #include "league/LockFile.h"
-#include "league/windows/WindowsErrors.h"
 
 namespace mur::lockfile {
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "WindowsErrors.h"
 #include "league/FileSystem.h"
 #include "league/LeagueLock.h"
-#include "league/windows/WindowsErrors.h"
 #include "lines/LineFileActions.h"
 #include "roster/Transfer.h"
 #include "session/Session.h"

@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <string>
 
+#include "WindowsErrors.h"
 #include "app/CommandLine.h"
 #include "app/Platform.h"
 #include "league/PathText.h"
-#include "league/windows/WindowsErrors.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "leaguebuild/SimulatorLinesBuilder.h"
+#include "demo/SimulatorLinesBuilder.h"
 
 #include <algorithm>
 

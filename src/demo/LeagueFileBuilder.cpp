@@ -1,10 +1,6 @@
-#include "leaguebuild/LeagueFileBuilder.h"
+#include "demo/LeagueFileBuilder.h"
 
 #include <algorithm>
-#include <fstream>
-#include <stdexcept>
-
-#include "league/PathText.h"
 
 namespace mur::build {
 
@@ -47,15 +43,6 @@ LeagueFileBuilder& LeagueFileBuilder::leagueFlag(std::uint8_t flag) {
 LeagueFileBuilder& LeagueFileBuilder::raw(std::size_t offset, std::string_view data) {
     put(offset, data, data.size());
     return *this;
-}
-
-void writeBytes(const std::filesystem::path& path, const Bytes& data) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data.data()),
-              static_cast<std::streamsize>(data.size()));
-    if (!out) {
-        throw std::runtime_error("cannot write " + utf8Text(path));
-    }
 }
 
 }  // namespace mur::build

@@ -1,4 +1,4 @@
-#include "leaguebuild/DemoNames.h"
+#include "DemoNames.h"
 
 #include <array>
 #include <string_view>

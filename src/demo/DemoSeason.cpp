@@ -1,4 +1,4 @@
-#include "leaguebuild/DemoSeason.h"
+#include "DemoSeason.h"
 
 #include <algorithm>
 

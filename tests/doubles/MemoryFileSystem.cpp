@@ -1,4 +1,4 @@
-#include "leaguebuild/MemoryFileSystem.h"
+#include "doubles/MemoryFileSystem.h"
 
 #include <algorithm>
 

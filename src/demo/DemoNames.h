@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "leaguebuild/DemoRandom.h"
+#include "DemoRandom.h"
 
 namespace mur::build {
 

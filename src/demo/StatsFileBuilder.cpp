@@ -1,4 +1,4 @@
-#include "leaguebuild/StatsFileBuilder.h"
+#include "demo/StatsFileBuilder.h"
 
 #include <algorithm>
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <string_view>
 
 #include "league/FileSystem.h"
@@ -38,8 +37,5 @@ private:
 
     Bytes bytes_;
 };
-
-// Writes `data` as a new file, replacing any file of that name.
-void writeBytes(const std::filesystem::path& path, const Bytes& data);
 
 }  // namespace mur::build

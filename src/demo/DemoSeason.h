@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "leaguebuild/DemoRandom.h"
-#include "leaguebuild/StatsFileBuilder.h"
+#include "DemoRandom.h"
+#include "demo/StatsFileBuilder.h"
 
 namespace mur::build {
 

@@ -1,4 +1,4 @@
-#include "leaguebuild/DemoLeague.h"
+#include "demo/DemoLeague.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "leaguebuild/DemoNames.h"
-#include "leaguebuild/DemoRandom.h"
-#include "leaguebuild/DemoSeason.h"
-#include "leaguebuild/LeagueFileBuilder.h"
-#include "leaguebuild/SimulatorLinesBuilder.h"
-#include "leaguebuild/StatsFileBuilder.h"
+#include "DemoNames.h"
+#include "DemoRandom.h"
+#include "DemoSeason.h"
+#include "demo/LeagueFileBuilder.h"
+#include "demo/SimulatorLinesBuilder.h"
+#include "demo/StatsFileBuilder.h"
 #include "lines/GameState.h"
 #include "lines/SimulatorLinesFormat.h"
 

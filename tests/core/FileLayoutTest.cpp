@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "demo/LeagueFileBuilder.h"
+#include "demo/SimulatorLinesBuilder.h"
+#include "demo/StatsFileBuilder.h"
 #include "league/TeamDirectory.h"
-#include "leaguebuild/LeagueFileBuilder.h"
-#include "leaguebuild/SimulatorLinesBuilder.h"
-#include "leaguebuild/StatsFileBuilder.h"
 #include "lines/LineFileActions.h"
 #include "roster/RosterLoad.h"
 #include "session/Session.h"

@@ -35,7 +35,7 @@
 #include "lines/LineEditor.h"
 #include "session/Session.h"
 #include "ui/LeagueText.h"
-#include "ui/frmMain.h"
+#include "ui/ProgramStart.h"
 
 namespace {
 
@@ -96,22 +96,17 @@ QString copyOf(const QString& folder, const QTemporaryDir& temporary, const QStr
     return copy;
 }
 
-// The main window over a copy of a league, loaded and shown as the program does.
+// The main window over a copy of a league, started as the program starts it.
 struct MainWindow {
     explicit MainWindow(const QString& folder)
-        : session(mur::ui::toPath(folder)), window(session, prompt) {}
+        : start(mur::ui::toPath(folder), prompt), session(start.session), window(start.window) {}
 
-    bool open() {
-        if (!window.load()) {
-            return false;
-        }
-        window.show();
-        return QTest::qWaitForWindowExposed(&window);
-    }
+    bool open() { return start.open() && QTest::qWaitForWindowExposed(&window); }
 
     mur::bench::AnsweringPrompt prompt;
-    mur::Session session;
-    mur::ui::frmMain window;
+    mur::ui::MainWindowStart start;
+    mur::Session& session;
+    mur::ui::frmMain& window;
 };
 
 // Enter on the team picker, which chooses the team it shows: the first, once a key moved there.
@@ -270,7 +265,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     int qtArgc = 1;
-    QApplication app(qtArgc, argv);
+    // What an exception that leaves a handler tells, which fails the run.
+    mur::bench::AnsweringPrompt errors;
+    mur::ui::ProgramApplication app(qtArgc, argv, errors);
     const QTemporaryDir temporary;
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
         QSettings::setPath(format, QSettings::UserScope,
@@ -282,6 +279,10 @@ int main(int argc, char** argv) {
     if (demo.isEmpty() || big.isEmpty() || !timeRounds(demo, rounds, times) ||
         !timeStatistics(big, times)) {
         std::fprintf(stderr, "mur-gm-window-bench: a league could not be opened\n");
+        return 1;
+    }
+    if (errors.messages != 0) {
+        std::fprintf(stderr, "mur-gm-window-bench: %s\n", errors.lastMessage.c_str());
         return 1;
     }
     std::printf(

@@ -22,7 +22,7 @@
 #include "ui/DialogPrompt.h"
 #include "ui/LeagueText.h"
 #include "ui/ListRows.h"
-#include "ui/frmMain.h"
+#include "ui/ProgramStart.h"
 #include "ui/frmStatistics.h"
 
 namespace {
@@ -72,15 +72,14 @@ int main(int argc, char** argv) {
     }
     const int runs = argc == 3 ? std::max(1, std::atoi(argv[2])) : 21;
     int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    mur::Session session(argv[1]);
     mur::ui::DialogPrompt prompt;
-    mur::ui::frmMain main(session, prompt);
-    prompt.setOwner(&main);
-    if (!main.load()) {
+    mur::ui::ProgramApplication app(qtArgc, argv, prompt);
+    mur::ui::MainWindowStart start(argv[1], prompt);
+    if (!start.open()) {
         return 1;
     }
-    mur::ui::frmStatistics* window = main.statisticsWindow();
+    const mur::Session& session = start.session;
+    mur::ui::frmStatistics* window = start.window.statisticsWindow();
     window->show();
     auto* sklubbbox = window->findChild<QComboBox*>(QStringLiteral("sklubbbox"));
     auto* sortby = window->findChild<QComboBox*>(QStringLiteral("sortby"));

@@ -11,9 +11,8 @@
 #include <cstring>
 #include <memory>
 
-#include "session/Session.h"
 #include "ui/DialogPrompt.h"
-#include "ui/frmMain.h"
+#include "ui/ProgramStart.h"
 
 namespace {
 
@@ -23,6 +22,31 @@ void waitUntilShown(QWidget& window) {
     while (window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) {
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
+}
+
+// The bare window of `width` x `height` pixels, with a label if asked.
+int showBare(int& argc, char** argv, int width, int height, bool label) {
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(width, height);
+    if (label) {
+        new QLabel(QStringLiteral("MUR-GM"), &window);
+    }
+    waitUntilShown(window);
+    return 0;
+}
+
+// The main window on the league in `folder`, started as the program starts it.
+int showMain(int& argc, char** argv, const char* folder) {
+    mur::ui::DialogPrompt prompt;
+    mur::ui::ProgramApplication app(argc, argv, prompt);
+    mur::ui::MainWindowStart start(folder, prompt);
+    if (!start.open()) {
+        return 1;
+    }
+    waitUntilShown(start.window);
+    std::printf("%d %d\n", start.window.width(), start.window.height());
+    return 0;
 }
 
 }  // namespace
@@ -37,24 +61,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    if (bare || label) {
-        QWidget window;
-        window.resize(std::atoi(argv[2]), std::atoi(argv[3]));
-        if (label) {
-            new QLabel(QStringLiteral("MUR-GM"), &window);
-        }
-        waitUntilShown(window);
-        return 0;
-    }
-    mur::Session session(argv[1]);
-    mur::ui::DialogPrompt prompt;
-    mur::ui::frmMain window(session, prompt);
-    prompt.setOwner(&window);
-    if (!window.load()) {
-        return 1;
-    }
-    waitUntilShown(window);
-    std::printf("%d %d\n", window.width(), window.height());
-    return 0;
+    return bare || label ? showBare(qtArgc, argv, std::atoi(argv[2]), std::atoi(argv[3]), label)
+                         : showMain(qtArgc, argv, argv[1]);
 }

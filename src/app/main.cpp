@@ -1,4 +1,3 @@
-#include <QIcon>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -7,11 +6,9 @@
 #include "app/Platform.h"
 #include "league/FileSystem.h"
 #include "session/LeagueFolders.h"
-#include "session/Session.h"
 #include "ui/DialogPrompt.h"
-#include "ui/GuardedApplication.h"
 #include "ui/LeagueSettings.h"
-#include "ui/frmMain.h"
+#include "ui/ProgramStart.h"
 #include "ui/frmWelcome.h"
 
 namespace {
@@ -44,13 +41,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     int qtArgc = 1;
-    mur::ui::GuardedApplication app(qtArgc, argv);
-    app.setApplicationName(QStringLiteral("MUR-GM"));
-    // The desktop entry's name, so that the desktop shows the window under the program's icon.
-    app.setDesktopFileName(QStringLiteral("org.murgm.MurGM"));
-    app.setWindowIcon(QIcon(QStringLiteral(":/mur-gm.png")));
     mur::ui::DialogPrompt prompt;
-    app.setPrompt(&prompt);
+    mur::ui::ProgramApplication app(qtArgc, argv, prompt);
     if (const auto tooLarge = mur::ui::settingsFileTooLarge()) {
         prompt.message(mur::settingsTooLargeMessage(tooLarge->first, tooLarge->second));
     }
@@ -61,12 +53,9 @@ int main(int argc, char** argv) {
         }
         options.folder = *league;
     }
-    mur::Session session(options.folder);
-    mur::ui::frmMain window(session, prompt);
-    prompt.setOwner(&window);
-    if (!window.load()) {
+    mur::ui::MainWindowStart start(options.folder, prompt);
+    if (!start.open()) {
         return 1;
     }
-    window.show();
     return app.exec();
 }

@@ -81,8 +81,6 @@ frmMain::frmMain(Session& session, UserPrompt& prompt, QWidget* parent)
     locker_->gamebox()->installEventFilter(this);
     connect(locker_, &LockerRoomFrame::rowMarked, this, &frmMain::gamebox_click);
     connect(locker_, &LockerRoomFrame::positionChosen, this, &frmMain::position_click);
-
-    statistics_ = new frmStatistics(session_, *prompt_, this);
 }
 
 frmMain::~frmMain() = default;
@@ -277,7 +275,6 @@ void frmMain::showLeague() {
     klubbvalbox_->clear();
     klubbvalbox_->addItems(names);
     klubbvalbox_->showChosen(-1);
-    statistics_->fillTeamPicker(names);
     if (const auto recent =
             recentLeaguesAfterOpening(session_.fs, recentLeagues(), session_.leagueFolder)) {
         storeRecentLeagues(*recent);
@@ -294,7 +291,7 @@ void frmMain::openLeagueFolder(const std::filesystem::path& folder) {
     delete lines_;
     lines_ = nullptr;
     delete statistics_;
-    statistics_ = new frmStatistics(session_, *prompt_, this);
+    statistics_ = nullptr;
     showLeague();
 }
 
@@ -433,8 +430,16 @@ void frmMain::lineedit_click() {
     refresh();
 }
 
+frmStatistics* frmMain::statisticsWindow() {
+    if (statistics_ == nullptr) {
+        statistics_ = new frmStatistics(session_, *prompt_, this);
+        statistics_->fillTeamPicker(fromLeagueTexts(teamPickerNames(session_.directory)));
+    }
+    return statistics_;
+}
+
 void frmMain::stats_click() {
-    statistics_->exec();
+    statisticsWindow()->exec();
     refresh();
 }
 

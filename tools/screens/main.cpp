@@ -19,6 +19,7 @@
 #include "session/Session.h"
 #include "ui/DialogPrompt.h"
 #include "ui/LeagueSettings.h"
+#include "ui/ProgramStart.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMain.h"
 #include "ui/frmStatistics.h"
@@ -139,18 +140,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: mur-gm-screens LEAGUE_FOLDER OUTPUT_FOLDER\n");
         return 2;
     }
-    QApplication app(argc, argv);
+    mur::ui::DialogPrompt prompt;
+    mur::ui::ProgramApplication app(argc, argv, prompt);
     const QDir output(QString::fromLocal8Bit(argv[2]));
     QDir().mkpath(output.path());
     saveWelcome(output);
-    mur::Session session(argv[1]);
-    mur::ui::DialogPrompt prompt;
-    mur::ui::frmMain window(session, prompt);
-    prompt.setOwner(&window);
-    if (!window.load()) {
+    mur::ui::MainWindowStart start(argv[1], prompt);
+    if (!start.open()) {
         return 1;
     }
-    window.show();
+    mur::ui::frmMain& window = start.window;
     saveMainAndLines(window, output);
     saveNumberPicker(window, output);
     saveStatistics(window, output);

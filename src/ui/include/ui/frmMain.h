@@ -35,7 +35,8 @@ public:
     bool load();
 
     Session& session() { return session_; }
-    frmStatistics* statisticsWindow() const { return statistics_; }
+    // The statistics window, made at its first use: the first screen does not need it.
+    frmStatistics* statisticsWindow();
     frmLines* linesWindow() const { return lines_; }
 
     // Redraws every window from the session.

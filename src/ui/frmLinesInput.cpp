@@ -202,11 +202,10 @@ bool frmLines::box_mouse(int box, QEvent* event) {
             dragged_ = false;
             break;
         case QEvent::MouseMove:
-            if (pressedBox_ == box && box != kGoalieBox && !dragged_ &&
-                (mouse->buttons() & Qt::LeftButton) &&
+            if (pressedBox_ == box && !dragged_ && (mouse->buttons() & Qt::LeftButton) &&
                 (mouse->position().toPoint() - pressAt_).manhattanLength() >=
                     QApplication::startDragDistance() &&
-                !widget->text().trimmed().isEmpty()) {
+                mayDragFrom(session_.game, box)) {
                 dragged_ = true;
                 auto* drag = new QDrag(widget);
                 auto* mime = new QMimeData;

@@ -364,6 +364,16 @@ bool mayDragFrom(const GameState& game, int box) {
     return source.enabled && holdsPlayer(game.sheet.entries[source.slot]);
 }
 
+DragOver dragOverLineBox(GameSession& session, DragSource source, int box) {
+    const DropVerdict verdict = dropVerdict(session.game, source, box);
+    const bool tell =
+        !verdict.taken && !verdict.reason.empty() && session.status.text != verdict.reason;
+    if (tell) {
+        tellStatus(session.status, verdict.reason);
+    }
+    return {verdict.taken, tell};
+}
+
 bool dropOnLineBox(GameSession& session, DragSource source, int box) {
     const DropVerdict verdict = dropVerdict(session.game, source, box);
     if (!verdict.taken) {

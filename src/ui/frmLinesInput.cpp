@@ -13,7 +13,6 @@
 #include <optional>
 #include <utility>
 
-#include "league/ActionStatus.h"
 #include "lines/LineEditor.h"
 #include "lines/LineKeyboard.h"
 #include "ui/LockerRoomFrame.h"
@@ -289,16 +288,14 @@ bool frmLines::linesArea_drag(QEvent* event) {
 }
 
 void frmLines::box_dragOver(int box, DragSource source, QDropEvent& drag) {
-    const DropVerdict verdict = dropVerdict(session_.game, source, box);
-    const int target = verdict.taken ? box : -1;
-    if (verdict.taken) {
+    const DragOver over = dragOverLineBox(session_, source, box);
+    const int target = over.taken ? box : -1;
+    if (over.taken) {
         drag.acceptProposedAction();
     } else {
         drag.ignore();
     }
-    // Told once, as the pointer comes onto the box, not at every move over it.
-    if (!verdict.taken && !verdict.reason.empty() && session_.status.text != verdict.reason) {
-        tellStatus(session_.status, verdict.reason);
+    if (over.statusChanged) {
         renderStatus();
     }
     if (target != dropTarget_) {

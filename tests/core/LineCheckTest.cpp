@@ -473,6 +473,26 @@ TEST(MayDragFrom, onlyALineBoxWhosePlaceHoldsAPlayer) {
     }
 }
 
+TEST(DragOverLineBox, tellsARefusalOnceAndATakenDropNever) {
+    SetLakesideGame game;
+    chooseSituation(game.session, 1);
+    tellStatus(game.session.status, "before");
+    const LineSheet sheet = game.session.game.sheet;
+    const DragSource row{DragSource::Kind::Row, 0};
+
+    EXPECT_EQ(dragOverLineBox(game.session, row, 0), (DragOver{true, false}));
+    EXPECT_EQ(game.session.status.text, "before");
+
+    EXPECT_EQ(dragOverLineBox(game.session, row, 2), (DragOver{false, true}));
+    EXPECT_EQ(game.session.status.text, "4 on 4 has no R in its lines (C, L, D, D)");
+    EXPECT_EQ(dragOverLineBox(game.session, row, 2), (DragOver{false, false}));
+
+    EXPECT_EQ(dragOverLineBox(game.session, {DragSource::Kind::Box, 3}, 3),
+              (DragOver{false, false}));
+    EXPECT_EQ(game.session.status.text, "4 on 4 has no R in its lines (C, L, D, D)");
+    EXPECT_EQ(game.session.game.sheet, sheet);
+}
+
 TEST(NeighbourBox, walksTheGridPassingOverMissingBoxes) {
     struct Case {
         int situation, box, columns, rows, expected;

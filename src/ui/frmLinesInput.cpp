@@ -13,6 +13,7 @@
 #include <optional>
 #include <utility>
 
+#include "league/JerseyTyping.h"
 #include "lines/LineEditor.h"
 #include "lines/LineKeyboard.h"
 #include "ui/LockerRoomFrame.h"
@@ -34,11 +35,10 @@ TypingKey typingKey(const QKeyEvent& key) {
     if (key.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) {
         return TypingKey::None;
     }
-    const int code = key.key();
-    if (code >= Qt::Key_0 && code <= Qt::Key_9) {
+    if (typedDigit(key.text().toStdString())) {
         return TypingKey::Digit;
     }
-    switch (code) {
+    switch (key.key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:
@@ -120,7 +120,7 @@ bool frmLines::box_keyPress(int box, QKeyEvent* key) {
     const bool typing = typingNumber(session_.game.lines);
     switch (typingKey(*key)) {
         case TypingKey::Digit:
-            typeDigit(box, key->key() - Qt::Key_0);
+            typeDigit(box, *typedDigit(key->text().toStdString()));
             return true;
         case TypingKey::Place:
             if (typing) {

@@ -13,7 +13,6 @@
 #include <optional>
 #include <utility>
 
-#include "league/JerseyTyping.h"
 #include "lines/LineEditor.h"
 #include "lines/LineKeyboard.h"
 #include "ui/LockerRoomFrame.h"
@@ -23,39 +22,43 @@ namespace mur::ui {
 
 namespace {
 
-// What a key does in a line box besides moving the focus.
-enum class TypingKey {
-    None,
-    Digit,  // types a digit of a jersey number
-    Place,  // Enter, Space: places the typed number, or else the marked player
-    Drop,   // Escape, Delete, Backspace: drops the typed number, or else empties the box
-};
-
-TypingKey typingKey(const QKeyEvent& key) {
-    if (key.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) {
-        return TypingKey::None;
-    }
-    if (typedDigit(key.text().toStdString())) {
-        return TypingKey::Digit;
-    }
-    switch (key.key()) {
+// The name of a Qt key where the core tells keys apart.
+KeyName keyName(int code) {
+    switch (code) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
+            return KeyName::Enter;
         case Qt::Key_Space:
-            return TypingKey::Place;
+            return KeyName::Space;
         case Qt::Key_Escape:
+            return KeyName::Escape;
         case Qt::Key_Delete:
+            return KeyName::Delete;
         case Qt::Key_Backspace:
-            return TypingKey::Drop;
+            return KeyName::Backspace;
+        case Qt::Key_Left:
+            return KeyName::Left;
+        case Qt::Key_Right:
+            return KeyName::Right;
+        case Qt::Key_Up:
+            return KeyName::Up;
+        case Qt::Key_Down:
+            return KeyName::Down;
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+            return KeyName::Modifier;
         default:
-            return TypingKey::None;
+            return KeyName::Other;
     }
 }
 
-// A layout may need Shift or AltGr for a digit, so a modifier key alone starts nothing.
-bool isModifierKey(int code) {
-    return code == Qt::Key_Shift || code == Qt::Key_Control || code == Qt::Key_Alt ||
-           code == Qt::Key_AltGr || code == Qt::Key_Meta;
+// A key as the core reads it.
+LineKeyPress lineKeyPress(const QKeyEvent& key) {
+    const bool command = (key.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) != 0;
+    return {keyName(key.key()), key.text().toStdString(), command};
 }
 
 // Whether an event starts something besides typing, placing or dropping a number: a mouse
@@ -66,10 +69,8 @@ bool startsSomethingElse(const QEvent& event) {
         case QEvent::MouseButtonDblClick:
             return true;
         case QEvent::ShortcutOverride:
-        case QEvent::KeyPress: {
-            const auto& key = static_cast<const QKeyEvent&>(event);
-            return typingKey(key) == TypingKey::None && !isModifierKey(key.key());
-        }
+        case QEvent::KeyPress:
+            return keyPlacesTypedNumber(lineKeyPress(static_cast<const QKeyEvent&>(event)));
         default:
             return false;
     }
@@ -92,22 +93,6 @@ private:
     std::function<void(const QEvent&)> seen_;
 };
 
-// The arrow of a key as (columns, rows), or (0, 0) for another key.
-std::pair<int, int> arrow(int key) {
-    switch (key) {
-        case Qt::Key_Left:
-            return {-1, 0};
-        case Qt::Key_Right:
-            return {1, 0};
-        case Qt::Key_Up:
-            return {0, -1};
-        case Qt::Key_Down:
-            return {0, 1};
-        default:
-            return {0, 0};
-    }
-}
-
 }  // namespace
 
 void frmLines::focusBox(int box) {
@@ -117,41 +102,33 @@ void frmLines::focusBox(int box) {
 }
 
 bool frmLines::box_keyPress(int box, QKeyEvent* key) {
-    const bool typing = typingNumber(session_.game.lines);
-    switch (typingKey(*key)) {
-        case TypingKey::Digit:
-            typeDigit(box, *typedDigit(key->text().toStdString()));
+    using Action = LineKeyMeaning::Action;
+    const LineKeyMeaning meaning = lineKeyMeaning(session_.game.lines, box, lineKeyPress(*key));
+    switch (meaning.action) {
+        case Action::TypeDigit:
+            typeDigit(box, meaning.digit);
             return true;
-        case TypingKey::Place:
-            if (typing) {
-                placeWaitingNumber();
-            } else {
-                box_click(box);
-            }
+        case Action::PlaceTyped:
+            placeWaitingNumber();
             return true;
-        case TypingKey::Drop:
-            if (typing) {
-                numberPause_.stop();
-                dropTypedNumber(session_);
-                refreshAll_();
-            } else if (key->key() == Qt::Key_Escape) {
-                return false;  // the window's own Escape hides it
-            } else {
-                box_delete(box);
-            }
+        case Action::ClickBox:
+            box_click(box);
             return true;
-        case TypingKey::None:
+        case Action::DropTyped:
+            numberPause_.stop();
+            dropTypedNumber(session_);
+            refreshAll_();
+            return true;
+        case Action::EmptyBox:
+            box_delete(box);
+            return true;
+        case Action::Focus:
+            focusBox(meaning.box);
+            return true;
+        case Action::Pass:
             break;
     }
-    if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) {
-        return false;
-    }
-    const auto [columns, rows] = arrow(key->key());
-    if (columns != 0 || rows != 0) {
-        focusBox(neighbourBox(session_.game.lines.currentSituation, box, columns, rows));
-        return true;
-    }
-    return false;
+    return false;  // the window's own Escape hides it
 }
 
 void frmLines::typeDigit(int box, int digit) {

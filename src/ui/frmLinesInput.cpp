@@ -128,7 +128,7 @@ bool frmLines::box_keyPress(int box, QKeyEvent* key) {
         case Action::Pass:
             break;
     }
-    return false;  // the window's own Escape hides it
+    return false;  // the window's own keys go on: Escape hides it
 }
 
 void frmLines::typeDigit(int box, int digit) {

@@ -120,11 +120,9 @@ void addEmptyPlaces(std::vector<CheckItem>& items, const LineSheet& sheet) {
 
 // "Only 2 right wings dressed (3 needed)", "3 goalies dressed (exactly 2 needed)".
 std::string countWords(Position position, unsigned count) {
-    static constexpr std::array<const char*, 5> kPlural = {"centres", "left wings", "right wings",
-                                                           "defencemen", "goalies"};
     const unsigned minimum = kPositionMinimums[index(position)];
     const std::string noun =
-        count == 1 ? std::string(positionWords(position)) : kPlural[index(position)];
+        std::string(count == 1 ? positionWords(position) : positionPlural(position));
     if (count > minimum) {
         return std::to_string(count) + " " + noun + " dressed (exactly " + std::to_string(minimum) +
                " needed)";

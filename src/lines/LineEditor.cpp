@@ -326,7 +326,7 @@ DropVerdict takeBoxDrop(const GameState& game, int from, int to) {
     if (to == kGoalieBox) {
         return {false, "Only a player marked in the locker room can be made the starting goalie"};
     }
-    if (!holdsPlayer(game.sheet.entries[source.slot])) {
+    if (!mayDragFrom(game, from)) {
         return {false, lineBoxWords(situation, from) + " is empty: there is no player to move"};
     }
     return {true, {}};
@@ -357,6 +357,21 @@ DropVerdict dropVerdict(const GameState& game, DragSource source, int box) {
     }
     return source.kind == DragSource::Kind::Row ? takeRowDrop(game, source.index, box)
                                                 : takeBoxDrop(game, source.index, box);
+}
+
+bool mayDragFrom(const GameState& game, int box) {
+    const LineBoxTarget source = lineBoxTarget(game.lines.currentSituation, box);
+    return source.enabled && holdsPlayer(game.sheet.entries[source.slot]);
+}
+
+DragOver dragOverLineBox(GameSession& session, DragSource source, int box) {
+    const DropVerdict verdict = dropVerdict(session.game, source, box);
+    const bool tell =
+        !verdict.taken && !verdict.reason.empty() && session.status.text != verdict.reason;
+    if (tell) {
+        tellStatus(session.status, verdict.reason);
+    }
+    return {verdict.taken, tell};
 }
 
 bool dropOnLineBox(GameSession& session, DragSource source, int box) {

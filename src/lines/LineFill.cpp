@@ -123,6 +123,11 @@ void fillStartingGoalie(LineSheet& sheet, const std::vector<RankedPlayer>& ranke
     }
 }
 
+LineScope lineScopeOfChoice(int index) {
+    const bool listed = index >= 0 && static_cast<std::size_t>(index) < kLineScopeChoices.size();
+    return kLineScopeChoices[listed ? static_cast<std::size_t>(index) : 0].scope;
+}
+
 std::string scopeWords(const GameSession& session, LineScope scope) {
     return scope == LineScope::AllSituations
                ? "all situations"

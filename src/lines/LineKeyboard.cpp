@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "league/JerseyTyping.h"
 #include "lines/GameSession.h"
 #include "lines/LineEditor.h"
 
@@ -12,7 +13,78 @@ namespace {
 constexpr int kColumns = 3;
 constexpr int kRows = 5;
 
+// What a key does to a number being typed, whether one waits or not.
+enum class TypingKey { None, Digit, Place, Drop };
+
+TypingKey typingKey(const LineKeyPress& key) {
+    if (key.command) {
+        return TypingKey::None;
+    }
+    if (typedDigit(key.text)) {
+        return TypingKey::Digit;
+    }
+    switch (key.name) {
+        case KeyName::Enter:
+        case KeyName::Space:
+            return TypingKey::Place;
+        case KeyName::Escape:
+        case KeyName::Delete:
+        case KeyName::Backspace:
+            return TypingKey::Drop;
+        default:
+            return TypingKey::None;
+    }
+}
+
+// The arrow of a key as (columns, rows), or (0, 0) for another key.
+std::pair<int, int> arrow(KeyName name) {
+    switch (name) {
+        case KeyName::Left:
+            return {-1, 0};
+        case KeyName::Right:
+            return {1, 0};
+        case KeyName::Up:
+            return {0, -1};
+        case KeyName::Down:
+            return {0, 1};
+        default:
+            return {0, 0};
+    }
+}
+
+LineKeyMeaning arrowMeaning(const LinesView& lines, int box, const LineKeyPress& key) {
+    const auto [columns, rows] = arrow(key.name);
+    if (key.command || (columns == 0 && rows == 0)) {
+        return {};
+    }
+    return {LineKeyMeaning::Action::Focus, -1,
+            neighbourBox(lines.currentSituation, box, columns, rows)};
+}
+
 }  // namespace
+
+LineKeyMeaning lineKeyMeaning(const LinesView& lines, int box, const LineKeyPress& key) {
+    using Action = LineKeyMeaning::Action;
+    const bool typing = typingNumber(lines);
+    switch (typingKey(key)) {
+        case TypingKey::Digit:
+            return {Action::TypeDigit, *typedDigit(key.text), -1};
+        case TypingKey::Place:
+            return {typing ? Action::PlaceTyped : Action::ClickBox, -1, -1};
+        case TypingKey::Drop:
+            if (typing) {
+                return {Action::DropTyped, -1, -1};
+            }
+            return {key.name == KeyName::Escape ? Action::Pass : Action::EmptyBox, -1, -1};
+        case TypingKey::None:
+            break;
+    }
+    return arrowMeaning(lines, box, key);
+}
+
+bool keyPlacesTypedNumber(const LineKeyPress& key) {
+    return key.name != KeyName::Modifier && typingKey(key) == TypingKey::None;
+}
 
 int neighbourBox(int situation, int box, int columns, int rows) {
     if (box == kGoalieBox) {

@@ -1,6 +1,7 @@
 #include "lines/LockerRoom.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <utility>
 
@@ -151,6 +152,12 @@ void countPositions(GameSession& session) {
             std::to_string(count), positionCountOutOfRange(position, count),
             std::string(positionCountWarning(position, count))};
     }
+}
+
+std::string positionCounterName(Position position) {
+    std::string name(positionPlural(position));
+    name.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(name.front())));
+    return name + " dressed";
 }
 
 void showDressedCount(GameState& game) {

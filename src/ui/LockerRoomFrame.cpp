@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "lines/LockerRoom.h"
 #include "ui/Controls.h"
 #include "ui/CountBoxes.h"
 #include "ui/LeagueText.h"
@@ -39,15 +40,15 @@ LockerRoomFrame::LockerRoomFrame(LockerRoomWindow window, const QString& headerL
     // Each counter box carries its own letter above it, so the letters stay aligned whatever
     // the font.
     auto* counters = new QGridLayout;
-    const QStringList names = {tr("Centres"), tr("Left wings"), tr("Right wings"), tr("Defencemen"),
-                               tr("Goalies")};
-    for (int i = 0; i < 5; ++i) {
-        auto* letter = new QLabel(positionText(kPositions[static_cast<std::size_t>(i)]), this);
+    for (const Position position : kPositions) {
+        const auto column = static_cast<int>(index(position));
+        auto* letter = new QLabel(positionText(position), this);
         letter->setAlignment(Qt::AlignCenter);
-        positions_[static_cast<std::size_t>(i)] =
-            makeCountBox(QStringLiteral("positions_%1").arg(i), names[i] + tr(" dressed"), this);
-        counters->addWidget(letter, 0, i);
-        counters->addWidget(positions_[static_cast<std::size_t>(i)], 1, i);
+        positions_[index(position)] =
+            makeCountBox(QStringLiteral("positions_%1").arg(column),
+                         QString::fromStdString(positionCounterName(position)), this);
+        counters->addWidget(letter, 0, column);
+        counters->addWidget(positions_[index(position)], 1, column);
     }
 
     auto* dressLabel = makeLabel(QStringLiteral("LabelDress"), tr("Dressed:"), this);

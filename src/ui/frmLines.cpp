@@ -252,7 +252,7 @@ void frmLines::renderBoxes() {
     const LinesView& view = game.lines;
     for (int box = 0; box <= kGoalieBox; ++box) {
         QLineEdit* widget = boxWidget(box);
-        const bool enabled = box == kGoalieBox || view.boxEnabled[static_cast<std::size_t>(box)];
+        const bool enabled = view.boxEnabled[static_cast<std::size_t>(box)];
         widget->setText(fromLeagueText(lineBoxText(view, box)));
         widget->setAccessibleName(fromLeagueText(lineBoxName(game, box)));
         paintNameBox(widget, enabled, widget->hasFocus() || view.typed.box == box,

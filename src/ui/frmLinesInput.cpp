@@ -13,7 +13,6 @@
 #include <optional>
 #include <utility>
 
-#include "league/ActionStatus.h"
 #include "lines/LineEditor.h"
 #include "lines/LineKeyboard.h"
 #include "ui/LockerRoomFrame.h"
@@ -23,40 +22,43 @@ namespace mur::ui {
 
 namespace {
 
-// What a key does in a line box besides moving the focus.
-enum class TypingKey {
-    None,
-    Digit,  // types a digit of a jersey number
-    Place,  // Enter, Space: places the typed number, or else the marked player
-    Drop,   // Escape, Delete, Backspace: drops the typed number, or else empties the box
-};
-
-TypingKey typingKey(const QKeyEvent& key) {
-    if (key.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) {
-        return TypingKey::None;
-    }
-    const int code = key.key();
-    if (code >= Qt::Key_0 && code <= Qt::Key_9) {
-        return TypingKey::Digit;
-    }
+// The name of a Qt key where the core tells keys apart.
+KeyName keyName(int code) {
     switch (code) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
+            return KeyName::Enter;
         case Qt::Key_Space:
-            return TypingKey::Place;
+            return KeyName::Space;
         case Qt::Key_Escape:
+            return KeyName::Escape;
         case Qt::Key_Delete:
+            return KeyName::Delete;
         case Qt::Key_Backspace:
-            return TypingKey::Drop;
+            return KeyName::Backspace;
+        case Qt::Key_Left:
+            return KeyName::Left;
+        case Qt::Key_Right:
+            return KeyName::Right;
+        case Qt::Key_Up:
+            return KeyName::Up;
+        case Qt::Key_Down:
+            return KeyName::Down;
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+            return KeyName::Modifier;
         default:
-            return TypingKey::None;
+            return KeyName::Other;
     }
 }
 
-// A layout may need Shift or AltGr for a digit, so a modifier key alone starts nothing.
-bool isModifierKey(int code) {
-    return code == Qt::Key_Shift || code == Qt::Key_Control || code == Qt::Key_Alt ||
-           code == Qt::Key_AltGr || code == Qt::Key_Meta;
+// A key as the core reads it.
+LineKeyPress lineKeyPress(const QKeyEvent& key) {
+    const bool command = (key.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) != 0;
+    return {keyName(key.key()), key.text().toStdString(), command};
 }
 
 // Whether an event starts something besides typing, placing or dropping a number: a mouse
@@ -67,10 +69,8 @@ bool startsSomethingElse(const QEvent& event) {
         case QEvent::MouseButtonDblClick:
             return true;
         case QEvent::ShortcutOverride:
-        case QEvent::KeyPress: {
-            const auto& key = static_cast<const QKeyEvent&>(event);
-            return typingKey(key) == TypingKey::None && !isModifierKey(key.key());
-        }
+        case QEvent::KeyPress:
+            return keyPlacesTypedNumber(lineKeyPress(static_cast<const QKeyEvent&>(event)));
         default:
             return false;
     }
@@ -93,22 +93,6 @@ private:
     std::function<void(const QEvent&)> seen_;
 };
 
-// The arrow of a key as (columns, rows), or (0, 0) for another key.
-std::pair<int, int> arrow(int key) {
-    switch (key) {
-        case Qt::Key_Left:
-            return {-1, 0};
-        case Qt::Key_Right:
-            return {1, 0};
-        case Qt::Key_Up:
-            return {0, -1};
-        case Qt::Key_Down:
-            return {0, 1};
-        default:
-            return {0, 0};
-    }
-}
-
 }  // namespace
 
 void frmLines::focusBox(int box) {
@@ -118,41 +102,33 @@ void frmLines::focusBox(int box) {
 }
 
 bool frmLines::box_keyPress(int box, QKeyEvent* key) {
-    const bool typing = typingNumber(session_.game.lines);
-    switch (typingKey(*key)) {
-        case TypingKey::Digit:
-            typeDigit(box, key->key() - Qt::Key_0);
+    using Action = LineKeyMeaning::Action;
+    const LineKeyMeaning meaning = lineKeyMeaning(session_.game.lines, box, lineKeyPress(*key));
+    switch (meaning.action) {
+        case Action::TypeDigit:
+            typeDigit(box, meaning.digit);
             return true;
-        case TypingKey::Place:
-            if (typing) {
-                placeWaitingNumber();
-            } else {
-                box_click(box);
-            }
+        case Action::PlaceTyped:
+            placeWaitingNumber();
             return true;
-        case TypingKey::Drop:
-            if (typing) {
-                numberPause_.stop();
-                dropTypedNumber(session_);
-                refreshAll_();
-            } else if (key->key() == Qt::Key_Escape) {
-                return false;  // the window's own Escape hides it
-            } else {
-                box_delete(box);
-            }
+        case Action::ClickBox:
+            box_click(box);
             return true;
-        case TypingKey::None:
+        case Action::DropTyped:
+            numberPause_.stop();
+            dropTypedNumber(session_);
+            refreshAll_();
+            return true;
+        case Action::EmptyBox:
+            box_delete(box);
+            return true;
+        case Action::Focus:
+            focusBox(meaning.box);
+            return true;
+        case Action::Pass:
             break;
     }
-    if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) {
-        return false;
-    }
-    const auto [columns, rows] = arrow(key->key());
-    if (columns != 0 || rows != 0) {
-        focusBox(neighbourBox(session_.game.lines.currentSituation, box, columns, rows));
-        return true;
-    }
-    return false;
+    return false;  // the window's own keys go on: Escape hides it
 }
 
 void frmLines::typeDigit(int box, int digit) {
@@ -202,11 +178,10 @@ bool frmLines::box_mouse(int box, QEvent* event) {
             dragged_ = false;
             break;
         case QEvent::MouseMove:
-            if (pressedBox_ == box && box != kGoalieBox && !dragged_ &&
-                (mouse->buttons() & Qt::LeftButton) &&
+            if (pressedBox_ == box && !dragged_ && (mouse->buttons() & Qt::LeftButton) &&
                 (mouse->position().toPoint() - pressAt_).manhattanLength() >=
                     QApplication::startDragDistance() &&
-                !widget->text().trimmed().isEmpty()) {
+                mayDragFrom(session_.game, box)) {
                 dragged_ = true;
                 auto* drag = new QDrag(widget);
                 auto* mime = new QMimeData;
@@ -290,16 +265,14 @@ bool frmLines::linesArea_drag(QEvent* event) {
 }
 
 void frmLines::box_dragOver(int box, DragSource source, QDropEvent& drag) {
-    const DropVerdict verdict = dropVerdict(session_.game, source, box);
-    const int target = verdict.taken ? box : -1;
-    if (verdict.taken) {
+    const DragOver over = dragOverLineBox(session_, source, box);
+    const int target = over.taken ? box : -1;
+    if (over.taken) {
         drag.acceptProposedAction();
     } else {
         drag.ignore();
     }
-    // Told once, as the pointer comes onto the box, not at every move over it.
-    if (!verdict.taken && !verdict.reason.empty() && session_.status.text != verdict.reason) {
-        tellStatus(session_.status, verdict.reason);
+    if (over.statusChanged) {
         renderStatus();
     }
     if (target != dropTarget_) {

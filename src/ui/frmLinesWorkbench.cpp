@@ -55,7 +55,10 @@ QWidget* frmLines::buildWorkbench() {
     auto* rebuild = makeButton(QStringLiteral("linerebuild"), tr("Re&build lines"), area);
     linescope_ =
         makeNamedComboBox(QStringLiteral("linescope"), tr("Situations to fill or rebuild"), area);
-    linescope_->addItems({tr("All situations"), tr("Shown situation")});
+    for (const LineScopeChoice& choice : kLineScopeChoices) {
+        linescope_->addItem(
+            QString::fromUtf8(choice.name.data(), static_cast<qsizetype>(choice.name.size())));
+    }
     linescope_->setToolTip(tr("The situations that Fill lines and Rebuild lines work on"));
     auto* copy = makeButton(QStringLiteral("linecopy"), tr("C&opy situation\u2026"), area);
     auto* changes = makeButton(QStringLiteral("changes"), tr("C&hanges"), area);
@@ -89,7 +92,7 @@ void frmLines::renderWorkbench() {
 }
 
 LineScope frmLines::chosenScope() const {
-    return linescope_->currentIndex() == 1 ? LineScope::ShownSituation : LineScope::AllSituations;
+    return lineScopeOfChoice(linescope_->currentIndex());
 }
 
 void frmLines::linefill_click() {

@@ -26,6 +26,7 @@
 #include "lines/LineFileActions.h"
 #include "roster/RosterDisplay.h"
 #include "session/SessionActions.h"
+#include "session/WindowTitle.h"
 #include "ui/Controls.h"
 #include "ui/CountBoxes.h"
 #include "ui/Fonts.h"
@@ -336,18 +337,6 @@ void frmMain::mnRecent_click(const std::filesystem::path& folder) {
     }
 }
 
-QString frmMain::titleText() const {
-    QStringList parts;
-    if (session_.directory.isTeam(session_.chosenTeam)) {
-        parts.append(fromLeagueText(
-            session_.directory.entries[static_cast<std::size_t>(session_.chosenTeam)].teamName));
-    }
-    parts.append(
-        QString::fromStdString(shownFolder(leagueFolderPath(session_.leagueFolder), homeFolder())));
-    parts.append(QStringLiteral("MUR-GM"));
-    return parts.join(QStringLiteral(" — "));
-}
-
 void frmMain::refresh() {
     settleLineFileStatus(session_);
     render();
@@ -364,7 +353,7 @@ void frmMain::showStatus() {
 
 void frmMain::render() {
     const RosterView& view = session_.roster.view;
-    setWindowTitle(titleText());
+    setWindowTitle(QString::fromStdString(mainWindowTitle(session_, homeFolder())));
     showUndoEntries(undo_, session_);
     {
         const QSignalBlocker blocker(rosterbox_);

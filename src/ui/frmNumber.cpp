@@ -111,9 +111,8 @@ bool frmNumber::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool frmNumber::numberKey(const QKeyEvent& event) {
-    const QString text = event.text();
-    if (text.size() == 1 && text.front().isDigit()) {
-        typing_.type(text.front().digitValue(), typingClock_.elapsed());
+    if (const std::optional<int> digit = typedDigit(event.text().toStdString())) {
+        typing_.type(*digit, typingClock_.elapsed());
         showTyped(typing_.number());
         return true;
     }

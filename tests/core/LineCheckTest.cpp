@@ -443,6 +443,56 @@ TEST(DropOnLineBox, refusesWhatDropVerdictRefusesAndTellsTheStatusWhy) {
     }
 }
 
+// A drag starts where the line sheet holds a player, whatever the box shows: a number no
+// dressed player wears shows a blank yet can be moved away, as a drop of that box would take.
+TEST(MayDragFrom, onlyALineBoxWhosePlaceHoldsAPlayer) {
+    struct Case {
+        const char* what;
+        int situation;
+        int box;
+        bool drags;
+    };
+    const std::vector<Case> cases = {
+        {"a placed centre", 0, 0, true},
+        {"a placed lower D", 0, 14, true},
+        {"a number no dressed player wears", 0, 5, true},
+        {"an emptied box", 0, 10, false},
+        {"the starting goalie", 0, kGoalieBox, false},
+        {"the R 4 on 4 lacks", 1, 2, false},
+        {"the L 3 on 5 lacks", 5, 6, false},
+        {"the lower D of 3 on 5", 5, 4, true},
+        {"no box", 0, -1, false},
+        {"past the goalie box", 0, kGoalieBox + 1, false},
+    };
+    for (const Case& c : cases) {
+        SetLakesideGame game;
+        game.session.game.sheet.entries[lineSlot(0, 1, 0)] = 77;
+        chooseSituation(game.session, c.situation);
+        emptyLineBox(game.session, 10);
+        EXPECT_EQ(mayDragFrom(game.session.game, c.box), c.drags) << c.what;
+    }
+}
+
+TEST(DragOverLineBox, tellsARefusalOnceAndATakenDropNever) {
+    SetLakesideGame game;
+    chooseSituation(game.session, 1);
+    tellStatus(game.session.status, "before");
+    const LineSheet sheet = game.session.game.sheet;
+    const DragSource row{DragSource::Kind::Row, 0};
+
+    EXPECT_EQ(dragOverLineBox(game.session, row, 0), (DragOver{true, false}));
+    EXPECT_EQ(game.session.status.text, "before");
+
+    EXPECT_EQ(dragOverLineBox(game.session, row, 2), (DragOver{false, true}));
+    EXPECT_EQ(game.session.status.text, "4 on 4 has no R in its lines (C, L, D, D)");
+    EXPECT_EQ(dragOverLineBox(game.session, row, 2), (DragOver{false, false}));
+
+    EXPECT_EQ(dragOverLineBox(game.session, {DragSource::Kind::Box, 3}, 3),
+              (DragOver{false, false}));
+    EXPECT_EQ(game.session.status.text, "4 on 4 has no R in its lines (C, L, D, D)");
+    EXPECT_EQ(game.session.game.sheet, sheet);
+}
+
 TEST(NeighbourBox, walksTheGridPassingOverMissingBoxes) {
     struct Case {
         int situation, box, columns, rows, expected;

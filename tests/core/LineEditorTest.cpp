@@ -66,6 +66,29 @@ TEST(LineBoxes, fillTheSlotsOfEverySituation) {
     }
 }
 
+// The boxes each situation enables, the starting goalie box last: "1" for a box that takes a
+// player, "0" for a box the situation's lines lack, read line by line.
+TEST(LineBoxes, enableWhatEachSituationHasAndAlwaysTheStartingGoalie) {
+    const std::array<std::string, kSituations> enabled = {
+        "11111 11111 11111 1",  // "5 on 5"
+        "11011 11011 11011 1",  // "4 on 4"
+        "11111 11111 11111 1",  // "5 on 4"
+        "11111 11111 11111 1",  // "5 on 3"
+        "11011 11011 11011 1",  // "4 on 5"
+        "10011 10011 10011 1",  // "3 on 5"
+    };
+    LakesideGame game;
+    for (int s = kSituations - 1; s >= 0; --s) {
+        chooseSituation(game.session, s);
+        std::string shown;
+        for (std::size_t box = 0; box < game.session.game.lines.boxEnabled.size(); ++box) {
+            shown += (box > 0 && box % 5 == 0 ? " " : "") +
+                     std::string(game.session.game.lines.boxEnabled[box] ? "1" : "0");
+        }
+        EXPECT_EQ(shown, enabled[static_cast<std::size_t>(s)]) << s;
+    }
+}
+
 TEST(LineBoxes, aLowerDBoxOfFourOnFourTakesTheFourthPlace) {
     LakesideGame game;
     game.dress({0, 5});  // row 1: Leif Three, 23

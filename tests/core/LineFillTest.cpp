@@ -27,6 +27,27 @@ void raiseTotal(LakesideGame& game, int rosterRow, int extra) {
     rating = static_cast<std::uint8_t>(rating + extra);
 }
 
+// The scope box lists its choices from the table and reads the chosen index back through it, so
+// that what it shows and what it fills cannot part.
+TEST(LineScopeChoices, listAllSituationsFirstAndMapEveryIndex) {
+    ASSERT_EQ(kLineScopeChoices.size(), 2u);
+    EXPECT_EQ(kLineScopeChoices[0].name, "All situations");
+    EXPECT_EQ(kLineScopeChoices[1].name, "Shown situation");
+    struct Case {
+        int index;
+        LineScope scope;
+    };
+    const std::vector<Case> cases = {
+        {0, LineScope::AllSituations},
+        {1, LineScope::ShownSituation},
+        {-1, LineScope::AllSituations},  // nothing chosen
+        {2, LineScope::AllSituations},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(lineScopeOfChoice(c.index), c.scope) << c.index;
+    }
+}
+
 TEST(FillLines, fillsEverySituationByTheRule) {
     struct Case {
         const char* what;

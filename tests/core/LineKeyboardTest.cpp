@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "lines/LineEditor.h"
 #include "lines/LineKeyboard.h"
@@ -28,6 +30,89 @@ struct TypingLakeside : test::LakesideGame {
     std::uint8_t slot(std::size_t index) const { return session.game.sheet.entries.at(index); }
     std::int64_t clockMs = 0;
 };
+
+LineKeyPress press(KeyName name, std::string text = "", bool command = false) {
+    return {name, std::move(text), command};
+}
+
+LineKeyMeaning means(LineKeyMeaning::Action action, int digit = -1, int box = -1) {
+    return {action, digit, box};
+}
+
+// What each key means in box 1 (the L of line 1) of "4 on 4", with a number waiting in the
+// box and without one.
+TEST(LineKeyMeaning, tellsTheKeysOfALineBoxApart) {
+    using Action = LineKeyMeaning::Action;
+    struct Case {
+        const char* what;
+        LineKeyPress key;
+        LineKeyMeaning idle;    // nothing typed
+        LineKeyMeaning typing;  // a number waits
+    };
+    const LineKeyMeaning pass{};
+    const std::vector<Case> cases = {
+        {"an ASCII digit", press(KeyName::Other, "7"), means(Action::TypeDigit, 7),
+         means(Action::TypeDigit, 7)},
+        {"an Arabic-Indic digit", press(KeyName::Other, "\u0667"), means(Action::TypeDigit, 7),
+         means(Action::TypeDigit, 7)},
+        {"a digit with Alt or Control", press(KeyName::Other, "7", true), pass, pass},
+        {"Enter", press(KeyName::Enter, "\r"), means(Action::ClickBox), means(Action::PlaceTyped)},
+        {"Space", press(KeyName::Space, " "), means(Action::ClickBox), means(Action::PlaceTyped)},
+        {"Escape", press(KeyName::Escape, "\x1B"), pass, means(Action::DropTyped)},
+        {"Delete", press(KeyName::Delete, "\x7F"), means(Action::EmptyBox),
+         means(Action::DropTyped)},
+        {"Backspace", press(KeyName::Backspace, "\b"), means(Action::EmptyBox),
+         means(Action::DropTyped)},
+        {"Control+Enter", press(KeyName::Enter, "\r", true), pass, pass},
+        {"Down passes over the R 4 on 4 lacks", press(KeyName::Down), means(Action::Focus, -1, 3),
+         means(Action::Focus, -1, 3)},
+        {"Up", press(KeyName::Up), means(Action::Focus, -1, 0), means(Action::Focus, -1, 0)},
+        {"Right", press(KeyName::Right), means(Action::Focus, -1, 6), means(Action::Focus, -1, 6)},
+        {"Left, where no box lies", press(KeyName::Left), means(Action::Focus, -1, 1),
+         means(Action::Focus, -1, 1)},
+        {"Alt+Right", press(KeyName::Right, "", true), pass, pass},
+        {"a letter", press(KeyName::Other, "a"), pass, pass},
+        {"Tab", press(KeyName::Other, "\t"), pass, pass},
+        {"Shift alone", press(KeyName::Modifier), pass, pass},
+    };
+    LinesView idle;
+    idle.currentSituation = 1;
+    LinesView typing = idle;
+    typing.typed.box = 1;
+    typing.typed.typing.type(4, 0);
+    for (const Case& c : cases) {
+        EXPECT_EQ(lineKeyMeaning(idle, 1, c.key), c.idle) << c.what;
+        EXPECT_EQ(lineKeyMeaning(typing, 1, c.key), c.typing) << c.what;
+    }
+}
+
+// A number waiting in a box is placed before any key that does something else acts.
+TEST(KeyPlacesTypedNumber, everyKeyButTheTypingKeysAndAModifierAlone) {
+    struct Case {
+        const char* what;
+        LineKeyPress key;
+        bool places;
+    };
+    const std::vector<Case> cases = {
+        {"a digit", press(KeyName::Other, "4"), false},
+        {"a Persian digit", press(KeyName::Other, "\u06F4"), false},
+        {"Enter", press(KeyName::Enter, "\r"), false},
+        {"Space", press(KeyName::Space, " "), false},
+        {"Escape", press(KeyName::Escape), false},
+        {"Delete", press(KeyName::Delete), false},
+        {"Backspace", press(KeyName::Backspace), false},
+        {"Shift alone, as a layout may need for a digit", press(KeyName::Modifier), false},
+        {"Control alone", press(KeyName::Modifier, "", true), false},
+        {"a digit with Control", press(KeyName::Other, "4", true), true},
+        {"Alt+S, a menu key", press(KeyName::Other, "s", true), true},
+        {"an arrow", press(KeyName::Left), true},
+        {"a letter", press(KeyName::Other, "x"), true},
+        {"Tab", press(KeyName::Other, "\t"), true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(keyPlacesTypedNumber(c.key), c.places) << c.what;
+    }
+}
 
 TEST(TypeLineDigit, waitsShownInItsBoxKeepingTheLastTwoDigits) {
     TypingLakeside game;

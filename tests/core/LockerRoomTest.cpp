@@ -193,6 +193,16 @@ TEST(CountPositions, saysWhyACounterIsRed) {
     }
 }
 
+// One counter per position, in the order of kPositions, each named for a screen reader.
+TEST(PositionCounterName, namesTheCounterOfEveryPosition) {
+    const std::array<std::string, kPositions.size()> names = {
+        "Centres dressed", "Left wings dressed", "Right wings dressed", "Defencemen dressed",
+        "Goalies dressed"};
+    for (const Position position : kPositions) {
+        EXPECT_EQ(positionCounterName(position), names[index(position)]);
+    }
+}
+
 TEST(RebuildLockerRoom, saysWhatEveryRowOfBothListsMeans) {
     LakesideGame game;
     game.dress({0, 2, 16});

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -94,6 +95,17 @@ bool tabTo(QWidget* window, QWidget* target) {
 void typeNumber(int number) {
     QTest::keyClicks(QApplication::focusWidget(), QString::number(number));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+// Types `text` into `widget` a character at a time, each key's text its character, as a
+// keyboard layout of another script types its digits.
+void typeCharacters(QWidget* widget, const QString& text) {
+    for (const QChar character : text) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, character.unicode(), Qt::NoModifier, QString(character));
+            QApplication::sendEvent(widget, &key);
+        }
+    }
 }
 
 QStringList panel(QWidget* window) {
@@ -321,6 +333,12 @@ private Q_SLOTS:
             QTest::keyClick(box(lines, 1), Qt::Key_Delete);
             QCOMPARE(sheet.entries[1], 0);
             QCOMPARE(panel(lines).first(), "Refused: 5 on 5, Line 1, L is empty");
+
+            // Arabic-Indic digits type a number as they do in the jersey picker.
+            typeCharacters(box(lines, 1), QStringLiteral("\u0664\u0664"));
+            QCOMPARE(box(lines, 1)->text(), "#44");
+            QTest::keyClick(box(lines, 1), Qt::Key_Return);
+            QCOMPARE(sheet.entries[1], 44);
         });
     }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace mur {
 
@@ -11,6 +13,13 @@ namespace mur {
 // picker starts a new one and a line box places it. Times are milliseconds of any steady clock,
 // passed in so that the rule reads no clock of its own.
 inline constexpr int kJerseyTypingPauseMs = 1000;
+
+// The digit 0..9 that a key types whose text is `text` (UTF-8): one decimal digit of any script
+// (Unicode 15's decimal digits), so that a manager whose keyboard layout types the
+// Arabic-Indic "٣", the Devanagari "३" or the full-width "３" types 3, as "3" does, in the picker
+// and in the line boxes alike. None for any other text: a letter, a superscript or a fraction,
+// two characters, nothing, or bytes that are no UTF-8.
+std::optional<int> typedDigit(std::string_view text);
 
 class JerseyTyping {
 public:

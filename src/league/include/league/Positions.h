@@ -30,6 +30,14 @@ constexpr std::string_view positionWords(std::optional<Position> position) {
     return position ? kWords[index(*position)] : "no position";
 }
 
+// Players of a position, as the counters of the players dressed name them: "centres",
+// "defencemen".
+constexpr std::string_view positionPlural(Position position) {
+    constexpr std::array<std::string_view, 5> kPlural = {"centres", "left wings", "right wings",
+                                                         "defencemen", "goalies"};
+    return kPlural[index(position)];
+}
+
 // The position of a code 0 to 4; none for any other.
 constexpr std::optional<Position> positionOfCode(unsigned code) {
     return code < kPositions.size() ? std::optional(kPositions[code]) : std::nullopt;

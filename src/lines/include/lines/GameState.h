@@ -151,8 +151,10 @@ struct TypedNumber {
 struct LinesView {
     int currentSituation = 0;
     std::array<std::string, 15> boxes;  // roster(0..14)
-    std::array<bool, 15> boxEnabled{true, true, true, true, true, true, true, true,
-                                    true, true, true, true, true, true, true};
+    // Whether each box takes a player in the shown situation: roster(0..14), then the starting
+    // goalie box, which every situation has.
+    std::array<bool, 16> boxEnabled{true, true, true, true, true, true, true, true,
+                                    true, true, true, true, true, true, true, true};
     std::string goalie;
     TypedNumber typed;
 };

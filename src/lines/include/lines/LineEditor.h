@@ -74,6 +74,21 @@ struct DropVerdict {
 };
 DropVerdict dropVerdict(const GameState& game, DragSource source, int box);
 
+// Whether a drag may start on box `box` of the shown situation: a line box the situation has
+// whose place holds a player on the line sheet, the one thing a drop on another box can take.
+// Never the starting goalie box, whom only a locker room row replaces.
+bool mayDragFrom(const GameState& game, int box);
+
+// A drag of `source` comes over box `box` of the shown situation: dropVerdict's answer, and a
+// refusal's reason told on the status line, once, as the pointer comes onto the box rather
+// than at every move over it. Returns the verdict and whether the status line changed.
+struct DragOver {
+    bool taken = false;
+    bool statusChanged = false;
+    bool operator==(const DragOver&) const = default;
+};
+DragOver dragOverLineBox(GameSession& session, DragSource source, int box);
+
 // A drop of `source` on box `box` of the shown situation. A row's player is placed as a click
 // with his row marked places him; a line box swaps its player with the target's, or moves him
 // when the target is empty. A drop that dropVerdict refuses changes nothing and tells the

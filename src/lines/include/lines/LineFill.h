@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lines/GameState.h"
@@ -15,6 +17,21 @@ class UserPrompt;
 
 // The situations that "Fill lines" and "Rebuild lines" work on.
 enum class LineScope { ShownSituation, AllSituations };
+
+// The choices of the scope box beside "Fill lines" and "Rebuild lines", in the order it lists
+// them; the first is where it starts.
+struct LineScopeChoice {
+    std::string_view name;
+    LineScope scope;
+};
+inline constexpr std::array<LineScopeChoice, 2> kLineScopeChoices = {{
+    {"All situations", LineScope::AllSituations},
+    {"Shown situation", LineScope::ShownSituation},
+}};
+
+// The scope of choice `index` of kLineScopeChoices; the first choice's for an index it lacks
+// (-1, a box with nothing chosen).
+LineScope lineScopeOfChoice(int index);
 
 // A dressed player as the fill ranks him.
 struct RankedPlayer {

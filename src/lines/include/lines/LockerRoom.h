@@ -31,6 +31,9 @@ bool mayReplaceGame(GameSession& session, UserPrompt& prompt);
 // when out of range (C, L or R below 3, D below 6, G other than 2).
 void countPositions(GameSession& session);
 
+// What a screen reader calls the locker room's counter of `position`: "Centres dressed".
+std::string positionCounterName(Position position);
+
 // Shows `dressedCount` in both windows, red below 20.
 void showDressedCount(GameState& game);
 

@@ -58,7 +58,7 @@ private:
     QListWidget* gamebox_;
     QComboBox* position_;
     QLineEdit* dressedantal_;
-    std::array<QLineEdit*, 5> positions_{};
+    std::array<QLineEdit*, kPositions.size()> positions_{};
     QVBoxLayout* extra_;
     QPoint dragStart_;
     int dragRow_ = -1;

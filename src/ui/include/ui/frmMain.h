@@ -61,7 +61,6 @@ private:
     void showStatus();
     void showLeague();
     void fillRecentLeagues();
-    QString titleText() const;
 
     void klubbvalbox_click(int row);
     void klubbvalbox_browse(int row);

@@ -5,7 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <algorithm>
@@ -18,6 +18,7 @@
 #include "lines/LineEditor.h"
 #include "session/Session.h"
 #include "session/SessionActions.h"
+#include "ui/TypingClock.h"
 #include "ui/frmLines.h"
 
 namespace {
@@ -75,20 +76,19 @@ int main(int argc, char** argv) {
     for (int row = 0; row < 25 && session.game.roster.dressedCount < 20; ++row) {
         mur::dressPlayer(session, prompt, row);
     }
-    mur::ui::frmLines* lines = nullptr;
-    lines = new mur::ui::frmLines(
-        session, prompt, [&lines] { lines->render(); }, nullptr);
-    lines->render();
+    mur::ui::SteadyTypingClock clock;
+    auto* lines = new mur::ui::frmLines(session, prompt, clock, nullptr);
     lines->show();
     QApplication::processEvents();
 
-    auto* gamebox = lines->findChild<QListWidget*>(QStringLiteral("gamebox"));
+    auto* gamebox = lines->findChild<QListView*>(QStringLiteral("gamebox"));
     std::vector<double> placements;
     for (int i = 0; i < kPlacements; ++i) {
         const int box = i % mur::kLineBoxes;
         auto* target = lines->findChild<QLineEdit*>(QStringLiteral("roster_%1").arg(box));
         placements.push_back(millisOf(*lines, [&] {
-            gamebox->setCurrentRow(i % session.game.roster.dressedCount);
+            gamebox->setCurrentIndex(
+                gamebox->model()->index(i % session.game.roster.dressedCount, 0));
             click(target);
         }));
     }

@@ -17,6 +17,7 @@
 #include "lines/LineEditor.h"
 #include "lines/LineKeyboard.h"
 #include "ui/LockerRoomFrame.h"
+#include "ui/TypingClock.h"
 #include "ui/frmLines.h"
 
 namespace mur::ui {
@@ -132,9 +133,8 @@ bool frmLines::box_keyPress(int box, QKeyEvent* key) {
             return true;
         case TypingKey::Drop:
             if (typing) {
-                numberPause_.stop();
-                dropTypedNumber(session_);
-                refreshAll_();
+                clock_.stopAlarm();
+                act(session_, [this] { dropTypedNumber(session_); });
             } else if (key->key() == Qt::Key_Escape) {
                 return false;  // the window's own Escape hides it
             } else {
@@ -156,16 +156,14 @@ bool frmLines::box_keyPress(int box, QKeyEvent* key) {
 }
 
 void frmLines::typeDigit(int box, int digit) {
-    typeLineDigit(session_, prompt_, box, digit, typingClock_.elapsed());
-    numberPause_.start();
-    refreshAll_();
+    act(session_, [&] { typeLineDigit(session_, prompt_, box, digit, clock_.nowMs()); });
+    clock_.setAlarm(kJerseyTypingPauseMs, [this] { placeWaitingNumber(); });
 }
 
 void frmLines::placeWaitingNumber() {
-    numberPause_.stop();
+    clock_.stopAlarm();
     if (typingNumber(session_.game.lines)) {
-        placeTypedNumber(session_, prompt_);
-        refreshAll_();
+        act(session_, [this] { placeTypedNumber(session_, prompt_); });
     }
 }
 
@@ -299,8 +297,7 @@ void frmLines::box_dragOver(int box, DragSource source, QDropEvent& drag) {
     }
     // Told once, as the pointer comes onto the box, not at every move over it.
     if (!verdict.taken && !verdict.reason.empty() && session_.status.text != verdict.reason) {
-        tellStatus(session_.status, verdict.reason);
-        renderStatus();
+        act(session_, [&] { tellStatus(session_.status, verdict.reason); });
     }
     if (target != dropTarget_) {
         dropTarget_ = target;
@@ -309,8 +306,7 @@ void frmLines::box_dragOver(int box, DragSource source, QDropEvent& drag) {
 }
 
 void frmLines::box_drop(int box, DragSource source) {
-    dropOnLineBox(session_, source, box);
-    refreshAll_();
+    act(session_, [&] { dropOnLineBox(session_, source, box); });
 }
 
 }  // namespace mur::ui

@@ -21,8 +21,8 @@ enum class Change : std::uint8_t {
 class Changes {
 public:
     constexpr Changes() = default;
-    constexpr Changes(Change change)  // NOLINT(google-explicit-constructor): one is a set of one
-        : bits_(static_cast<std::uint8_t>(change)) {}
+    // Not explicit: one change is a set of one wherever a set is asked for.
+    constexpr Changes(Change change) : bits_(static_cast<std::uint8_t>(change)) {}
     static constexpr Changes all() {
         return Changes(Change::Roster) | Change::Game | Change::Lines | Change::Status;
     }

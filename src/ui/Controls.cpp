@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -71,11 +72,26 @@ void shapeList(QAbstractItemView* list, const QString& name, const QString& acce
     list->setMinimumHeight(metrics.height() * rows + frame + 2);
 }
 
-QListWidget* makeList(const QString& name, const QString& accessibleName, int columns, int rows,
+namespace {
+
+template <typename List>
+List* makeUniformList(const QString& name, const QString& accessibleName, int columns, int rows,
                       QWidget* parent) {
-    auto* list = new QListWidget(parent);
+    auto* list = new List(parent);
     list->setUniformItemSizes(true);
     shapeList(list, name, accessibleName, columns, rows);
     return list;
+}
+
+}  // namespace
+
+QListWidget* makeList(const QString& name, const QString& accessibleName, int columns, int rows,
+                      QWidget* parent) {
+    return makeUniformList<QListWidget>(name, accessibleName, columns, rows, parent);
+}
+
+QListView* makeListView(const QString& name, const QString& accessibleName, int columns, int rows,
+                        QWidget* parent) {
+    return makeUniformList<QListView>(name, accessibleName, columns, rows, parent);
 }
 }  // namespace mur::ui

@@ -22,9 +22,14 @@ void setRows(QListWidget* list, const QStringList& rows, const std::vector<int>&
             }
         }
     }
+    showMarks(list, marked);
+}
+
+void showMarks(QAbstractItemView* list, const std::vector<int>& marked) {
+    const int count = list->model()->rowCount();
     std::vector<int> shown;
     std::copy_if(marked.begin(), marked.end(), std::back_inserter(shown),
-                 [list](int row) { return row >= 0 && row < list->count(); });
+                 [count](int row) { return row >= 0 && row < count; });
     if (shown.empty()) {
         // No current row either: a key that acts on the current row must not find one that the
         // manager did not mark, and the arrow keys start again at the top.
@@ -44,33 +49,12 @@ void setRows(QListWidget* list, const QStringList& rows, const std::vector<int>&
     marks->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
-void setRows(QListWidget* list, const QStringList& rows, const std::vector<RowMeaning>& meanings,
-             const std::vector<int>& marked) {
-    setRows(list, rows, marked);
-    const QColor normal = list->palette().color(QPalette::Text);
-    const QColor warning = warningColour(list->palette());
-    static const RowMeaning unknown;
-    for (int row = 0; row < list->count(); ++row) {
-        const auto r = static_cast<std::size_t>(row);
-        const RowMeaning& meaning = r < meanings.size() ? meanings[r] : unknown;
-        QListWidgetItem* item = list->item(row);
-        for (const int role : {int(Qt::AccessibleTextRole), int(Qt::AccessibleDescriptionRole),
-                               kRatingsRole, kInjuredRole}) {
-            item->setData(role, rowMeaningData(meaning, role));
-        }
-        item->setForeground(meaning.injured ? warning : normal);
-    }
-}
-
 QVariant rowMeaningData(const RowMeaning& meaning, int role) {
     switch (role) {
         case Qt::AccessibleTextRole:
             return fromLeagueText(meaning.spoken);
         case Qt::AccessibleDescriptionRole:
-        case kRatingsRole:
             return fromLeagueText(meaning.description);
-        case kInjuredRole:
-            return meaning.injured;
         default:
             return {};
     }

@@ -6,11 +6,13 @@
 #include <QDropEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -19,6 +21,7 @@
 #include "ui/CountBoxes.h"
 #include "ui/LeagueText.h"
 #include "ui/ListRows.h"
+#include "ui/PlayerListModel.h"
 
 namespace mur::ui {
 
@@ -67,22 +70,29 @@ LockerRoomFrame::LockerRoomFrame(LockerRoomWindow window, const QString& headerL
     controls->addLayout(extra_);
 
     auto* header = makeRosterHeader(headerLabelName, this);
-    gamebox_ = makeList(QStringLiteral("gamebox"), tr("Dressed players"), 82, 20, this);
+    gamebox_ = makeListView(QStringLiteral("gamebox"), tr("Dressed players"), 82, 20, this);
+    rows_ = new PlayerListModel(warningColour(gamebox_->palette()),
+                                gamebox_->palette().color(QPalette::Disabled, QPalette::Text),
+                                gamebox_);
+    gamebox_->setModel(rows_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(controls);
     layout->addWidget(header);
     layout->addWidget(gamebox_, 1);
 
-    connect(gamebox_, &QListWidget::itemSelectionChanged, this, &LockerRoomFrame::markChanged);
+    connect(gamebox_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &LockerRoomFrame::markChanged);
     connect(position_, &QComboBox::activated, this, &LockerRoomFrame::positionChosen);
 }
 
 void LockerRoomFrame::render(const LockerRoomView& view) {
     const LockerRoomMark& mark = view.mark(window_);
-    const QSignalBlocker listBlocker(gamebox_);
+    // The list's own view follows the marks; the window is not told them back.
+    const QScopedValueRollback<bool> drawing(drawingMarks_, true);
     const QSignalBlocker positionBlocker(position_);
-    setRows(gamebox_, fromLeagueTexts(view.rows), view.meanings, {mark.row});
+    rows_->showRows(view.rows, view.meanings);
+    showMarks(gamebox_, {mark.row});
     position_->setCurrentIndex(mark.position);
     showCount(dressedantal_, view.dressed);
     for (std::size_t i = 0; i < positions_.size(); ++i) {
@@ -91,8 +101,11 @@ void LockerRoomFrame::render(const LockerRoomView& view) {
 }
 
 void LockerRoomFrame::markChanged() {
-    const auto selected = gamebox_->selectedItems();
-    Q_EMIT rowMarked(selected.isEmpty() ? -1 : gamebox_->row(selected.front()));
+    if (drawingMarks_) {
+        return;
+    }
+    const QModelIndexList selected = gamebox_->selectionModel()->selectedRows();
+    Q_EMIT rowMarked(selected.isEmpty() ? -1 : selected.front().row());
 }
 
 }  // namespace mur::ui
@@ -100,24 +113,7 @@ void LockerRoomFrame::markChanged() {
 namespace mur::ui {
 
 void LockerRoomFrame::showPlaced(const std::vector<std::string>& places) {
-    const QColor normal = gamebox_->palette().color(QPalette::Text);
-    const QColor injured = warningColour(gamebox_->palette());
-    const QColor placed = gamebox_->palette().color(QPalette::Disabled, QPalette::Text);
-    for (int row = 0; row < gamebox_->count(); ++row) {
-        const auto r = static_cast<std::size_t>(row);
-        const QString where = r < places.size() ? fromLeagueText(places[r]) : QString();
-        QListWidgetItem* item = gamebox_->item(row);
-        const QString ratings = item->data(kRatingsRole).toString();
-        if (where.isEmpty()) {
-            item->setForeground(item->data(kInjuredRole).toBool() ? injured : normal);
-            item->setData(Qt::AccessibleDescriptionRole, ratings);
-        } else {
-            item->setForeground(placed);
-            item->setData(Qt::AccessibleDescriptionRole,
-                          tr("Placed: %1").arg(where) + QStringLiteral("; ") + ratings);
-        }
-        item->setToolTip(where);
-    }
+    rows_->showPlaces(places);
 }
 
 void LockerRoomFrame::enableDragAndDrop() {

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -31,6 +32,7 @@
 #include "ui/LockerRoomFrame.h"
 #include "ui/ScreenFit.h"
 #include "ui/SpokenWidgets.h"
+#include "ui/TypingClock.h"
 
 namespace mur::ui {
 
@@ -65,12 +67,11 @@ bool isDragEvent(const QEvent& event) {
 
 }  // namespace
 
-frmLines::frmLines(Session& session, UserPrompt& prompt, std::function<void()> refreshAll,
-                   QWidget* owner)
+frmLines::frmLines(Session& session, UserPrompt& prompt, TypingClock& clock, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       session_(session),
       prompt_(prompt),
-      refreshAll_(std::move(refreshAll)) {
+      clock_(clock) {
     setObjectName(QStringLiteral("frmLines"));
     setWindowTitle(tr("Lines"));
     setFont(windowFont());
@@ -97,11 +98,18 @@ frmLines::frmLines(Session& session, UserPrompt& prompt, std::function<void()> r
     connect(locker_, &LockerRoomFrame::rowMarked, this, &frmLines::gamebox_click);
     connect(locker_, &LockerRoomFrame::positionChosen, this, &frmLines::position_click);
     connect(locker_, &LockerRoomFrame::boxDropped, this, &frmLines::gamebox_boxDropped);
-    numberPause_.setSingleShot(true);
-    numberPause_.setInterval(kJerseyTypingPauseMs);
-    typingClock_.start();
-    connect(&numberPause_, &QTimer::timeout, this, &frmLines::placeWaitingNumber);
     watchForOtherInput();
+    // A hidden window is drawn whole when it is shown again.
+    changes_ = session_.listeners.listen([this](Changes changes) {
+        if (isVisible()) {
+            redraw(changes);
+        }
+    });
+}
+
+// The clock outlives the window: its alarm must not call a window that is gone.
+frmLines::~frmLines() {
+    clock_.stopAlarm();
 }
 
 QWidget* frmLines::buildSituations() {
@@ -232,15 +240,26 @@ QWidget* frmLines::buildCheck() {
     return area;
 }
 
-void frmLines::render() {
+void frmLines::redraw(Changes changes) {
     const GameState& game = session_.game;
-    locker_->render(game.lockerRoom);
-    locker_->showPlaced(placesInSituation(game, game.lines.currentSituation));
-    linechoice_.at(static_cast<std::size_t>(game.lines.currentSituation))->setChecked(true);
-    renderBoxes();
-    renderCheck();
-    renderWorkbench();
-    renderStatus();
+    if (changes.has(Change::Game)) {
+        locker_->render(game.lockerRoom);
+    }
+    if (changes.hasAny(Change::Game | Change::Lines)) {
+        locker_->showPlaced(placesInSituation(game, game.lines.currentSituation));
+    }
+    if (changes.has(Change::Lines)) {
+        linechoice_.at(static_cast<std::size_t>(game.lines.currentSituation))->setChecked(true);
+        renderBoxes();
+    }
+    // The check and the changes since the line file read the pro roster as well as the game.
+    if (changes.hasAny(Change::Roster | Change::Game | Change::Lines)) {
+        renderCheck();
+        renderWorkbench();
+    }
+    if (changes.has(Change::Status)) {
+        renderStatus();
+    }
 }
 
 void frmLines::renderStatus() {
@@ -331,13 +350,13 @@ int frmLines::markedRow() const {
 }
 
 void frmLines::linechoice_click(int situation) {
-    chooseSituation(session_, situation);
-    refreshAll_();
+    act(session_, Change::Lines, [&] { chooseSituation(session_, situation); });
 }
 
-// The window opens on the work itself, as Alt+1 to Alt+6 do.
+// The window opens drawn, on the work itself, as Alt+1 to Alt+6 do.
 void frmLines::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    redraw(Changes::all());
     focusFirstBox();
 }
 
@@ -351,8 +370,7 @@ void frmLines::focusFirstBox() {
 }
 
 void frmLines::roster_click(int box) {
-    placeInLine(session_, markedRow(), box);
-    refreshAll_();
+    act(session_, [&] { placeInLine(session_, markedRow(), box); });
 }
 
 void frmLines::box_click(int box) {
@@ -364,8 +382,7 @@ void frmLines::box_click(int box) {
 }
 
 void frmLines::box_delete(int box) {
-    emptyLineBox(session_, box);
-    refreshAll_();
+    act(session_, [&] { emptyLineBox(session_, box); });
 }
 
 void frmLines::gamebox_boxDropped(int box) {
@@ -401,23 +418,20 @@ void frmLines::linecheck_activated(QListWidgetItem* item) {
 }
 
 void frmLines::goalie_click() {
-    chooseStartingGoalie(session_, prompt_, markedRow());
-    refreshAll_();
+    act(session_, [this] { chooseStartingGoalie(session_, prompt_, markedRow()); });
 }
 
 void frmLines::gamebox_click(int row) {
-    markLockerRoomRow(session_, LockerRoomWindow::Lines, row);
-    refreshAll_();
+    act(session_, Change::Game, [&] { markLockerRoomRow(session_, LockerRoomWindow::Lines, row); });
 }
 
 void frmLines::position_click(int code) {
-    chooseGamePosition(session_, prompt_, LockerRoomWindow::Lines, code);
-    refreshAll_();
+    act(session_, Change::Game,
+        [&] { chooseGamePosition(session_, prompt_, LockerRoomWindow::Lines, code); });
 }
 
 void frmLines::LineWrite_click() {
-    writeTeamLineFile(session_, prompt_);
-    refreshAll_();
+    act(session_, [this] { writeTeamLineFile(session_, prompt_); });
 }
 
 }  // namespace mur::ui

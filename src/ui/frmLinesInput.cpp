@@ -16,6 +16,7 @@
 #include "lines/LineEditor.h"
 #include "lines/LineKeyboard.h"
 #include "ui/LockerRoomFrame.h"
+#include "ui/TypingClock.h"
 #include "ui/frmLines.h"
 
 namespace mur::ui {
@@ -115,9 +116,8 @@ bool frmLines::box_keyPress(int box, QKeyEvent* key) {
             box_click(box);
             return true;
         case Action::DropTyped:
-            numberPause_.stop();
-            dropTypedNumber(session_);
-            refreshAll_();
+            clock_.stopAlarm();
+            act(session_, [this] { dropTypedNumber(session_); });
             return true;
         case Action::EmptyBox:
             box_delete(box);
@@ -132,16 +132,14 @@ bool frmLines::box_keyPress(int box, QKeyEvent* key) {
 }
 
 void frmLines::typeDigit(int box, int digit) {
-    typeLineDigit(session_, prompt_, box, digit, typingClock_.elapsed());
-    numberPause_.start();
-    refreshAll_();
+    act(session_, [&] { typeLineDigit(session_, prompt_, box, digit, clock_.nowMs()); });
+    clock_.setAlarm(kJerseyTypingPauseMs, [this] { placeWaitingNumber(); });
 }
 
 void frmLines::placeWaitingNumber() {
-    numberPause_.stop();
+    clock_.stopAlarm();
     if (typingNumber(session_.game.lines)) {
-        placeTypedNumber(session_, prompt_);
-        refreshAll_();
+        act(session_, [this] { placeTypedNumber(session_, prompt_); });
     }
 }
 
@@ -265,15 +263,13 @@ bool frmLines::linesArea_drag(QEvent* event) {
 }
 
 void frmLines::box_dragOver(int box, DragSource source, QDropEvent& drag) {
-    const DragOver over = dragOverLineBox(session_, source, box);
+    DragOver over;
+    act(session_, [&] { over = dragOverLineBox(session_, source, box); });
     const int target = over.taken ? box : -1;
     if (over.taken) {
         drag.acceptProposedAction();
     } else {
         drag.ignore();
-    }
-    if (over.statusChanged) {
-        renderStatus();
     }
     if (target != dropTarget_) {
         dropTarget_ = target;
@@ -282,8 +278,7 @@ void frmLines::box_dragOver(int box, DragSource source, QDropEvent& drag) {
 }
 
 void frmLines::box_drop(int box, DragSource source) {
-    dropOnLineBox(session_, source, box);
-    refreshAll_();
+    act(session_, [&] { dropOnLineBox(session_, source, box); });
 }
 
 }  // namespace mur::ui

@@ -1,5 +1,5 @@
 // The Lines window's workbench: filling and copying lines, undo and redo, and the changes since
-// the team's line file. Every command is one core call and a redraw, as a click on a box is.
+// the team's line file. Every command is one core call, as a click on a box is.
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -96,31 +96,26 @@ LineScope frmLines::chosenScope() const {
 }
 
 void frmLines::linefill_click() {
-    fillLines(session_, chosenScope());
-    refreshAll_();
+    act(session_, [this] { fillLines(session_, chosenScope()); });
 }
 
 void frmLines::linerebuild_click() {
-    rebuildLines(session_, prompt_, chosenScope());
-    refreshAll_();
+    act(session_, [this] { rebuildLines(session_, prompt_, chosenScope()); });
 }
 
 void frmLines::linecopy_click() {
     frmCopySituation ask(this, situationCopyChoice(session_));
     if (ask.exec() == QDialog::Accepted) {
-        copySituation(session_, prompt_, ask.from(), ask.onto());
-        refreshAll_();
+        act(session_, [&] { copySituation(session_, prompt_, ask.from(), ask.onto()); });
     }
 }
 
 void frmLines::undo_click() {
-    undoGameChange(session_);
-    refreshAll_();
+    act(session_, [this] { undoGameChange(session_); });
 }
 
 void frmLines::redo_click() {
-    redoGameChange(session_);
-    refreshAll_();
+    act(session_, [this] { redoGameChange(session_); });
 }
 
 void frmLines::changes_click() {

@@ -6,15 +6,16 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
-#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -34,6 +35,7 @@
 #include "ui/LeagueText.h"
 #include "ui/ListRows.h"
 #include "ui/LockerRoomFrame.h"
+#include "ui/PlayerListModel.h"
 #include "ui/ScreenFit.h"
 #include "ui/SpokenWidgets.h"
 #include "ui/StoredPlacement.h"
@@ -82,9 +84,14 @@ frmMain::frmMain(Session& session, UserPrompt& prompt, QWidget* parent)
     locker_->gamebox()->installEventFilter(this);
     connect(locker_, &LockerRoomFrame::rowMarked, this, &frmMain::gamebox_click);
     connect(locker_, &LockerRoomFrame::positionChosen, this, &frmMain::position_click);
+
+    changes_ = session_.listeners.listen([this](Changes changes) { redraw(changes); });
 }
 
-frmMain::~frmMain() = default;
+// The Lines window stops the typing clock's alarm as it goes, so it goes before the clock.
+frmMain::~frmMain() {
+    delete lines_;
+}
 
 void frmMain::buildMenu() {
     QMenu* league = menuBar()->addMenu(tr("&League"));
@@ -218,7 +225,11 @@ QWidget* frmMain::buildRosterFrame() {
     controls->addLayout(actionRow);
 
     auto* header = makeRosterHeader(QStringLiteral("Label1"), frame);
-    rosterbox_ = makeList(QStringLiteral("rosterbox"), tr("Roster"), 82, 25, frame);
+    rosterbox_ = makeListView(QStringLiteral("rosterbox"), tr("Roster"), 82, 25, frame);
+    rosterRows_ = new PlayerListModel(
+        warningColour(rosterbox_->palette()),
+        rosterbox_->palette().color(QPalette::Disabled, QPalette::Text), rosterbox_);
+    rosterbox_->setModel(rosterRows_);
     // Shift and Ctrl mark several players, whom "Dress" dresses at once.
     rosterbox_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     rosterbox_->installEventFilter(this);
@@ -231,10 +242,10 @@ QWidget* frmMain::buildRosterFrame() {
     connect(tofarm_, &QPushButton::clicked, this, &frmMain::tofarm_click);
     connect(topro_, &QPushButton::clicked, this, &frmMain::topro_click);
     connect(dress_, &QPushButton::clicked, this, &frmMain::dress_click);
-    connect(rosterbox_, &QListWidget::itemSelectionChanged, this,
+    connect(rosterbox_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &frmMain::rosterbox_selectionChanged);
     // Enter, or a double-click (whose first click marks the row), dresses the marked players.
-    connect(rosterbox_, &QListWidget::itemActivated, this, &frmMain::dress_click);
+    connect(rosterbox_, &QListView::activated, this, &frmMain::dress_click);
     return frame;
 }
 
@@ -264,6 +275,7 @@ bool frmMain::load() {
         return false;
     }
     showLeague();
+    redraw(Changes::all());
     if (!restoreMainWindowPlacement(this)) {
         fitOnScreen(this);
     }
@@ -281,11 +293,12 @@ void frmMain::showLeague() {
         storeRecentLeagues(*recent);
         fillRecentLeagues();
     }
-    refresh();
 }
 
 void frmMain::openLeagueFolder(const std::filesystem::path& folder) {
-    if (!openAnotherLeague(session_, *prompt_, folder)) {
+    bool opened = false;
+    act(session_, [&] { opened = openAnotherLeague(session_, *prompt_, folder); });
+    if (!opened) {
         return;
     }
     // The windows of the old league go with it.
@@ -297,13 +310,11 @@ void frmMain::openLeagueFolder(const std::filesystem::path& folder) {
 }
 
 void frmMain::mnUndo_click() {
-    undoGameChange(session_);
-    refresh();
+    act(session_, [this] { undoGameChange(session_); });
 }
 
 void frmMain::mnRedo_click() {
-    redoGameChange(session_);
-    refresh();
+    act(session_, [this] { redoGameChange(session_); });
 }
 
 void frmMain::mnOpenLeague_click() {
@@ -337,13 +348,19 @@ void frmMain::mnRecent_click(const std::filesystem::path& folder) {
     }
 }
 
-void frmMain::refresh() {
-    settleLineFileStatus(session_);
-    render();
-    showStatus();
-    // A hidden Lines window is drawn when "Edit Lines" shows it again.
-    if (lines_ != nullptr && lines_->isVisible()) {
-        lines_->render();
+void frmMain::redraw(Changes changes) {
+    if (changes.has(Change::Roster)) {
+        renderRoster();
+    }
+    if (changes.has(Change::Game)) {
+        locker_->render(session_.game.lockerRoom);
+    }
+    // A move names itself in the entries, a change of the game or the lines its step.
+    if (changes.hasAny(Change::Roster | Change::Game | Change::Lines)) {
+        showUndoEntries(undo_, session_);
+    }
+    if (changes.has(Change::Status)) {
+        showStatus();
     }
 }
 
@@ -351,13 +368,14 @@ void frmMain::showStatus() {
     showStatusLine(status_, QString::fromStdString(session_.status.line()));
 }
 
-void frmMain::render() {
+void frmMain::renderRoster() {
     const RosterView& view = session_.roster.view;
     setWindowTitle(QString::fromStdString(mainWindowTitle(session_, homeFolder())));
-    showUndoEntries(undo_, session_);
     {
-        const QSignalBlocker blocker(rosterbox_);
-        setRows(rosterbox_, fromLeagueTexts(view.rows), view.meanings, view.markedRows);
+        // The list's own view follows the marks; the core is not told them back.
+        const QScopedValueRollback<bool> drawing(drawingMarks_, true);
+        rosterRows_->showRows(view.rows, view.meanings);
+        showMarks(rosterbox_, view.markedRows);
     }
     antal_->setText(QString::fromStdString(view.playerCount));
     coach_->setText(fromLeagueText(view.coach));
@@ -366,42 +384,43 @@ void frmMain::render() {
     klubbvalbox_->showChosen(session_.chosenTeam);
     tofarm_->setEnabled(view.toFarmEnabled);
     topro_->setEnabled(view.toProEnabled);
-    locker_->render(session_.game.lockerRoom);
 }
 
 void frmMain::rosterbox_selectionChanged() {
-    std::vector<int> rows;
-    for (const QListWidgetItem* item : rosterbox_->selectedItems()) {
-        rows.push_back(rosterbox_->row(item));
+    if (drawingMarks_) {
+        return;
     }
-    markRosterRows(session_, rows);
+    std::vector<int> rows;
+    for (const QModelIndex& index : rosterbox_->selectionModel()->selectedRows()) {
+        rows.push_back(index.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    act(session_, Change::Roster, [&] { markRosterRows(session_, rows); });
 }
 
 // A list reached by the keyboard marks its current row, so that "Dress" and "Scratch" act on
 // the row the manager sees.
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-    auto* list = qobject_cast<QListWidget*>(watched);
+    auto* list = qobject_cast<QListView*>(watched);
     if (list != nullptr && event->type() == QEvent::FocusIn &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason &&
-        list->selectedItems().isEmpty() && list->count() > 0) {
-        list->setCurrentRow(std::max(list->currentRow(), 0));
+        !list->selectionModel()->hasSelection() && list->model()->rowCount() > 0) {
+        list->setCurrentIndex(list->model()->index(std::max(list->currentIndex().row(), 0), 0));
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMain::klubbvalbox_click(int row) {
-    chooseTeam(session_, *prompt_, row);
-    refresh();
+    act(session_, Change::Roster, [&] { chooseTeam(session_, *prompt_, row); });
 }
 
 void frmMain::klubbvalbox_browse(int row) {
-    browseTeam(session_.status, session_.directory, row, session_.chosenTeam);
-    showStatus();
+    act(session_,
+        [&] { browseTeam(session_.status, session_.directory, row, session_.chosenTeam); });
 }
 
 void frmMain::org_click(Organisation organisation) {
-    showOrganisation(session_, organisation);
-    refresh();
+    act(session_, Change::Roster, [&] { showOrganisation(session_, organisation); });
 }
 
 void frmMain::lineedit_click() {
@@ -409,14 +428,11 @@ void frmMain::lineedit_click() {
         return;
     }
     if (lines_ == nullptr) {
-        lines_ = new frmLines(
-            session_, *prompt_, [this] { refresh(); }, this);
+        lines_ = new frmLines(session_, *prompt_, *typingClock_, this);
     }
     // Lines loaded since the window was last shown are drawn without a click on a situation.
-    chooseSituation(session_, session_.game.lines.currentSituation);
-    lines_->render();
+    act(session_, [this] { chooseSituation(session_, session_.game.lines.currentSituation); });
     lines_->exec();
-    refresh();
 }
 
 frmStatistics* frmMain::statisticsWindow() {
@@ -427,9 +443,10 @@ frmStatistics* frmMain::statisticsWindow() {
     return statistics_;
 }
 
+// The statistics window tells its changes in its own status line; this window's follows when it
+// closes.
 void frmMain::stats_click() {
-    statisticsWindow()->exec();
-    refresh();
+    act(session_, [this] { statisticsWindow()->exec(); });
 }
 
 void frmMain::mnAbout_click() {

@@ -6,13 +6,11 @@
 namespace mur::ui {
 
 void frmMain::loadlines_click() {
-    loadTeamLineFile(session_, *prompt_);
-    refresh();
+    act(session_, [this] { loadTeamLineFile(session_, *prompt_); });
 }
 
 void frmMain::VKS2Load_click() {
-    takeOverSimulatorLines(session_, *prompt_);
-    refresh();
+    act(session_, [this] { takeOverSimulatorLines(session_, *prompt_); });
 }
 
 }  // namespace mur::ui

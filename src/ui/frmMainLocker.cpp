@@ -6,23 +6,22 @@
 namespace mur::ui {
 
 void frmMain::dress_click() {
-    dressPlayers(session_, *prompt_, session_.roster.view.markedRows);
-    refresh();
+    act(session_, [this] { dressPlayers(session_, *prompt_, session_.roster.view.markedRows); });
 }
 
 void frmMain::scratch_click() {
-    scratchPlayer(session_, session_.game.lockerRoom.mark(LockerRoomWindow::Main).row);
-    refresh();
+    act(session_, [this] {
+        scratchPlayer(session_, session_.game.lockerRoom.mark(LockerRoomWindow::Main).row);
+    });
 }
 
 void frmMain::position_click(int code) {
-    chooseGamePosition(session_, *prompt_, LockerRoomWindow::Main, code);
-    refresh();
+    act(session_, Change::Game,
+        [&] { chooseGamePosition(session_, *prompt_, LockerRoomWindow::Main, code); });
 }
 
 void frmMain::gamebox_click(int row) {
-    markLockerRoomRow(session_, LockerRoomWindow::Main, row);
-    refresh();
+    act(session_, Change::Game, [&] { markLockerRoomRow(session_, LockerRoomWindow::Main, row); });
 }
 
 }  // namespace mur::ui

@@ -6,13 +6,11 @@
 namespace mur::ui {
 
 void frmMain::tofarm_click() {
-    sendDown(session_, *prompt_, session_.roster.view.markedRow);
-    refresh();
+    act(session_, [this] { sendDown(session_, *prompt_, session_.roster.view.markedRow); });
 }
 
 void frmMain::topro_click() {
-    bringUp(session_, *prompt_, session_.roster.view.markedRow);
-    refresh();
+    act(session_, [this] { bringUp(session_, *prompt_, session_.roster.view.markedRow); });
 }
 
 }  // namespace mur::ui

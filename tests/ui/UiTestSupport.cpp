@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 
 #include "support/TempFolder.h"
@@ -94,6 +95,19 @@ void MessageCatcher::answer() {
     }
 }
 
+void ManualTypingClock::setAlarm(int ms, std::function<void()> rang) {
+    due_ = now_ + ms;
+    rang_ = std::move(rang);
+}
+
+void ManualTypingClock::advance(int ms) {
+    now_ += ms;
+    if (due_ && *due_ <= now_) {
+        due_.reset();
+        rang_();
+    }
+}
+
 QString statusWithoutTime(const ui::frmMain& window) {
     static const QRegularExpression timeFirst(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d  (.*)$"));
     const QString status = child<QLabel>(&window, QStringLiteral("status"))->text();
@@ -105,21 +119,35 @@ QString statusWithoutTime(const ui::frmMain& window) {
     return match.captured(1);
 }
 
-QStringList rows(const QListWidget* list) {
+QStringList rows(const QAbstractItemView* list) {
     QStringList texts;
-    for (int i = 0; i < list->count(); ++i) {
-        texts.append(list->item(i)->text());
+    for (int i = 0; i < list->model()->rowCount(); ++i) {
+        texts.append(list->model()->index(i, 0).data().toString());
     }
     return texts;
 }
 
-void clickRow(QListWidget* list, int row) {
-    QListWidgetItem* item = list->item(row);
-    if (item == nullptr) {
+QModelIndex rowIndex(const QAbstractItemView* list, int row) {
+    const QModelIndex index = list->model()->index(row, 0);
+    if (!index.isValid()) {
         qFatal("%s has no row %d", qPrintable(list->objectName()), row);
     }
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    return index;
+}
+
+std::vector<int> markedRows(const QAbstractItemView* list) {
+    std::vector<int> marked;
+    for (const QModelIndex& index : list->selectionModel()->selectedRows()) {
+        marked.push_back(index.row());
+    }
+    std::sort(marked.begin(), marked.end());
+    return marked;
+}
+
+void clickRow(QAbstractItemView* list, int row) {
+    const QModelIndex index = rowIndex(list, row);
+    list->scrollTo(index);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
 }
 
 void choose(QComboBox* box, int index) {
@@ -154,7 +182,7 @@ void MainWindow::chooseTeam(int row) {
 
 void MainWindow::dressRows(int first, int last) {
     for (int row = first; row <= last; ++row) {
-        clickRow(child<QListWidget>("rosterbox"), row);
+        clickRow(child<QListView>("rosterbox"), row);
         child<QPushButton>("dress")->click();
     }
 }

@@ -1,20 +1,24 @@
 #pragma once
 
 #include <QComboBox>
+#include <QListView>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "session/Session.h"
 #include "support/LeagueFixture.h"
 #include "support/RecordingPrompt.h"
 #include "ui/DialogPrompt.h"
+#include "ui/TypingClock.h"
 #include "ui/frmMain.h"
 
 namespace mur::test {
@@ -49,10 +53,14 @@ private:
 QString statusWithoutTime(const ui::frmMain& window);
 
 // The rows of a list.
-QStringList rows(const QListWidget* list);
+QStringList rows(const QAbstractItemView* list);
 
 // Marks row `row` of a list with the mouse.
-void clickRow(QListWidget* list, int row);
+void clickRow(QAbstractItemView* list, int row);
+// Row `row` of a list; a test that names a row the list lacks stops.
+QModelIndex rowIndex(const QAbstractItemView* list, int row);
+// The rows a list marks, in list order.
+std::vector<int> markedRows(const QAbstractItemView* list);
 
 // Chooses item `index` of a combo box as the user does.
 void choose(QComboBox* box, int index);
@@ -77,6 +85,21 @@ struct SeenWarning {
 // Presses `button` in the next warning box and keeps in `seen` what the box showed.
 void answerNextWarning(QMessageBox::StandardButton button, SeenWarning* seen);
 
+// A clock for the Lines window's typed numbers that stands still until the test moves it.
+class ManualTypingClock : public ui::TypingClock {
+public:
+    std::int64_t nowMs() const override { return now_; }
+    void setAlarm(int ms, std::function<void()> rang) override;
+    void stopAlarm() override { due_.reset(); }
+    // Moves the clock on by `ms`, ringing the alarm if its time comes.
+    void advance(int ms);
+
+private:
+    std::int64_t now_ = 0;
+    std::optional<std::int64_t> due_;
+    std::function<void()> rang_;
+};
+
 // The main window over a session of the league in `folder`, not yet loaded. Its questions are
 // answered by `answers`: recorded ones from `prompt` by default, or the real dialogs for the tests
 // that go through them.
@@ -88,6 +111,7 @@ struct MainWindow {
           window(session, answers == Answers::Recorded ? static_cast<UserPrompt&>(prompt)
                                                        : static_cast<UserPrompt&>(dialogs)) {
         dialogs.setOwner(&window);
+        window.setTypingClock(clock);
     }
 
     template <typename T>
@@ -107,6 +131,7 @@ struct MainWindow {
     Session session;
     RecordingPrompt prompt;
     ui::DialogPrompt dialogs;
+    ManualTypingClock clock;  // the Lines window's, which must outlive it
     ui::frmMain window;
 };
 

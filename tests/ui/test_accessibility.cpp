@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QBrush>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -56,11 +57,11 @@ QString spoken(QObject* object, QAccessible::Text text, int child = -1) {
     return item == nullptr ? QStringLiteral("<no child %1>").arg(child) : item->text(text);
 }
 
-QString rowName(QListWidget* list, int row) {
+QString rowName(QAbstractItemView* list, int row) {
     return spoken(list, QAccessible::Name, row);
 }
 
-QString rowDescription(QListWidget* list, int row) {
+QString rowDescription(QAbstractItemView* list, int row) {
     return spoken(list, QAccessible::Description, row);
 }
 
@@ -186,7 +187,7 @@ private Q_SLOTS:
     void rosterRowsSayWhatTheyMeanAndInjuredOnesStandOut() {
         test::LakesideWindow main;
         QVERIFY(main.open());
-        auto* rosterbox = main.child<QListWidget>("rosterbox");
+        auto* rosterbox = main.child<QListView>("rosterbox");
 
         QCOMPARE(rowName(rosterbox, 0), "11 Carl One, centre, right-handed, condition 0, fit");
         QCOMPARE(rowDescription(rosterbox, 0), kFiveRatings);
@@ -201,8 +202,10 @@ private Q_SLOTS:
         QVERIFY(test::rows(rosterbox)[21].startsWith("50 Ivan Injured"));
         const QColor warning = ui::warningColour(rosterbox->palette());
         QVERIFY(warning != rosterbox->palette().color(QPalette::Text));
-        for (int row = 0; row < rosterbox->count(); ++row) {
-            const bool injured = rosterbox->item(row)->foreground().color() == warning;
+        for (int row = 0; row < rosterbox->model()->rowCount(); ++row) {
+            const bool injured =
+                test::rowIndex(rosterbox, row).data(Qt::ForegroundRole).value<QBrush>().color() ==
+                warning;
             QCOMPARE(injured, row == 21);
         }
 
@@ -213,14 +216,14 @@ private Q_SLOTS:
         main.child<QRadioButton>("org_0")->click();
         const QString fit = "11 Carl One, centre, right-handed, condition 0, fit";
         const auto expectDressed = [&main, rosterbox, &fit](bool dressed) {
-            auto* gamebox = main.child<QListWidget>("gamebox");
+            auto* gamebox = main.child<QListView>("gamebox");
             QCOMPARE(test::rows(rosterbox)[0] == " ", dressed);
             QCOMPARE(rowName(rosterbox, 0), dressed ? "11 Carl One, dressed" : fit);
             QCOMPARE(rowName(gamebox, 0), dressed ? fit : "empty slot");
             QCOMPARE(rowDescription(gamebox, 0), dressed ? kFiveRatings : QString());
         };
         expectDressed(true);
-        test::clickRow(main.child<QListWidget>("gamebox"), 0);
+        test::clickRow(main.child<QListView>("gamebox"), 0);
         main.child<QPushButton>("scratch")->click();
         expectDressed(false);
         main.child<QAction>("mnUndo")->trigger();
@@ -370,9 +373,8 @@ private Q_SLOTS:
         test::LakesideWindow main;
         QVERIFY(main.open());
         main.dressRows(0, 0);
-        ui::frmLines lines(
-            main.session, main.prompt, [] {}, &main.window);
-        lines.render();
+        ui::frmLines lines(main.session, main.prompt, main.clock, &main.window);
+        lines.show();
         const auto boxName = [&lines](const char* box) {
             return spoken(test::child<QLineEdit>(&lines, box), QAccessible::Name);
         };
@@ -409,17 +411,16 @@ private Q_SLOTS:
                  (QStringList{"Copy the lines of = 5 on 5", "Onto the situation = 4 on 4"}));
 
         // The Lines window's locker room speaks too, and says where a placed player plays.
-        chooseSituation(main.session, 0);
-        placeInLine(main.session, 0, 0);
-        lines.render();
+        act(main.session, [&main] {
+            chooseSituation(main.session, 0);
+            placeInLine(main.session, 0, 0);
+        });
         QCOMPARE(boxName("roster_0"), "5 on 5, Line 1, centre: 11 Carl One");
-        chooseSituation(main.session, 5);
-        lines.render();
+        act(main.session, [&main] { chooseSituation(main.session, 5); });
         QCOMPARE(boxName("roster_0"), "3 on 5, Line 1, centre: empty");
         QCOMPARE(boxName("roster_1"), "3 on 5, Line 1, left wing: no such place");
-        chooseSituation(main.session, 0);
-        lines.render();
-        auto* gamebox = test::child<QListWidget>(&lines, "gamebox");
+        act(main.session, [&main] { chooseSituation(main.session, 0); });
+        auto* gamebox = test::child<QListView>(&lines, "gamebox");
         QCOMPARE(rowName(gamebox, 0), "11 Carl One, centre, right-handed, condition 0, fit");
         QVERIFY2(rowDescription(gamebox, 0).startsWith("Placed: "),
                  qPrintable(rowDescription(gamebox, 0)));

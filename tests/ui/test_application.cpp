@@ -62,7 +62,7 @@ private Q_SLOTS:
         // The window still answers: another team's roster is listed.
         main.chooseTeam(0);
         QCOMPARE(main.session.chosenTeam, 0);
-        QVERIFY(!test::rows(main.child<QListWidget>(QStringLiteral("rosterbox"))).isEmpty());
+        QVERIFY(!test::rows(main.child<QListView>(QStringLiteral("rosterbox"))).isEmpty());
     }
 
     // A settings file far beyond what MUR-GM keeps is not read, so that the program starts at

@@ -24,7 +24,7 @@ using test::clickRow;
 // What a "Locker room" frame shows: the rows, the dressed count and the five counters, each
 // count with its colour.
 QStringList lockerRoom(const QWidget* window) {
-    QStringList shown = test::rows(test::child<QListWidget>(window, "gamebox"));
+    QStringList shown = test::rows(test::child<QListView>(window, "gamebox"));
     QStringList boxes = {"dressedantal"};
     for (int i = 0; i < 5; ++i) {
         boxes.append(QStringLiteral("positions_%1").arg(i));
@@ -48,7 +48,7 @@ void editLines(QWidget* modal, QWidget* mainWindow, QStringList* lockerRoomShown
     // Carl One at C, Dave One at the lower D.
     test::child<QRadioButton>(modal, "linechoice_1")->click();
     QVERIFY(!test::child<QLineEdit>(modal, "roster_2")->isEnabled());
-    auto* gamebox = test::child<QListWidget>(modal, "gamebox");
+    auto* gamebox = test::child<QListView>(modal, "gamebox");
     auto* goalie = test::child<QLineEdit>(modal, "goalie");
     clickRow(gamebox, 0);
     QTest::mouseClick(test::child<QLineEdit>(modal, "roster_0"), Qt::LeftButton);
@@ -78,7 +78,7 @@ void placeIn5On3AndUndoIn5On5(QWidget* modal) {
     auto* fiveOnFive = test::child<QRadioButton>(modal, "linechoice_0");
     auto* centre = test::child<QLineEdit>(modal, "roster_0");
     fiveOnThree->click();
-    clickRow(test::child<QListWidget>(modal, "gamebox"), 0);
+    clickRow(test::child<QListView>(modal, "gamebox"), 0);
     QTest::mouseClick(centre, Qt::LeftButton);
     fiveOnFive->click();
     QCOMPARE(centre->text().trimmed(), "");
@@ -105,7 +105,7 @@ private Q_SLOTS:
         QVERIFY(main.open());
 
         choose(test::child<QComboBox>(&window, "klubbvalbox"), 1);
-        auto* rosterbox = test::child<QListWidget>(&window, "rosterbox");
+        auto* rosterbox = test::child<QListView>(&window, "rosterbox");
         auto* dress = test::child<QPushButton>(&window, "dress");
         for (int row = 0; row <= 16; ++row) {
             clickRow(rosterbox, row);
@@ -122,10 +122,10 @@ private Q_SLOTS:
         QCOMPARE(mainLockerRoom.mid(17),
                  (QStringList{"dressedantal=17 red", "positions_0=3", "positions_1=3",
                               "positions_2=3", "positions_3=6", "positions_4=2"}));
-        QCOMPARE(rosterbox->item(0)->text(), " ");
+        QCOMPARE(test::rowIndex(rosterbox, 0).data().toString(), " ");
 
         // A skater cannot be made a goalie: the selector goes back to his position.
-        auto* gamebox = test::child<QListWidget>(&window, "gamebox");
+        auto* gamebox = test::child<QListView>(&window, "gamebox");
         auto* position = test::child<QComboBox>(&window, "position");
         clickRow(gamebox, 0);
         QCOMPARE(position->currentText(), "C");
@@ -177,8 +177,8 @@ private Q_SLOTS:
     void aDressUnmarksTheLockerRoom() {
         test::LakesideWindow main;
         QVERIFY(main.open());
-        auto* rosterbox = main.child<QListWidget>("rosterbox");
-        auto* gamebox = main.child<QListWidget>("gamebox");
+        auto* rosterbox = main.child<QListView>("rosterbox");
+        auto* gamebox = main.child<QListView>("gamebox");
         auto* dress = main.child<QPushButton>("dress");
         auto* scratch = main.child<QPushButton>("scratch");
         for (int row : {0, 1, 2}) {
@@ -190,7 +190,7 @@ private Q_SLOTS:
         clickRow(gamebox, 2);
         clickRow(rosterbox, 3);
         dress->click();  // he takes the freed entry 1
-        QVERIFY(gamebox->selectedItems().isEmpty());
+        QVERIFY(!gamebox->selectionModel()->hasSelection());
         QCOMPARE(main.child<QComboBox>("position")->currentIndex(), -1);
 
         scratch->click();
@@ -205,7 +205,7 @@ private Q_SLOTS:
         test::LakesideWindow main;
         QVERIFY(main.open());
         const test::SmallLeague& league = main.league;
-        auto* rosterbox = main.child<QListWidget>("rosterbox");
+        auto* rosterbox = main.child<QListView>("rosterbox");
         // Leif One (L 21) before Carl One (C 11), then one of each other position.
         for (int row : {3, 0, 6, 9, 15}) {
             clickRow(rosterbox, row);
@@ -215,23 +215,24 @@ private Q_SLOTS:
         const std::string text =
             lineFileText("Lakeside", game.roster, game.sheet, main.session.roster.moves);
         league.folder.write("Lakeside.lns", text);
-        auto* gamebox = main.child<QListWidget>("gamebox");
+        auto* gamebox = main.child<QListView>("gamebox");
         clickRow(gamebox, 1);
         test::onNextModal([](QWidget* modal) {
-            clickRow(test::child<QListWidget>(modal, "gamebox"), 1);
+            clickRow(test::child<QListView>(modal, "gamebox"), 1);
             test::child<QPushButton>(modal, "exit")->click();
         });
         main.child<QPushButton>("lineedit")->click();
 
         main.child<QPushButton>("loadlines")->click();
         QCOMPARE(game.roster.entries[1].number, 21);
-        QVERIFY(gamebox->selectedItems().isEmpty());
+        QVERIFY(!gamebox->selectionModel()->hasSelection());
         main.child<QPushButton>("scratch")->click();
         QCOMPARE(game.roster.dressedCount, 5);
 
         bool linesUnmarked = false;
         test::onNextModal([&linesUnmarked](QWidget* modal) {
-            linesUnmarked = test::child<QListWidget>(modal, "gamebox")->selectedItems().isEmpty();
+            linesUnmarked =
+                !test::child<QListView>(modal, "gamebox")->selectionModel()->hasSelection();
             QTest::mouseClick(test::child<QLineEdit>(modal, "roster_0"), Qt::LeftButton);
             test::child<QPushButton>(modal, "exit")->click();
         });
@@ -244,7 +245,7 @@ private Q_SLOTS:
     void undoAndRedoShowTheSituationTheyChange() {
         test::LakesideWindow main;
         QVERIFY(main.open());
-        clickRow(main.child<QListWidget>("rosterbox"), 0);
+        clickRow(main.child<QListView>("rosterbox"), 0);
         main.child<QPushButton>("dress")->click();
 
         test::onNextModal([](QWidget* modal) {

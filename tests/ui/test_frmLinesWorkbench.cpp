@@ -1,5 +1,6 @@
 // The Lines window as a workbench: the keyboard path, drag and drop and the live check panel.
 #include <QAction>
+#include <QBrush>
 #include <QComboBox>
 #include <QDialog>
 #include <QDropEvent>
@@ -49,7 +50,7 @@ struct DressedLakeside {
             return false;
         }
         main.chooseTeam(1);
-        auto* rosterbox = main.child<QListWidget>("rosterbox");
+        auto* rosterbox = main.child<QListView>("rosterbox");
         for (int row = 0; row < 20; ++row) {
             clickRow(rosterbox, row);
             main.child<QPushButton>("dress")->click();
@@ -204,7 +205,7 @@ private Q_SLOTS:
         DressedLakeside byMouse;
         QVERIFY(byMouse.open());
         byMouse.inLinesWindow([&byMouse](QWidget* lines) {
-            auto* gamebox = test::child<QListWidget>(lines, "gamebox");
+            auto* gamebox = test::child<QListView>(lines, "gamebox");
             const auto rowOf = [&byMouse](int number) {
                 const auto& entries = byMouse.main.session.game.roster.entries;
                 for (std::size_t row = 0; row < entries.size(); ++row) {
@@ -296,7 +297,7 @@ private Q_SLOTS:
         const auto& messages = team.main.prompt.messages;
         const LineSheet& sheet = team.main.session.game.sheet;
         team.inLinesWindow([&](QWidget* lines) {
-            auto* gamebox = test::child<QListWidget>(lines, "gamebox");
+            auto* gamebox = test::child<QListView>(lines, "gamebox");
             box(lines, 0)->setFocus();
             // The marked player by Enter, then by Space.
             clickRow(gamebox, 3);
@@ -313,8 +314,10 @@ private Q_SLOTS:
 
             // A number typed, then a pause.
             QTest::keyClicks(box(lines, 1), "44");
+            team.main.clock.advance(kJerseyTypingPauseMs - 1);
             QCOMPARE(sheet.entries[1], 21);
-            QTRY_COMPARE_WITH_TIMEOUT(sheet.entries[1], 44, kJerseyTypingPauseMs * 3);
+            team.main.clock.advance(1);
+            QCOMPARE(sheet.entries[1], 44);
             QCOMPARE(box(lines, 1)->text().trimmed(), "Dave Four");
 
             // Numbers nobody dressed wears, and a skater in goal.
@@ -391,7 +394,7 @@ private Q_SLOTS:
             }
             QVERIFY(lines->isVisible());
             // Nothing lands after the pause either.
-            QTest::qWait(kJerseyTypingPauseMs * 2);
+            team.main.clock.advance(kJerseyTypingPauseMs * 2);
             QCOMPARE(sheet.entries[0], 0);
             QVERIFY(sheet.entries[15] != 1);
         });
@@ -523,7 +526,7 @@ private Q_SLOTS:
             QCOMPARE(sheet.entries[14], 11);
             QCOMPARE(sheet.entries[5], 0);
 
-            auto* gamebox = test::child<QListWidget>(lines, "gamebox");
+            auto* gamebox = test::child<QListView>(lines, "gamebox");
             QVERIFY(drop(gamebox->viewport(), carrying(ui::kBoxMime, 14)));  // back to the room
             QCOMPARE(sheet.entries[14], 0);
 
@@ -596,7 +599,7 @@ private Q_SLOTS:
         DressedLakeside team;
         QVERIFY(team.open());
         team.inLinesWindow([&](QWidget* lines) {
-            auto* gamebox = test::child<QListWidget>(lines, "gamebox");
+            auto* gamebox = test::child<QListView>(lines, "gamebox");
             auto* check = test::child<QListWidget>(lines, "linecheck");
             QCOMPARE(check->item(0)->text(), "Refused: 5 on 5, Line 1, C is empty");
             auto* mark = test::child<QLabel>(lines, "linemark_0");
@@ -605,11 +608,12 @@ private Q_SLOTS:
             clickRow(gamebox, 0);
             QTest::mouseClick(box(lines, 0), Qt::LeftButton);
             QCOMPARE(check->item(0)->text(), "Refused: 5 on 5, Line 1, L is empty");
-            QCOMPARE(gamebox->item(0)->toolTip(), "5 on 5, Line 1, C");
-            QCOMPARE(gamebox->item(0)->foreground().color(),
+            QCOMPARE(test::rowIndex(gamebox, 0).data(Qt::ToolTipRole).toString(),
+                     "5 on 5, Line 1, C");
+            QCOMPARE(test::rowIndex(gamebox, 0).data(Qt::ForegroundRole).value<QBrush>().color(),
                      gamebox->palette().color(QPalette::Disabled, QPalette::Text));
-            QCOMPARE(gamebox->item(1)->toolTip(), "");
-            QVERIFY(gamebox->item(0)->text().startsWith("11 Carl One"));
+            QCOMPARE(test::rowIndex(gamebox, 1).data(Qt::ToolTipRole).toString(), "");
+            QVERIFY(test::rowIndex(gamebox, 0).data().toString().startsWith("11 Carl One"));
 
             // A changed game position brings a warning below the refusals.
             test::choose(test::child<QComboBox>(lines, "position"), 1);

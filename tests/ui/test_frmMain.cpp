@@ -34,7 +34,7 @@ using namespace mur;
 namespace {
 
 void clickRowAndDress(test::MainWindow& main, int row) {
-    test::clickRow(main.child<QListWidget>("rosterbox"), row);
+    test::clickRow(main.child<QListView>("rosterbox"), row);
     main.child<QPushButton>("dress")->click();
 }
 
@@ -68,7 +68,7 @@ private Q_SLOTS:
         test::LeagueWindow main;
         ui::frmMain& window = main.window;
         QVERIFY(main.open());
-        auto* rosterbox = test::child<QListWidget>(&window, "rosterbox");
+        auto* rosterbox = test::child<QListView>(&window, "rosterbox");
         auto* antal = test::child<QLineEdit>(&window, "antal");
         auto* coach = test::child<QLineEdit>(&window, "coach");
         auto* tofarm = test::child<QPushButton>(&window, "tofarm");
@@ -112,7 +112,7 @@ private Q_SLOTS:
         QVERIFY(main.open());
         clickRowAndDress(main, 0);
         auto* picker = main.child<QComboBox>("klubbvalbox");
-        main.child<QListWidget>("rosterbox")->setFocus();
+        main.child<QListView>("rosterbox")->setFocus();
 
         QWheelEvent wheel(QPointF(5, 5), picker->mapToGlobal(QPointF(5, 5)), QPoint(),
                           QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -125,7 +125,7 @@ private Q_SLOTS:
         QCOMPARE(picker->currentIndex(), 2);
         QCOMPARE(main.session.chosenTeam, 1);
         QCOMPARE(main.session.game.roster.dressedCount, 1);
-        main.child<QListWidget>("rosterbox")->setFocus();
+        main.child<QListView>("rosterbox")->setFocus();
         QCOMPARE(picker->currentIndex(), 1);  // leaving it shows the chosen team again
 
         picker->setFocus();
@@ -166,7 +166,7 @@ private Q_SLOTS:
         QTest::keyClick(picker, Qt::Key_Down);  // back on the chosen team, which needs no Enter
         QCOMPARE(status->text(), QString());
         QTest::keyClick(picker, Qt::Key_Down);
-        main.child<QListWidget>("rosterbox")->setFocus();
+        main.child<QListView>("rosterbox")->setFocus();
         QCOMPARE(status->text(), QString());
         QCOMPARE(main.session.chosenTeam, 1);
     }
@@ -188,7 +188,7 @@ private Q_SLOTS:
         QTest::keyClick(picker, Qt::Key_Return);
         QCOMPARE(main.session.chosenTeam, 1);
 
-        auto* rosterbox = main.child<QListWidget>("rosterbox");
+        auto* rosterbox = main.child<QListView>("rosterbox");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), rosterbox);
         QCOMPARE(main.session.roster.view.markedRow, 0);  // reached by Tab, its row is marked
@@ -197,14 +197,14 @@ private Q_SLOTS:
         QTest::keyClick(rosterbox, Qt::Key_Down);
         QTest::keyClick(rosterbox, Qt::Key_Enter);
         QCOMPARE(main.session.game.roster.dressedCount, 2);
-        rosterbox->scrollToItem(rosterbox->item(2));
-        const QPoint third = rosterbox->visualItemRect(rosterbox->item(2)).center();
+        rosterbox->scrollTo(test::rowIndex(rosterbox, 2));
+        const QPoint third = rosterbox->visualRect(test::rowIndex(rosterbox, 2)).center();
         QTest::mouseClick(rosterbox->viewport(), Qt::LeftButton, {}, third);
         QTest::mouseDClick(rosterbox->viewport(), Qt::LeftButton, {}, third);
         QCOMPARE(main.session.game.roster.dressedCount, 3);
         QVERIFY(main.prompt.messages.empty());
 
-        auto* gamebox = main.child<QListWidget>("gamebox");
+        auto* gamebox = main.child<QListView>("gamebox");
         gamebox->setFocus(Qt::TabFocusReason);
         QCOMPARE(main.session.game.lockerRoom.mark(LockerRoomWindow::Main).row, 0);
         QTest::keyClick(gamebox, Qt::Key_Down);
@@ -232,7 +232,7 @@ private Q_SLOTS:
         main.chooseTeam(1);
         const GameState& game = main.session.game;
         const GameRoster& roster = game.roster;
-        auto* gamebox = main.child<QListWidget>("gamebox");
+        auto* gamebox = main.child<QListView>("gamebox");
         // One player of each position, so that a line file holds them: 21, 11, 31, 41, 1.
         for (int row : {3, 0, 6, 9, 15}) {
             clickRowAndDress(main, row);
@@ -249,12 +249,13 @@ private Q_SLOTS:
         }
         const std::uint8_t dressed = roster.dressedCount;
         QCOMPARE(dressed, std::uint8_t{5});
-        QCOMPARE(gamebox->currentRow(), -1);
-        QVERIFY(gamebox->selectedItems().isEmpty());
+        QCOMPARE(gamebox->currentIndex().row(), -1);
+        QVERIFY(!gamebox->selectionModel()->hasSelection());
 
         // The manager clicks into the list below its rows and presses Delete.
         const QPoint below =
-            gamebox->visualItemRect(gamebox->item(gamebox->count() - 1)).bottomLeft() +
+            gamebox->visualRect(test::rowIndex(gamebox, gamebox->model()->rowCount() - 1))
+                .bottomLeft() +
             QPoint(4, 8);
         QTest::mouseClick(gamebox->viewport(), Qt::LeftButton, {}, below);
         QCOMPARE(QApplication::focusWidget(), gamebox);
@@ -274,11 +275,11 @@ private Q_SLOTS:
     void enterDressesOnlyARowMarkedSinceTheRosterWasListed() {
         test::LakesideWindow main;
         QVERIFY(main.open());
-        auto* rosterbox = main.child<QListWidget>("rosterbox");
+        auto* rosterbox = main.child<QListView>("rosterbox");
         test::clickRow(rosterbox, 2);
         main.child<QRadioButton>("org_1")->click();
         main.child<QRadioButton>("org_0")->click();
-        QCOMPARE(rosterbox->currentRow(), -1);
+        QCOMPARE(rosterbox->currentIndex().row(), -1);
         QTest::keyClick(rosterbox, Qt::Key_Return);
         QCOMPARE(main.session.game.roster.dressedCount, 0);
 
@@ -335,13 +336,13 @@ private Q_SLOTS:
         QVERIFY(main.open(0));
         QCOMPARE(main.child<QLabel>("status")->text(), QString());
 
-        test::clickRow(main.child<QListWidget>("rosterbox"), 0);
+        test::clickRow(main.child<QListView>("rosterbox"), 0);
         main.prompt.answers = {true};
         main.child<QPushButton>("tofarm")->click();
         QCOMPARE(test::statusWithoutTime(main.window), "Alan Centre moved to the farm as #9");
 
         main.child<QRadioButton>("org_1")->click();
-        test::clickRow(main.child<QListWidget>("rosterbox"), 24);
+        test::clickRow(main.child<QListView>("rosterbox"), 24);
         main.prompt.answers = {true};
         main.child<QPushButton>("topro")->click();
         QCOMPARE(test::statusWithoutTime(main.window), "Alan Centre moved to the pro team as #9");
@@ -562,14 +563,14 @@ private Q_SLOTS:
         auto* undo = main.child<QAction>("mnUndo");
         auto* redo = main.child<QAction>("mnRedo");
         QVERIFY(!undo->isEnabled());
-        const QStringList before = test::rows(main.child<QListWidget>("rosterbox"));
+        const QStringList before = test::rows(main.child<QListView>("rosterbox"));
 
         clickRowAndDress(main, 0);
         QCOMPARE(main.session.game.roster.dressedCount, 1);
         QVERIFY2(undo->text().startsWith("Undo Dress "), qPrintable(undo->text()));
         undo->trigger();
         QCOMPARE(main.session.game.roster.dressedCount, 0);
-        QCOMPARE(test::rows(main.child<QListWidget>("rosterbox")), before);
+        QCOMPARE(test::rows(main.child<QListView>("rosterbox")), before);
         QVERIFY(redo->isEnabled());
         redo->trigger();
         QCOMPARE(main.session.game.roster.dressedCount, 1);
@@ -598,12 +599,12 @@ private Q_SLOTS:
     void severalMarkedPlayersAreDressedAtOnce() {
         test::LakesideWindow main;
         QVERIFY(main.open());
-        auto* rosterbox = main.child<QListWidget>("rosterbox");
+        auto* rosterbox = main.child<QListView>("rosterbox");
         auto* undo = main.child<QAction>("mnUndo");
         const auto clickWith = [rosterbox](int row, Qt::KeyboardModifiers keys) {
-            rosterbox->scrollToItem(rosterbox->item(row));
+            rosterbox->scrollTo(test::rowIndex(rosterbox, row));
             QTest::mouseClick(rosterbox->viewport(), Qt::LeftButton, keys,
-                              rosterbox->visualItemRect(rosterbox->item(row)).center());
+                              rosterbox->visualRect(test::rowIndex(rosterbox, row)).center());
         };
 
         test::clickRow(rosterbox, 0);
@@ -629,7 +630,7 @@ private Q_SLOTS:
     void markingMoreThanFitSaysHowManyAreMarked() {
         test::LakesideWindow main;
         QVERIFY(main.open());
-        auto* rosterbox = main.child<QListWidget>("rosterbox");
+        auto* rosterbox = main.child<QListView>("rosterbox");
         test::clickRow(rosterbox, 0);
         QTest::keyClick(rosterbox, Qt::Key_End, Qt::ShiftModifier);
         QCOMPARE(main.session.roster.view.markedRows.size(), std::size_t{25});
@@ -644,18 +645,14 @@ private Q_SLOTS:
     void afterDressTheListMarksTheCoresRows() {
         test::LakesideWindow main;
         QVERIFY(main.open());
-        auto* rosterbox = main.child<QListWidget>("rosterbox");
+        auto* rosterbox = main.child<QListView>("rosterbox");
         const auto clickWith = [rosterbox](int row, Qt::KeyboardModifiers keys) {
             QTest::mouseClick(rosterbox->viewport(), Qt::LeftButton, keys,
-                              rosterbox->visualItemRect(rosterbox->item(row)).center());
+                              rosterbox->visualRect(test::rowIndex(rosterbox, row)).center());
         };
         const auto shownMarks = [rosterbox] {
             std::vector<int> rows;
-            for (const QListWidgetItem* item : rosterbox->selectedItems()) {
-                rows.push_back(rosterbox->row(item));
-            }
-            std::sort(rows.begin(), rows.end());
-            return rows;
+            return test::markedRows(rosterbox);
         };
         test::clickRow(rosterbox, 0);
         clickWith(1, Qt::ControlModifier);

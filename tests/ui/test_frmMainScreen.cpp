@@ -78,8 +78,8 @@ private Q_SLOTS:
         QVERIFY(main.open());
         QStringList off = controlsOffScreen(&main.window);
         QVERIFY2(off.isEmpty(), qPrintable(off.join(", ")));
-        expectRowsVisible(main.child<QListWidget>("rosterbox"), 4);
-        expectRowsVisible(main.child<QListWidget>("gamebox"), 4);
+        expectRowsVisible(main.child<QListView>("rosterbox"), 4);
+        expectRowsVisible(main.child<QListView>("gamebox"), 4);
 
         off = QStringList{QStringLiteral("not shown")};
         test::onNextModal([&off](QWidget* modal) {
@@ -108,10 +108,10 @@ private Q_SLOTS:
         QStringList hidden = {QStringLiteral("not shown")};
         test::onNextModal([&hidden](QWidget* modal) {
             hidden.clear();
-            auto* gamebox = test::child<QListWidget>(modal, "gamebox");
-            for (int row = 0; row < gamebox->count(); ++row) {
+            auto* gamebox = test::child<QListView>(modal, "gamebox");
+            for (int row = 0; row < gamebox->model()->rowCount(); ++row) {
                 if (!gamebox->viewport()->rect().contains(
-                        gamebox->visualItemRect(gamebox->item(row)))) {
+                        gamebox->visualRect(test::rowIndex(gamebox, row)))) {
                     hidden.append(QStringLiteral("row %1").arg(row));
                 }
             }
@@ -161,8 +161,8 @@ private Q_SLOTS:
     void theListsGrowWithTheMainWindow() {
         test::LeagueWindow main;
         QVERIFY(main.open());
-        auto* rosterbox = main.child<QListWidget>("rosterbox");
-        auto* gamebox = main.child<QListWidget>("gamebox");
+        auto* rosterbox = main.child<QListView>("rosterbox");
+        auto* gamebox = main.child<QListView>("gamebox");
         main.window.resize(main.window.width(), main.window.height() / 2);
         QTest::qWait(20);
         const QSize rosterBefore = rosterbox->size();
@@ -179,7 +179,7 @@ private Q_SLOTS:
         test::LeagueWindow main;
         QVERIFY(main.open());
         for (const char* name : {"rosterbox", "gamebox"}) {
-            const QFont font = main.child<QListWidget>(name)->font();
+            const QFont font = main.child<QListView>(name)->font();
             const QFontMetrics metrics(font);
             const int width = metrics.horizontalAdvance(QStringLiteral("00000"));
             for (const QString& sample :

@@ -31,8 +31,8 @@ private Q_SLOTS:
         Session& session = main.session;
         QVERIFY(main.open(0));
         test::child<QRadioButton>(&window, "org_1")->click();
-        auto* rosterbox = test::child<QListWidget>(&window, "rosterbox");
-        rosterbox->setCurrentRow(0);  // Fred Farm, number 33
+        auto* rosterbox = test::child<QListView>(&window, "rosterbox");
+        rosterbox->setCurrentIndex(test::rowIndex(rosterbox, 0));  // Fred Farm, number 33
 
         QStringList seen;
         test::onNextModal([&seen](QWidget* ask) {
@@ -68,7 +68,7 @@ private Q_SLOTS:
                  std::string("Fred Farm"));
         QCOMPARE(int(pro.at(league::kJerseyOffset + 24)), 15);
         QCOMPARE(int(farm.at(league::playerNameOffset(0))), 0);
-        QCOMPARE(rosterbox->item(0)->text(), QStringLiteral(" "));
+        QCOMPARE(test::rowIndex(rosterbox, 0).data().toString(), QStringLiteral(" "));
         QCOMPARE(test::child<QLineEdit>(&window, "antal")->text(), QStringLiteral("1"));
         QCOMPARE(session.roster.moves.entries.size(), std::size_t{1});
         QCOMPARE(session.roster.moves.entries[0].newNumber, 15);
@@ -129,7 +129,9 @@ private Q_SLOTS:
             test::MainWindow::Answers::Dialogs);
         QVERIFY(main.open(0));
         main.child<QRadioButton>("org_1")->click();
-        main.child<QListWidget>("rosterbox")->setCurrentRow(0);  // Fred Farm, number 33
+        main.child<QListView>("rosterbox")
+            ->setCurrentIndex(
+                test::rowIndex(main.child<QListView>("rosterbox"), 0));  // Fred Farm, number 33
 
         QStringList seen;
         test::onNextModal([&seen](QWidget* ask) {
@@ -173,7 +175,9 @@ private Q_SLOTS:
         QVERIFY(main.open());
         main.chooseTeam(0);
         main.child<QRadioButton>("org_1")->click();
-        main.child<QListWidget>("rosterbox")->setCurrentRow(0);  // Fred Farm, number 33
+        main.child<QListView>("rosterbox")
+            ->setCurrentIndex(
+                test::rowIndex(main.child<QListView>("rosterbox"), 0));  // Fred Farm, number 33
         const std::string rowBefore = main.session.roster.view.rows[0];
 
         test::onNextModal([](QWidget* ask) {
@@ -196,14 +200,14 @@ private Q_SLOTS:
         test::LakesideWindow main;
         QVERIFY(main.open());
         main.dressRows(0, 19);
-        test::fillEveryLinePlace(main.session.game.sheet);         // Gary First (#1) starts
-        test::clickRow(main.child<QListWidget>("rosterbox"), 15);  // his blank row
+        test::fillEveryLinePlace(main.session.game.sheet);       // Gary First (#1) starts
+        test::clickRow(main.child<QListView>("rosterbox"), 15);  // his blank row
         main.prompt.answers = {true};
         main.child<QPushButton>("tofarm")->click();
 
         QCOMPARE(test::statusWithoutTime(main.window),
                  "Gary First moved to the farm as #1. Gary First left the game: sent to the farm");
-        QCOMPARE(test::rows(main.child<QListWidget>("gamebox")).at(15), " ");
+        QCOMPARE(test::rows(main.child<QListView>("gamebox")).at(15), " ");
         QCOMPARE(main.child<QLineEdit>("dressedantal")->text(), "19");
         QStringList check;
         QString goalie;

@@ -40,7 +40,7 @@ constexpr int kLakeside = 1;
 // Chooses Lakeside and sends Gary Third (35), who is in no game, down to the farm.
 void sendGaryThirdDown(test::MainWindow& main) {
     main.chooseTeam(kLakeside);
-    test::clickRow(main.child<QListWidget>("rosterbox"), 20);
+    test::clickRow(main.child<QListView>("rosterbox"), 20);
     main.prompt.answers = {true};
     main.child<QPushButton>("tofarm")->click();
     QCOMPARE(main.session.roster.moves.entries.size(), std::size_t{1});
@@ -49,7 +49,7 @@ void sendGaryThirdDown(test::MainWindow& main) {
 // Dresses Lakeside's first twenty, fills every line and presses "Make line file".
 void makeLakesideLineFile(test::MainWindow& main) {
     for (int row = 0; row < 20; ++row) {
-        test::clickRow(main.child<QListWidget>("rosterbox"), row);
+        test::clickRow(main.child<QListView>("rosterbox"), row);
         main.child<QPushButton>("dress")->click();
     }
     test::onNextModal([](QWidget* lines) {
@@ -94,7 +94,7 @@ private Q_SLOTS:
         main.chooseTeam(0);
         QCOMPARE(main.window.windowTitle(),
                  QStringLiteral("Northfield — %1 — MUR-GM").arg(shown(first->folder.path())));
-        test::clickRow(main.child<QListWidget>("rosterbox"), 0);
+        test::clickRow(main.child<QListView>("rosterbox"), 0);
         main.child<QPushButton>("dress")->click();
         QCOMPARE(main.session.game.roster.dressedCount, 1);
 
@@ -107,7 +107,7 @@ private Q_SLOTS:
         QCOMPARE(main.session.game.roster.dressedCount, 0);
         QCOMPARE(main.child<QComboBox>("klubbvalbox")->count(), 3);
         QCOMPARE(main.child<QComboBox>("klubbvalbox")->currentIndex(), -1);
-        QCOMPARE(main.child<QListWidget>("rosterbox")->count(), 0);
+        QCOMPARE(main.child<QListView>("rosterbox")->model()->rowCount(), 0);
         QCOMPARE(main.window.windowTitle(),
                  QStringLiteral("%1 — MUR-GM").arg(shown(second->folder.path())));
         QVERIFY(main.window.linesWindow() == nullptr);
@@ -132,7 +132,7 @@ private Q_SLOTS:
         QCOMPARE(main.session.leagueFolder, league->folder.path());
         QCOMPARE(main.session.chosenTeam, 0);
         QCOMPARE(main.window.windowTitle(), title);
-        QVERIFY(main.child<QListWidget>("rosterbox")->count() > 0);
+        QVERIFY(main.child<QListView>("rosterbox")->model()->rowCount() > 0);
         QCOMPARE(ui::recentLeagues(),
                  std::vector<std::filesystem::path>{leagueFolderPath(league->folder.path())});
     }
@@ -264,7 +264,7 @@ private Q_SLOTS:
                                 test::MainWindow::Answers::Dialogs);
         QVERIFY(main.open());
         main.chooseTeam(kLakeside);
-        test::clickRow(main.child<QListWidget>("rosterbox"), 20);
+        test::clickRow(main.child<QListView>("rosterbox"), 20);
         test::clickInNextModal(QStringLiteral("yes"));
         main.child<QPushButton>("tofarm")->click();
 

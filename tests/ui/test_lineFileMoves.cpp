@@ -46,7 +46,7 @@ private Q_SLOTS:
                                  lineFileText("Lakeside", GameRoster{}, LineSheet{}, earlier));
         QVERIFY(main.open(kLakeside));
         for (int row = 0; row < 20; ++row) {
-            test::clickRow(main.child<QListWidget>("rosterbox"), row);
+            test::clickRow(main.child<QListView>("rosterbox"), row);
             main.child<QPushButton>("dress")->click();
         }
         SeenQuestion seen;

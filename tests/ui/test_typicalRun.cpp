@@ -87,7 +87,7 @@ std::vector<Dressed> dressTwenty(test::MainWindow& main) {
     const RosterRecord& pro = main.roster(Pro);
     std::vector<Dressed> dressed;
     for (const int slot : twentyToDress(pro)) {
-        test::clickRow(main.child<QListWidget>("rosterbox"), slot);
+        test::clickRow(main.child<QListView>("rosterbox"), slot);
         main.child<QPushButton>("dress")->click();
         const RosterSlot& player = pro.slots[static_cast<std::size_t>(slot)];
         dressed.push_back({player.jerseyNumber, positionCode(player)});
@@ -113,7 +113,7 @@ QString numberItem(int number) {
 // player of the box's position, the lines turned round from one situation to the next. Returns
 // the 18 line rows of the line file as the clicks make them.
 QStringList fillEveryPlace(QWidget* lines, const std::vector<Dressed>& dressed) {
-    auto* gamebox = test::child<QListWidget>(lines, "gamebox");
+    auto* gamebox = test::child<QListView>(lines, "gamebox");
     QStringList rows;
     for (int situation = 0; situation < 6; ++situation) {
         test::child<QRadioButton>(lines, QStringLiteral("linechoice_%1").arg(situation))->click();
@@ -188,7 +188,7 @@ void checkChangedOnlyIn(const Bytes& before, const Bytes& after,
     QVERIFY(changed > 0);
 }
 
-int firstRowStartingWith(const QListWidget* list, const QString& start) {
+int firstRowStartingWith(const QAbstractItemView* list, const QString& start) {
     const QStringList shown = test::rows(list);
     for (int row = 0; row < shown.size(); ++row) {
         if (shown[row].startsWith(start)) {
@@ -204,7 +204,7 @@ QString playerName(const RosterSlot& slot) {
 
 // What a locker room frame shows: its rows, the dressed count and the five counters.
 QStringList lockerRoom(const QWidget* window) {
-    QStringList shown = test::rows(test::child<QListWidget>(window, "gamebox"));
+    QStringList shown = test::rows(test::child<QListView>(window, "gamebox"));
     shown.append(test::child<QLineEdit>(window, "dressedantal")->text());
     for (int i = 0; i < 5; ++i) {
         shown.append(test::child<QLineEdit>(window, QStringLiteral("positions_%1").arg(i))->text());
@@ -261,7 +261,7 @@ private Q_SLOTS:
             ++newNumber;
         }
 
-        test::clickRow(main.child<QListWidget>("rosterbox"), farmSlot);
+        test::clickRow(main.child<QListView>("rosterbox"), farmSlot);
         QStringList asked;
         test::onNextModal([&](QWidget* ask) {
             asked << ask->objectName();
@@ -292,7 +292,7 @@ private Q_SLOTS:
         test::onNextModal([&](QWidget* lines) {
             lineRows = fillEveryPlace(lines, dressed);
             const int entry = entryOf(dressed, kG, 0);
-            test::clickRow(test::child<QListWidget>(lines, "gamebox"), entry);
+            test::clickRow(test::child<QListView>(lines, "gamebox"), entry);
             QTest::mouseClick(test::child<QLineEdit>(lines, "goalie"), Qt::LeftButton);
             goalie = dressed[static_cast<std::size_t>(entry)].number;
             test::child<QPushButton>(lines, "LineWrite")->click();
@@ -313,7 +313,7 @@ private Q_SLOTS:
         QVERIFY(again.window.load());
         again.chooseTeam(0);
         const int proSlot =
-            firstRowStartingWith(again.child<QListWidget>("rosterbox"),
+            firstRowStartingWith(again.child<QListView>("rosterbox"),
                                  QStringLiteral("%1 %2").arg(newNumber, 2).arg(name, -21));
         QVERIFY(proSlot >= 0);
 
@@ -356,7 +356,7 @@ private Q_SLOTS:
         const std::vector<Dressed> dressed = dressTwenty(main);
         const QStringList twentyDressed = lockerRoom(&main.window);
 
-        auto* rosterbox = main.child<QListWidget>("rosterbox");
+        auto* rosterbox = main.child<QListView>("rosterbox");
         test::clickRow(rosterbox, static_cast<int>(spare - slots.begin()));
         main.child<QPushButton>("dress")->click();
         QCOMPARE(messages.take(), QStringList{"You have already 20 players dressed"});
@@ -371,7 +371,7 @@ private Q_SLOTS:
         test::onNextModal([&](QWidget* lines) {
             fillEveryPlace(lines, dressed);
             filled = main.session.game.sheet;
-            test::clickRow(test::child<QListWidget>(lines, "gamebox"), entryOf(dressed, 0, 0));
+            test::clickRow(test::child<QListView>(lines, "gamebox"), entryOf(dressed, 0, 0));
             auto* goalie = test::child<QLineEdit>(lines, "goalie");
             QTest::mouseClick(goalie, Qt::LeftButton);
             refusals += messages.take();

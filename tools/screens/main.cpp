@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
-#include <QListWidget>
+#include <QListView>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -99,8 +99,8 @@ void saveNumberPicker(mur::ui::frmMain& window, const QDir& output) {
         std::fprintf(stderr, "no farm player of the first team wears a pro number\n");
         return;
     }
-    auto* rosterbox = control<QListWidget>(&window, QStringLiteral("rosterbox"));
-    rosterbox->setCurrentRow(slot);
+    auto* rosterbox = control<QListView>(&window, QStringLiteral("rosterbox"));
+    rosterbox->setCurrentIndex(rosterbox->model()->index(slot, 0));
     whenModalOpens([&output](QWidget* ask) {
         whenModalOpens([&output](QWidget* picker) {
             save(picker, output, QStringLiteral("number"));

@@ -16,7 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -67,10 +67,10 @@ void clickRadio(QRadioButton* button) {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(middle, middle));
 }
 
-void clickRow(QListWidget* list, int row) {
-    QListWidgetItem* item = list->item(row);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+void clickRow(QListView* list, int row) {
+    const QModelIndex index = list->model()->index(row, 0);
+    list->scrollTo(index);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
 }
 
 // Clicks `opener`, runs `work` in the modal window it opens, then clicks that window's "Exit".
@@ -121,9 +121,9 @@ void chooseFirstTeam(MainWindow& main, ActionTimes& times) {
 
 // Marks each pro row in turn and presses "Dress" until 20 are dressed.
 void dressTwenty(MainWindow& main, ActionTimes& times) {
-    auto* rosterbox = control<QListWidget>(&main.window, QStringLiteral("rosterbox"));
+    auto* rosterbox = control<QListView>(&main.window, QStringLiteral("rosterbox"));
     auto* dress = control<QPushButton>(&main.window, QStringLiteral("dress"));
-    for (int row = 0; row < rosterbox->count() && main.session.game.roster.dressedCount < kDressed;
+    for (int row = 0; row < rosterbox->model()->rowCount() && main.session.game.roster.dressedCount < kDressed;
          ++row) {
         const int dressed = main.session.game.roster.dressedCount;
         const mur::bench::ActionTime time = ActionTimes::measure([&] {
@@ -143,7 +143,7 @@ void workLines(MainWindow& main, ActionTimes& times) {
     auto* lineedit = control<QPushButton>(&main.window, QStringLiteral("lineedit"));
     const int dressed = main.session.game.roster.dressedCount;
     inModalOpenedBy(lineedit, [&times, dressed](QWidget* lines) {
-        auto* gamebox = control<QListWidget>(lines, QStringLiteral("gamebox"));
+        auto* gamebox = control<QListView>(lines, QStringLiteral("gamebox"));
         for (int box = 0; box < mur::kLineBoxes; ++box) {
             auto* target = control<QLineEdit>(lines, QStringLiteral("roster_%1").arg(box));
             times.time(QStringLiteral("placement in the Lines window (row and box)"), [&] {
@@ -176,7 +176,7 @@ std::optional<int> slotOf(const MainWindow& main, mur::Organisation organisation
 // The last player of the pro roster sent down to the farm and brought up again, the roster
 // shown switched between them; the questions are answered Yes and a taken number is replaced.
 void moveDownAndUp(MainWindow& main, ActionTimes& times) {
-    auto* rosterbox = control<QListWidget>(&main.window, QStringLiteral("rosterbox"));
+    auto* rosterbox = control<QListView>(&main.window, QStringLiteral("rosterbox"));
     const auto& pro = main.session.roster.record(main.session.chosenTeam, mur::Pro).slots;
     int row = static_cast<int>(pro.size()) - 1;
     while (row > 0 && !pro[static_cast<std::size_t>(row)].occupied()) {

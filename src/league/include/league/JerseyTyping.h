@@ -34,6 +34,7 @@ public:
     int number() const;
 
     void clear() { digits_.clear(); }
+    bool operator==(const JerseyTyping&) const = default;
 
 private:
     std::string digits_;

@@ -139,12 +139,14 @@ struct LockerRoomView {
         return marks[static_cast<std::size_t>(window)];
     }
     void unmark() { marks = {}; }
+    bool operator==(const LockerRoomView&) const = default;
 };
 
 // A jersey number being typed into a box of the shown situation, not yet placed.
 struct TypedNumber {
     int box = -1;  // 0..14, or the starting goalie box after them; -1 while none is typed
     JerseyTyping typing;
+    bool operator==(const TypedNumber&) const = default;
 };
 
 // What the Lines window's line boxes show.
@@ -157,6 +159,7 @@ struct LinesView {
                                     true, true, true, true, true, true, true, true};
     std::string goalie;
     TypedNumber typed;
+    bool operator==(const LinesView&) const = default;
 };
 
 // What a line file holds of a game: the dressed players' numbers and game positions in entry

@@ -115,6 +115,7 @@ struct RosterView {
         markedRow = -1;
         markedRows.clear();
     }
+    bool operator==(const RosterView&) const = default;
 };
 
 struct RosterState {

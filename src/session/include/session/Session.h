@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "lines/GameSession.h"
+#include "session/SessionChanges.h"
 #include "stats/StatsState.h"
 
 namespace mur {
@@ -15,6 +16,7 @@ struct Session : GameSession {
         : GameSession(folder, fileSystem) {}
 
     StatsState stats;
+    ChangeListeners listeners;  // the windows that draw it
 };
 
 }  // namespace mur

@@ -4,6 +4,7 @@
 
 class QAbstractItemView;
 class QLabel;
+class QListView;
 class QListWidget;
 class QPushButton;
 class QWidget;
@@ -22,5 +23,8 @@ void shapeList(QAbstractItemView* list, const QString& name, const QString& acce
 // for `rows` rows.
 QListWidget* makeList(const QString& name, const QString& accessibleName, int columns, int rows,
                       QWidget* parent);
+// The same for a list that shows a model of the core's rows.
+QListView* makeListView(const QString& name, const QString& accessibleName, int columns, int rows,
+                        QWidget* parent);
 
 }  // namespace mur::ui

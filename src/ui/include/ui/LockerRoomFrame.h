@@ -8,12 +8,14 @@
 
 class QComboBox;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QVBoxLayout;
 
 #include "lines/GameState.h"
 
 namespace mur::ui {
+
+class PlayerListModel;
 
 // The "Locker room" frame that the main window and the Lines window both show: the dressed
 // players, the dressed count, the five position counters and the game position selector.
@@ -36,7 +38,7 @@ public:
     // (carrying kBoxMime), for the Lines window.
     void enableDragAndDrop();
 
-    QListWidget* gamebox() const { return gamebox_; }
+    QListView* gamebox() const { return gamebox_; }
     QComboBox* position() const { return position_; }
     // A row under the counters where a window adds its own buttons.
     QVBoxLayout* extraArea() const { return extra_; }
@@ -55,7 +57,9 @@ private:
     void markChanged();
 
     LockerRoomWindow window_;
-    QListWidget* gamebox_;
+    QListView* gamebox_;
+    PlayerListModel* rows_;
+    bool drawingMarks_ = false;  // the marks are drawn from the core
     QComboBox* position_;
     QLineEdit* dressedantal_;
     std::array<QLineEdit*, kPositions.size()> positions_{};

@@ -1,11 +1,8 @@
 #pragma once
 
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QEvent>
-#include <QTimer>
 #include <array>
-#include <functional>
 #include <memory>
 
 #include "lines/LineEditor.h"
@@ -30,6 +27,7 @@ class QRadioButton;
 namespace mur::ui {
 
 class LockerRoomFrame;
+class TypingClock;
 
 // The caption of situation `situation` (0..5), "5 on 4", on its button and in the lists.
 QString situationCaption(int situation);
@@ -39,11 +37,10 @@ QString situationCaption(int situation);
 class frmLines : public QDialog {
     Q_OBJECT
 public:
-    // `refreshAll` redraws every window from the session after a handler changed it.
-    frmLines(Session& session, UserPrompt& prompt, std::function<void()> refreshAll,
-             QWidget* owner);
-
-    void render();
+    // The window draws what the session tells it changed while it is shown, and all of it
+    // whenever it is shown. A typed jersey number takes its times from `clock`.
+    frmLines(Session& session, UserPrompt& prompt, TypingClock& clock, QWidget* owner);
+    ~frmLines() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,6 +58,7 @@ private:
     // The box index of a line box or the goalie box (kGoalieBox), -1 for any other object.
     int boxIndex(const QObject* object) const;
     QLineEdit* boxWidget(int box) const;
+    void redraw(Changes changes);
     void renderBoxes();
     void renderCheck();
     void renderStatus();
@@ -103,7 +101,6 @@ private:
 
     Session& session_;
     UserPrompt& prompt_;
-    std::function<void()> refreshAll_;
     LockerRoomFrame* locker_;
     std::array<QRadioButton*, 6> linechoice_{};
     std::array<QLabel*, 6> linemark_{};
@@ -116,8 +113,7 @@ private:
     QComboBox* linescope_ = nullptr;
     UndoEntries undo_;
 
-    QTimer numberPause_;         // places a typed number when the pause has ended it
-    QElapsedTimer typingClock_;  // the times of typed digits
+    TypingClock& clock_;  // the times of typed digits, and the alarm that ends their pause
     QPoint pressAt_;
     int pressedBox_ = -1;
     bool dragged_ = false;
@@ -125,6 +121,7 @@ private:
     // Last, so that it goes first: the window's own parts must not see events while the
     // window is taken down.
     std::unique_ptr<QObject> inputWatch_;
+    ChangeListeners::Subscription changes_;
 };
 
 }  // namespace mur::ui

@@ -5,19 +5,21 @@
 
 #include "session/LeagueFolders.h"
 #include "session/Session.h"
+#include "ui/TypingClock.h"
 #include "ui/UndoEntries.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QRadioButton;
 
 namespace mur::ui {
 
 class LockerRoomFrame;
+class PlayerListModel;
 class TeamPicker;
 class frmLines;
 class frmStatistics;
@@ -39,14 +41,14 @@ public:
     frmStatistics* statisticsWindow();
     frmLines* linesWindow() const { return lines_; }
 
-    // Redraws every window from the session.
-    void refresh();
-
     // Opens the league in `folder` in place of the open one, as a start there would.
     void openLeagueFolder(const std::filesystem::path& folder);
     // How "Open league folder…" asks for the folder: a folder chooser window unless a test
     // answers instead.
     void setFolderChooser(FolderChooser chooser) { chooseFolder_ = std::move(chooser); }
+    // The clock the Lines window times typed jersey numbers by: the steady clock unless a test
+    // moves one of its own, which it sets before the window first opens and keeps while it lives.
+    void setTypingClock(TypingClock& clock) { typingClock_ = &clock; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -57,7 +59,9 @@ private:
     QWidget* buildTopRow();
     QWidget* buildRosterFrame();
     void orderTabStops();
-    void render();
+    // Draws again what `changes` changed; every part of the window when told of all.
+    void redraw(Changes changes);
+    void renderRoster();
     void showStatus();
     void showLeague();
     void fillRecentLeagues();
@@ -87,7 +91,9 @@ private:
     TeamPicker* klubbvalbox_ = nullptr;
     LockerRoomFrame* locker_ = nullptr;
     QLabel* status_ = nullptr;
-    QListWidget* rosterbox_ = nullptr;
+    QListView* rosterbox_ = nullptr;
+    PlayerListModel* rosterRows_ = nullptr;
+    bool drawingMarks_ = false;  // the roster list's marks are drawn from the core
     QLineEdit* coach_ = nullptr;
     QLineEdit* coachrating_ = nullptr;
     QLineEdit* antal_ = nullptr;
@@ -102,6 +108,9 @@ private:
     QMenu* mnRecent_ = nullptr;
     UndoEntries undo_;
     FolderChooser chooseFolder_;
+    SteadyTypingClock steadyClock_;
+    TypingClock* typingClock_ = &steadyClock_;
+    ChangeListeners::Subscription changes_;
 };
 
 }  // namespace mur::ui

@@ -65,10 +65,10 @@ void setRows(QListWidget* list, const QStringList& rows, const std::vector<RowMe
 QVariant rowMeaningData(const RowMeaning& meaning, int role) {
     switch (role) {
         case Qt::AccessibleTextRole:
-            return fromLeagueText(meaning.spoken);
+            return QString::fromStdString(meaning.spoken);
         case Qt::AccessibleDescriptionRole:
         case kRatingsRole:
-            return fromLeagueText(meaning.description);
+            return QString::fromStdString(meaning.description);
         case kInjuredRole:
             return meaning.injured;
         default:

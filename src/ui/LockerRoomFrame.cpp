@@ -104,7 +104,7 @@ void LockerRoomFrame::showPlaced(const std::vector<std::string>& places) {
     const QColor placed = gamebox_->palette().color(QPalette::Disabled, QPalette::Text);
     for (int row = 0; row < gamebox_->count(); ++row) {
         const auto r = static_cast<std::size_t>(row);
-        const QString where = r < places.size() ? fromLeagueText(places[r]) : QString();
+        const QString where = r < places.size() ? QString::fromStdString(places[r]) : QString();
         QListWidgetItem* item = gamebox_->item(row);
         const QString ratings = item->data(kRatingsRole).toString();
         if (where.isEmpty()) {

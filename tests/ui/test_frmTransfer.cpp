@@ -174,7 +174,7 @@ private Q_SLOTS:
         main.chooseTeam(0);
         main.child<QRadioButton>("org_1")->click();
         main.child<QListWidget>("rosterbox")->setCurrentRow(0);  // Fred Farm, number 33
-        const std::string rowBefore = main.session.roster.view.rows[0];
+        const LeagueText rowBefore = main.session.roster.view.rows[0];
 
         test::onNextModal([](QWidget* ask) {
             test::onNextModal([](QWidget* picker) { QTest::keyClick(picker, Qt::Key_Escape); });

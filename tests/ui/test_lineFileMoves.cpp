@@ -42,8 +42,8 @@ private Q_SLOTS:
         test::LeagueWindow main(&sentLeifThreeDown, test::MainWindow::Answers::Dialogs);
         MoveList earlier;
         earlier.entries = {{TransferKind::SendDown, 14, 14, "Leif Three"}};
-        main.league.folder.write("Lakeside.lns",
-                                 lineFileText("Lakeside", GameRoster{}, LineSheet{}, earlier));
+        main.league.folder.write("Lakeside.lns", lineFileText(LeagueText("Lakeside"), GameRoster{},
+                                                              LineSheet{}, earlier));
         QVERIFY(main.open(kLakeside));
         for (int row = 0; row < 20; ++row) {
             test::clickRow(main.child<QListWidget>("rosterbox"), row);

@@ -41,7 +41,7 @@ private Q_SLOTS:
     void makeLineFileKeepsTheMovesAnEarlierFileReported() {
         test::LeagueWindow main(&sentLeifThreeDown, test::MainWindow::Answers::Dialogs);
         MoveList earlier;
-        earlier.entries = {{TransferKind::SendDown, 14, 14, "Leif Three"}};
+        earlier.entries = {{TransferKind::SendDown, 14, 14, LeagueText("Leif Three")}};
         main.league.folder.write("Lakeside.lns", lineFileText(LeagueText("Lakeside"), GameRoster{},
                                                               LineSheet{}, earlier));
         QVERIFY(main.open(kLakeside));

@@ -183,7 +183,7 @@ std::string fullGameLineFile() {
 
 void BM_CheckAndWriteLineText(benchmark::State& state) {
     const Session& session = fullGame().session;
-    const std::string& teamName = session.directory.entries[kTeam].teamName;
+    const LeagueText& teamName = session.directory.entries[kTeam].teamName;
     for (auto _ : state) {
         if (const auto refusal = lineFileRefusal(session.game.roster, session.game.sheet,
                                                  chosenProRoster(session))) {

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (int team = 0; team < 4; ++team) {
         mur::showTeamStatistics(session, session.stats, prompt, team);
-        const std::vector<std::string> first = session.stats.report;
+        const std::vector<mur::LeagueText> first = session.stats.report;
         mur::fuzz::require(first.size() >= 2);
         // Reading the same file again gives the same report.
         mur::showTeamStatistics(session, session.stats, prompt, team);

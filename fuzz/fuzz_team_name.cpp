@@ -11,6 +11,7 @@
 
 #include "FuzzSupport.h"
 #include "league/LeagueFormat.h"
+#include "league/FileNames.h"
 #include "league/PathText.h"
 #include "league/TextFields.h"
 #include "lines/LineFile.h"
@@ -75,16 +76,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The team directory reads a name up to its first NUL out of the league file's field.
     const std::string field(reinterpret_cast<const char*>(data),
                             std::min(size, mur::league::kTeamNameSize));
-    const std::string teamName = mur::textBeforeNul(field);
+    const mur::LeagueText teamName = mur::textBeforeNul(field);
     const auto fileName = mur::lineFileName(teamName);
 
     // The file's name on disk: the Windows-1252 text, the same characters on both systems.
-    const std::string shown = mur::windows1252ToUtf8(teamName + ".lns");
+    const std::string shown = mur::utf8FromLeagueText(teamName) + ".lns";
     const bool bothTakeIt =
         linuxTakesAsIs(mur::pathFromUtf8(shown)) && windowsTakesAsIs(codePoints(shown));
-    mur::fuzz::require(fileName.has_value() == (bothTakeIt && !teamName.empty()));
+    mur::fuzz::require(fileName.has_value() == (bothTakeIt && !teamName.bytes().empty()));
     if (fileName) {
-        mur::fuzz::require(mur::windows1252ToUtf8(*fileName) == shown);
+        mur::fuzz::require(mur::utf8FromLeagueText(*fileName) == shown);
+        mur::fuzz::require(mur::pathFromLeagueName(*fileName) == mur::pathFromUtf8(shown));
     }
     return 0;
 }

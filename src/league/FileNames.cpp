@@ -4,6 +4,9 @@
 #include <array>
 #include <string>
 
+#include "league/PathText.h"
+#include "league/TextFields.h"
+
 namespace mur {
 namespace {
 
@@ -43,6 +46,10 @@ std::string windowsCapitals(std::string_view name) {
         }
     }
     return capitals;
+}
+
+std::filesystem::path pathFromLeagueName(const LeagueText& name) {
+    return pathFromUtf8(utf8FromLeagueText(name));
 }
 
 }  // namespace mur

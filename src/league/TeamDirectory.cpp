@@ -107,8 +107,8 @@ bool loadTeamDirectory(LeagueSession& session, UserPrompt& prompt, LeagueOpening
     return true;
 }
 
-std::vector<std::string> teamPickerNames(const TeamDirectory& directory) {
-    std::vector<std::string> names;
+std::vector<LeagueText> teamPickerNames(const TeamDirectory& directory) {
+    std::vector<LeagueText> names;
     for (std::size_t i = 0; i < TeamDirectory::kSize; ++i) {
         if (directory.teamActive[i]) {
             names.push_back(directory.entries[i].teamName);

@@ -1,6 +1,5 @@
 #include "league/TextFields.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -13,6 +12,7 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// Every Windows-1252 character lies below U+10000, so three UTF-8 bytes are enough.
 void appendUtf8(std::string& text, char32_t codePoint) {
     const auto unit = [](char32_t bits) { return static_cast<char>(bits); };
     if (codePoint < 0x80) {
@@ -27,22 +27,35 @@ void appendUtf8(std::string& text, char32_t codePoint) {
     }
 }
 
-}  // namespace
-
-std::string textBeforeNul(std::string_view field) {
-    return std::string(field.substr(0, field.find('\0')));
+char32_t windows1252CodePoint(unsigned char byte) {
+    return byte >= 128 && byte < 160 ? kHighControls[byte - 128] : byte;
 }
 
-std::string padPlayerName(std::string_view name) {
-    const auto nul = name.find('\0');
-    if (nul == std::string_view::npos) {
-        return std::string(name);
+}  // namespace
+
+LeagueText textBeforeNul(std::string_view field) {
+    return LeagueText(field.substr(0, field.find('\0')));
+}
+
+LeagueText textBeforeNul(const LeagueText& field) {
+    return textBeforeNul(std::string_view(field.bytes()));
+}
+
+LeagueText padPlayerName(const LeagueText& name) {
+    const std::string& bytes = name.bytes();
+    const auto nul = bytes.find('\0');
+    if (nul == std::string::npos) {
+        return name;
     }
-    return std::string(name.substr(0, nul)) + std::string(name.size() - nul, ' ');
+    return LeagueText(bytes.substr(0, nul) + std::string(bytes.size() - nul, ' '));
 }
 
 bool isFilledField(std::string_view field) {
     return !field.empty() && static_cast<unsigned char>(field.front()) > 32;
+}
+
+bool isFilledField(const LeagueText& field) {
+    return isFilledField(std::string_view(field.bytes()));
 }
 
 std::string rightAligned(long long value, std::size_t width) {
@@ -53,28 +66,17 @@ std::string rightAligned(long long value, std::size_t width) {
     return digits;
 }
 
-char32_t windows1252CodePoint(unsigned char byte) {
-    return byte >= 128 && byte < 160 ? kHighControls[byte - 128] : byte;
-}
-
-// Every Windows-1252 character lies below U+10000, so three UTF-8 bytes are enough.
-std::string windows1252ToUtf8(std::string_view bytes) {
-    std::string text;
-    text.reserve(bytes.size());
-    for (const char c : bytes) {
-        appendUtf8(text, windows1252CodePoint(static_cast<unsigned char>(c)));
+std::string utf8FromLeagueText(const LeagueText& text) {
+    std::string utf8;
+    utf8.reserve(text.size());
+    for (const char c : text.bytes()) {
+        appendUtf8(utf8, c == '\0' ? U' ' : windows1252CodePoint(static_cast<unsigned char>(c)));
     }
-    return text;
+    return utf8;
 }
 
-std::string nameInSentence(std::string_view nameField) {
+std::string nameInSentence(const LeagueText& nameField) {
     return utf8FromLeagueText(textBeforeNul(nameField));
-}
-
-std::string utf8FromLeagueText(std::string_view bytes) {
-    std::string text = windows1252ToUtf8(bytes);
-    std::replace(text.begin(), text.end(), '\0', ' ');
-    return text;
 }
 
 std::string trimmed(std::string_view text) {
@@ -84,6 +86,10 @@ std::string trimmed(std::string_view text) {
     }
     const auto last = text.find_last_not_of(' ');
     return std::string(text.substr(first, last - first + 1));
+}
+
+LeagueText trimmed(const LeagueText& text) {
+    return LeagueText(trimmed(std::string_view(text.bytes())));
 }
 
 }  // namespace mur

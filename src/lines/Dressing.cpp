@@ -126,7 +126,7 @@ void takeOffGameRoster(GameSession& session, GameEntry& entry, int row) {
     showRosterRowAgain(session, entry);
     entry.gamePosition = Position::C;
     entry.number = 0;
-    game.lockerRoom.rows.at(static_cast<std::size_t>(row)) = " ";
+    game.lockerRoom.rows.at(static_cast<std::size_t>(row)) = LeagueText(" ");
     game.lockerRoom.meanings.at(static_cast<std::size_t>(row)) = emptySlotMeaning();
     if (game.roster.dressedCount > 0) {
         --game.roster.dressedCount;

@@ -176,9 +176,8 @@ ChangesView changesView(const LineFileChanges& changes) {
     view.compared = changes.state == LineFileChanges::State::Compared;
     view.heading = view.compared ? changesStatus(changes) : changes.reason;
     for (const GameDifference& difference : changes.list) {
-        view.rows.push_back(utf8FromLeagueText(difference.subject) + ": " +
-                            utf8FromLeagueText(difference.before) + " \u2192 " +
-                            utf8FromLeagueText(difference.after));
+        view.rows.push_back(difference.subject + ": " + difference.before + " \u2192 " +
+                            difference.after);
     }
     return view;
 }

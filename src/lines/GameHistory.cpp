@@ -94,8 +94,7 @@ bool takeStep(GameSession& session, std::deque<GameStep>& from, std::deque<GameS
     from.pop_back();
     remember(to, {step.name, snapshotOf(session)});
     const std::string leftOut = restore(session, step.snapshot);
-    tellStatus(session.status,
-               done + " " + utf8FromLeagueText(step.name) + (leftOut.empty() ? "" : "." + leftOut));
+    tellStatus(session.status, done + " " + step.name + (leftOut.empty() ? "" : "." + leftOut));
     session.history.movesSeen = session.roster.moves.entries.size();
     return true;
 }
@@ -170,8 +169,8 @@ int situationToShow(const LineSheet& from, const LineSheet& to, int shown) {
     return first < 0 ? shown : first;
 }
 
-std::string playerWords(const std::string& playerName) {
-    return trimmed(textBeforeNul(playerName));
+std::string playerWords(const LeagueText& playerName) {
+    return utf8FromLeagueText(trimmed(textBeforeNul(playerName)));
 }
 
 }  // namespace mur

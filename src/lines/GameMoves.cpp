@@ -29,7 +29,7 @@ std::optional<RosterSlot> markedPlayer(const GameSession& session, Organisation 
         .slots[static_cast<std::size_t>(markedRow)];
 }
 
-bool isDressed(const GameRoster& roster, const std::string& playerName) {
+bool isDressed(const GameRoster& roster, const LeagueText& playerName) {
     return std::any_of(roster.entries.begin(), roster.entries.end(), [&](const GameEntry& e) {
         return e.number != 0 && e.playerName == playerName;
     });
@@ -38,12 +38,12 @@ bool isDressed(const GameRoster& roster, const std::string& playerName) {
 // After `player` went down: the rebuild leaves him out, since the pro roster no longer holds
 // him, and his number leaves every line place and the starting goalie, so that no line names a
 // player who is not on the team. Returns what the status line adds.
-std::string leaveGame(GameSession& session, const std::string& playerName) {
+std::string leaveGame(GameSession& session, const LeagueText& playerName) {
     std::string told;
     for (const LeftOut& player : rebuildLockerRoomQuietly(session, session.chosenTeam, Pro)) {
         std::replace(session.game.sheet.entries.begin(), session.game.sheet.entries.end(),
                      player.number, std::uint8_t{0});
-        told += ". " + utf8FromLeagueText(playerWords(player.playerName)) + " left the game: " +
+        told += ". " + playerWords(player.playerName) + " left the game: " +
                 (player.playerName == playerName ? "sent to the farm" : player.message);
     }
     return told;
@@ -80,7 +80,7 @@ void bringUp(GameSession& session, UserPrompt& prompt, int markedRow) {
                                 proFile ? std::optional(*proFile) : std::nullopt});
 }
 
-bool cameUpSince(const GameSession& session, int team, const std::string& playerName,
+bool cameUpSince(const GameSession& session, int team, const LeagueText& playerName,
                  std::uint8_t number, const std::optional<FileStatus>& lineFile) {
     return std::any_of(session.arrivals.begin(), session.arrivals.end(), [&](const Arrival& a) {
         const bool him = a.team == team && a.playerName == playerName && a.number == number;

@@ -49,7 +49,7 @@ const GameEntry* dressedWearing(const GameRoster& roster, std::uint8_t number) {
 std::string playerWords(const GameRoster& roster, std::uint8_t number) {
     std::string words = "#" + std::to_string(number);
     if (const GameEntry* entry = dressedWearing(roster, number)) {
-        std::string name = textBeforeNul(entry->playerName);
+        std::string name = nameInSentence(entry->playerName);
         name.erase(name.find_last_not_of(' ') + 1);
         words += " " + name;
     }
@@ -159,7 +159,7 @@ bool healthyProWearing(const RosterRecord& pro, std::uint8_t number) {
 // number, or another player does (one brought up since and given it).
 std::string dressedOffTheProRoster(const GameEntry& entry, const RosterRecord& pro) {
     const std::string number = std::to_string(entry.number);
-    const std::string name = trimmed(textBeforeNul(entry.playerName));
+    const std::string name = trimmed(nameInSentence(entry.playerName));
     const std::string words = "#" + number + (name.empty() ? "" : " " + name);
     if (!healthyProWearing(pro, entry.number)) {
         return words + " is dressed, but no healthy pro player wears number " + number;
@@ -167,7 +167,7 @@ std::string dressedOffTheProRoster(const GameEntry& entry, const RosterRecord& p
     const RosterSlot& wearer = pro.slots[*pro.slotWearing(entry.number)];
     if (isFilledField(entry.playerName) && wearer.playerName != entry.playerName) {
         return words + " is dressed, but number " + number + " is " +
-               trimmed(textBeforeNul(wearer.playerName)) + "'s in the pro roster";
+               trimmed(nameInSentence(wearer.playerName)) + "'s in the pro roster";
     }
     return {};
 }

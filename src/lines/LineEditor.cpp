@@ -26,14 +26,14 @@ const GameEntry* entryWearing(Iterator begin, Iterator end, std::uint8_t number)
 }
 
 // The name a box shows for an entry, as its locker room row shows it; empty for a free entry.
-std::string boxName(const GameEntry& entry) {
-    return entry.number == 0 ? "" : padPlayerName(entry.playerName);
+LeagueText boxName(const GameEntry& entry) {
+    return entry.number == 0 ? LeagueText() : padPlayerName(entry.playerName);
 }
 
-std::string boxText(const GameRoster& roster, std::uint8_t number) {
+LeagueText boxText(const GameRoster& roster, std::uint8_t number) {
     const GameEntry* entry =
         number == 0 ? nullptr : entryWearing(roster.entries.begin(), roster.entries.end(), number);
-    return entry == nullptr ? " " : padPlayerName(entry->playerName);
+    return entry == nullptr ? LeagueText(" ") : padPlayerName(entry->playerName);
 }
 
 bool isBox(int box) {
@@ -279,14 +279,14 @@ void emptyLineBox(GameSession& session, int box) {
     if (box == kGoalieBox) {
         change.name("Empty the starting goalie");
         game.sheet.startingGoalie() = 0;
-        game.lines.goalie.clear();
+        game.lines.goalie = LeagueText();
         return;
     }
     const LineBoxTarget target = lineBoxTarget(game.lines.currentSituation, box);
     if (target.enabled) {
         change.name("Empty " + lineBoxWords(game.lines.currentSituation, box));
         game.sheet.entries[target.slot] = 0;
-        game.lines.boxes[static_cast<std::size_t>(box)] = " ";
+        game.lines.boxes[static_cast<std::size_t>(box)] = LeagueText(" ");
     }
 }
 

@@ -21,17 +21,18 @@ void appendValue(std::string& text, unsigned value) {
 
 // Windows also drops a space or a dot at the end of a whole file name, but the name always ends
 // in ".lns"; and with "/" refused the name stays in the league folder, whatever dots it holds.
-std::optional<std::string> lineFileName(std::string_view teamName) {
+std::optional<LeagueText> lineFileName(const LeagueText& team) {
+    const std::string& teamName = team.bytes();
     if (teamName.empty() || isReservedDeviceName(teamName) ||
         std::any_of(teamName.begin(), teamName.end(), [](char c) {
             return isForbiddenFileNameByte(static_cast<unsigned char>(c));
         })) {
         return std::nullopt;
     }
-    return std::string(teamName) + std::string(kLineFileEnding);
+    return team + LeagueText(kLineFileEnding);
 }
 
-std::string unusableTeamNameMessage(std::string_view teamName) {
+std::string unusableTeamNameMessage(const LeagueText& teamName) {
     return "The team name \"" + utf8FromLeagueText(teamName) +
            "\" cannot be used as a file name, so the team has no line file.";
 }
@@ -41,9 +42,9 @@ std::string lineFileNotWrittenMessage(std::string_view shownName, std::string_vi
            std::string(reason) + "). Any earlier line file is as it was.";
 }
 
-std::string lineFileText(std::string_view teamName, const GameRoster& roster,
+std::string lineFileText(const LeagueText& teamName, const GameRoster& roster,
                          const LineSheet& sheet, const MoveList& moves) {
-    std::string text(teamName);
+    std::string text = teamName.bytes();
     text += kEol;
     text += "begin lines";
     text += kEol;

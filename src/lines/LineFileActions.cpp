@@ -24,20 +24,19 @@
 namespace mur {
 namespace {
 
-// The line file's name on disk is the team name's characters: UTF-8 where names are bytes and
-// UTF-16 on Windows, so that the simulator, both systems and a shared disk all see one name.
-// `fileName` is that of lineFileName.
+// The line file's name on disk is the team name's characters (pathFromLeagueName), found in
+// any case. `fileName` is that of lineFileName.
 std::filesystem::path lineFilePath(FileSystem& fs, const std::filesystem::path& folder,
-                                   std::string_view fileName) {
-    return pathInAnyCase(fs, folder, pathFromUtf8(windows1252ToUtf8(fileName)));
+                                   const LeagueText& fileName) {
+    return pathInAnyCase(fs, folder, pathFromLeagueName(fileName));
 }
 
 // Where "Load Disk" reads the line file: as lineFilePath, or, when nothing is there, the file
 // that MUR-GM once wrote on Linux under the team name's own Windows-1252 bytes.
 std::filesystem::path lineFileToRead(FileSystem& fs, const std::filesystem::path& folder,
-                                     std::string_view fileName) {
+                                     const LeagueText& fileName) {
     const auto path = lineFilePath(fs, folder, fileName);
-    const auto earlierName = pathOfBytes(fileName);
+    const auto earlierName = pathOfBytes(fileName.bytes());
     if (!earlierName || !isMissing(fs.status(path))) {
         return path;
     }
@@ -48,17 +47,17 @@ std::filesystem::path lineFileToRead(FileSystem& fs, const std::filesystem::path
 // How sentences name the line file at `path`, whose name is `fileName` in some case: as it is
 // on disk. A name of as many bytes as `fileName` has is the team name's Windows-1252 bytes, as
 // MUR-GM once wrote it on Linux, or plain ASCII, which both read alike.
-std::string shownLineFileName(const std::filesystem::path& path, std::string_view fileName) {
+std::string shownLineFileName(const std::filesystem::path& path, const LeagueText& fileName) {
     const std::string onDisk = utf8Text(path.filename());
-    return onDisk.size() == fileName.size() ? utf8FromLeagueText(onDisk) : onDisk;
+    return onDisk.size() == fileName.size() ? utf8FromLeagueText(LeagueText(onDisk)) : onDisk;
 }
 
 // Whether "Load Disk" passes by a line file that MUR-GM once wrote on Linux under the team
 // name's own Windows-1252 bytes, because the file in the name's characters stands beside it.
 bool passesOlderLineFile(FileSystem& fs, const std::filesystem::path& folder,
-                         std::string_view fileName) {
-    const auto earlierName = pathOfBytes(fileName);
-    if (!earlierName || *earlierName == pathFromUtf8(windows1252ToUtf8(fileName))) {
+                         const LeagueText& fileName) {
+    const auto earlierName = pathOfBytes(fileName.bytes());
+    if (!earlierName || *earlierName == pathFromLeagueName(fileName)) {
         return false;
     }
     const auto earlier = pathInAnyCase(fs, folder, *earlierName);
@@ -67,12 +66,13 @@ bool passesOlderLineFile(FileSystem& fs, const std::filesystem::path& folder,
 
 // Another team of the league whose line file name is this team's as Windows compares names
 // ("Lakeside" and "LAKESIDE"): both would read and replace one file, so neither may.
-std::optional<std::string> lineFileSharedWith(const TeamDirectory& directory, int team) {
+std::optional<LeagueText> lineFileSharedWith(const TeamDirectory& directory, int team) {
     const auto& entries = directory.entries;
     const auto mine = lineFileName(entries[static_cast<std::size_t>(team)].teamName);
     for (int other = 0; mine && directory.isTeam(other); ++other) {
         const auto theirs = lineFileName(entries[static_cast<std::size_t>(other)].teamName);
-        if (other != team && theirs && windowsCapitals(*theirs) == windowsCapitals(*mine)) {
+        if (other != team && theirs &&
+            windowsCapitals(theirs->bytes()) == windowsCapitals(mine->bytes())) {
             return entries[static_cast<std::size_t>(other)].teamName;
         }
     }
@@ -80,7 +80,7 @@ std::optional<std::string> lineFileSharedWith(const TeamDirectory& directory, in
 }
 
 // "The teams LAKESIDE and Lakeside would share one line file: ..."
-std::string sharedLineFileSentence(std::string_view teamName, std::string_view otherName) {
+std::string sharedLineFileSentence(const LeagueText& teamName, const LeagueText& otherName) {
     const std::string team = utf8FromLeagueText(teamName);
     const std::string other = utf8FromLeagueText(otherName);
     return "The teams " + team + " and " + other + " would share one line file: Windows takes " +
@@ -96,8 +96,7 @@ std::optional<std::filesystem::path> writeLineFile(GameSession& session, UserPro
     if (!session.directory.isTeam(team) || refusedAsReader(session.lock, session.fs, prompt)) {
         return std::nullopt;
     }
-    const std::string& teamName =
-        session.directory.entries[static_cast<std::size_t>(team)].teamName;
+    const LeagueText& teamName = session.directory.entries[static_cast<std::size_t>(team)].teamName;
     const auto fileName = lineFileName(teamName);
     if (!fileName) {
         prompt.message(unusableTeamNameMessage(teamName) + " Did not write to file");
@@ -140,7 +139,7 @@ void tellRefusal(ActionStatus& status, std::string_view start, std::string refus
     status.namedRefusal = std::move(refusal);
 }
 
-const std::string& chosenTeamName(const GameSession& session) {
+const LeagueText& chosenTeamName(const GameSession& session) {
     return session.directory.entries[static_cast<std::size_t>(session.chosenTeam)].teamName;
 }
 
@@ -149,17 +148,17 @@ const std::string& chosenTeamName(const GameSession& session) {
 void writeTeamLineFile(GameSession& session, UserPrompt& prompt) {
     GameState& game = session.game;
     if (const auto refusal = lineFileRefusal(game.roster, game.sheet, chosenProRoster(session))) {
-        const std::string place = utf8FromLeagueText(refusal->text);
+        const std::string& place = refusal->text;
         prompt.detailedMessage(std::string(refusal->refusal), place);
         tellRefusal(session.status, kNotWritten, place);
         return;
     }
     if (const auto written = writeLineFile(session, prompt, session.chosenTeam)) {
-        tellStatus(
-            session.status,
-            "Wrote " +
-                shownLineFileName(*written, lineFileName(chosenTeamName(session)).value_or("")) +
-                " in " + utf8Text(leagueFolderPath(session.leagueFolder)));
+        tellStatus(session.status,
+                   "Wrote " +
+                       shownLineFileName(
+                           *written, lineFileName(chosenTeamName(session)).value_or(LeagueText())) +
+                       " in " + utf8Text(leagueFolderPath(session.leagueFolder)));
     } else if (session.directory.isTeam(session.chosenTeam)) {
         tellStatus(session.status, "No line file written");
     }
@@ -174,7 +173,7 @@ void settleLineFileStatus(GameSession& session) {
         lineCheckItems(session.game.roster, session.game.sheet, chosenProRoster(session));
     const auto refused = std::mem_fn(&CheckItem::refused);
     if (std::any_of(items.begin(), items.end(), [&](const CheckItem& item) {
-            return refused(item) && utf8FromLeagueText(item.text) == status.namedRefusal;
+            return refused(item) && item.text == status.namedRefusal;
         })) {
         return;
     }
@@ -182,13 +181,12 @@ void settleLineFileStatus(GameSession& session) {
     if (next == items.end()) {
         tellStatus(status, std::string(kNothingStopsTheLineFile));
     } else {
-        tellRefusal(status, kNextToMend, utf8FromLeagueText(next->text));
+        tellRefusal(status, kNextToMend, next->text);
     }
 }
 
 TeamLineFile readTeamLineFile(GameSession& session, int team, ReadFor why) {
-    const std::string& teamName =
-        session.directory.entries[static_cast<std::size_t>(team)].teamName;
+    const LeagueText& teamName = session.directory.entries[static_cast<std::size_t>(team)].teamName;
     const auto fileName = lineFileName(teamName);
     if (!fileName) {
         return {TeamLineFile::State::Refused, "",
@@ -226,8 +224,7 @@ std::string lineFileNote(GameSession& session, int team, std::time_t now) {
     if (!session.directory.isTeam(team)) {
         return {};
     }
-    const std::string& teamName =
-        session.directory.entries[static_cast<std::size_t>(team)].teamName;
+    const LeagueText& teamName = session.directory.entries[static_cast<std::size_t>(team)].teamName;
     const auto fileName = lineFileName(teamName);
     if (!fileName) {
         return {};
@@ -278,8 +275,8 @@ std::string leaveOutLaterArrivals(GameSession& session, const TeamLineFile& file
         if (wearer != nullptr &&
             cameUpSince(session, session.chosenTeam, wearer->playerName, entry.number, file.read)) {
             told += ". Left out #" + std::to_string(entry.number) + " " +
-                    utf8FromLeagueText(playerWords(wearer->playerName)) +
-                    ", who came up to the pro team after " + file.fileName + " was written";
+                    playerWords(wearer->playerName) + ", who came up to the pro team after " +
+                    file.fileName + " was written";
             entry.number = 0;
         }
     }
@@ -313,8 +310,9 @@ std::string readLineFile(GameSession& session, UserPrompt& prompt) {
     rebuildLockerRoom(session, prompt, session.chosenTeam, Pro);
     session.game.saved = gameContent(session.game);
     const unsigned dressed = session.game.roster.dressedCount;
-    const bool olderBeside = passesOlderLineFile(
-        session.fs, session.leagueFolder, lineFileName(chosenTeamName(session)).value_or(""));
+    const bool olderBeside =
+        passesOlderLineFile(session.fs, session.leagueFolder,
+                            lineFileName(chosenTeamName(session)).value_or(LeagueText()));
     return "Loaded " + std::to_string(dressed) + (dressed == 1 ? " player" : " players") +
            " and the lines of " + file.fileName +
            (olderBeside ? ", not of the older line file beside it whose name is in "

@@ -143,9 +143,9 @@ bool typingNumber(const LinesView& lines) {
     return lines.typed.box >= 0 && !lines.typed.typing.digits().empty();
 }
 
-std::string lineBoxText(const LinesView& lines, int box) {
+LeagueText lineBoxText(const LinesView& lines, int box) {
     if (typingNumber(lines) && lines.typed.box == box) {
-        return "#" + lines.typed.typing.digits();
+        return LeagueText("#" + lines.typed.typing.digits());
     }
     return box == kGoalieBox ? lines.goalie : lines.boxes.at(static_cast<std::size_t>(box));
 }

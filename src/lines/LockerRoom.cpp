@@ -103,7 +103,7 @@ void clearGame(GameSession& session) {
     game.saved = gameContent(game);
     game.lockerRoom = LockerRoomView{};
     game.lines.boxes = {};
-    game.lines.goalie.clear();
+    game.lines.goalie = LeagueText();
     RosterView& roster = session.roster.view;
     roster.playerCount.clear();
     roster.rows.clear();
@@ -131,7 +131,7 @@ bool mayReplaceGame(GameSession& session, UserPrompt& prompt) {
     if (!gameUnsaved(session.game) || !session.directory.isTeam(session.chosenTeam)) {
         return true;
     }
-    const std::string& team =
+    const LeagueText& team =
         session.directory.entries[static_cast<std::size_t>(session.chosenTeam)].teamName;
     return prompt.ask("Discard the dressed players and lines of " + utf8FromLeagueText(team) + "?",
                       Answers::discardOrCancel("They are not in the team's line file. Press "
@@ -181,7 +181,7 @@ std::vector<LeftOut> rebuildLockerRoomQuietly(GameSession& session, int team,
     if (pro) {
         undressProRows(session);
     }
-    std::vector<std::string>& rows = game.lockerRoom.rows;
+    std::vector<LeagueText>& rows = game.lockerRoom.rows;
     std::vector<RowMeaning>& meanings = game.lockerRoom.meanings;
     rows.clear();
     meanings.clear();

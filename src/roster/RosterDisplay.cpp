@@ -48,7 +48,8 @@ std::string injuryWords(unsigned injury) {
 
 // The number and the name as a screen reader says them: no padding, nothing after a NUL.
 std::string numberAndName(const RosterSlot& slot) {
-    return std::to_string(slot.jerseyNumber) + " " + trimmed(textBeforeNul(slot.playerName));
+    return std::to_string(slot.jerseyNumber) + " " +
+           utf8FromLeagueText(trimmed(textBeforeNul(slot.playerName)));
 }
 
 std::string ratingWords(const RosterSlot& slot) {
@@ -61,14 +62,10 @@ std::string ratingWords(const RosterSlot& slot) {
     return words + "total " + std::to_string(slot.ratingTotal());
 }
 
-}  // namespace
-
-std::string formatRosterRow(const RosterSlot& slot, TotalColumn total) {
-    if (!slot.occupied()) {
-        return " ";
-    }
-    std::string row = jerseyText(slot.jerseyNumber) + " " + padPlayerName(slot.playerName) + " " +
-                      conditionText(slot.condition()) + "  " + injuryText(slot.injury()) + " " +
+// What a roster row holds after the name, all of it ASCII: St, Inj, hand, position, the
+// ratings and the total.
+std::string rowAfterName(const RosterSlot& slot, TotalColumn total) {
+    std::string row = conditionText(slot.condition()) + "  " + injuryText(slot.injury()) + " " +
                       slot.hand() + "  " + positionLetter(slot.position) + "   ";
     for (std::size_t r = 0; r < slot.ratings.size(); ++r) {
         row += std::to_string(slot.ratings[r]);
@@ -85,6 +82,16 @@ std::string formatRosterRow(const RosterSlot& slot, TotalColumn total) {
             break;
     }
     return row + rightAligned(slot.ratingTotal(), 4);
+}
+
+}  // namespace
+
+LeagueText formatRosterRow(const RosterSlot& slot, TotalColumn total) {
+    if (!slot.occupied()) {
+        return LeagueText(" ");
+    }
+    return LeagueText(jerseyText(slot.jerseyNumber) + " ") + padPlayerName(slot.playerName) +
+           LeagueText(" " + rowAfterName(slot, total));
 }
 
 RowMeaning rowMeaning(const RosterSlot& slot) {
@@ -112,13 +119,13 @@ bool isRosterSlot(std::size_t slot) {
 }
 
 // The row and meaning of a slot in the roster list.
-std::pair<std::string, RowMeaning> listRow(const RosterSlot& slot, ProRowLook look) {
+std::pair<LeagueText, RowMeaning> listRow(const RosterSlot& slot, ProRowLook look) {
     if (!slot.occupied()) {
         return {formatRosterRow(slot), emptySlotMeaning()};
     }
     switch (look) {
         case ProRowLook::Dressed:
-            return {" ", dressedMeaning(slot)};
+            return {LeagueText(" "), dressedMeaning(slot)};
         case ProRowLook::PutBack:
             return {formatRosterRow(slot, TotalColumn::PutBack), rowMeaning(slot)};
         case ProRowLook::Listed:

@@ -13,7 +13,7 @@ bool RosterSlot::occupied() const {
     return isFilledField(playerName);
 }
 bool RosterSlot::freeForMove() const {
-    return !playerName.empty() && playerName.front() == '\0';
+    return !playerName.empty() && playerName.bytes().front() == '\0';
 }
 std::optional<std::size_t> RosterRecord::slotWearing(std::uint8_t number) const {
     for (std::size_t i = 0; i < league::kRosterSlots; ++i) {
@@ -51,7 +51,7 @@ SlotBytes slotBytes(const std::uint8_t* record, std::size_t j) {
 
 void decodeSlot(RosterSlot& slot, const SlotBytes& bytes, std::uint8_t leagueFlag) {
     slot.onDisk = bytes;
-    slot.playerName.assign(bytes.name.begin(), bytes.name.end());
+    slot.playerName = LeagueText(std::string(bytes.name.begin(), bytes.name.end()));
     slot.jerseyNumber = shownJersey(bytes.jersey);
     slot.positionHand = bytes.code;
     if (const auto position = positionOfCode(bytes.code % 16u)) {
@@ -84,7 +84,7 @@ void loadRoster(RosterSession& session, UserPrompt& prompt, int team, Organisati
                                      league::recordOffset(entry.leagueSlot), league::kRecordSize);
     if (!bytes) {
         clearRoster(record);
-        entry.coachName[org].clear();
+        entry.coachName[org] = LeagueText();
         entry.coachRating[org] = 0;
         prompt.message(bytes.error() + ". The " + (organisation == Pro ? "pro" : "farm") +
                        " roster of " + utf8FromLeagueText(entry.teamName) + " cannot be shown.");
@@ -92,8 +92,8 @@ void loadRoster(RosterSession& session, UserPrompt& prompt, int team, Organisati
     }
     const std::uint8_t* raw = bytes->data();
     entry.coachRating[org] = raw[league::kCoachRatingOffset];
-    entry.coachName[org].assign(reinterpret_cast<const char*>(raw + league::kCoachNameOffset),
-                                league::kCoachNameSize);
+    entry.coachName[org] = LeagueText(std::string_view(
+        reinterpret_cast<const char*>(raw + league::kCoachNameOffset), league::kCoachNameSize));
     for (std::size_t j = 0; j < league::kRosterSlots; ++j) {
         decodeSlot(record.slots[j], slotBytes(raw, j), session.leagueFlag);
     }

@@ -43,7 +43,7 @@ SlotBytes rosterSlotBytes(const RosterSlot& slot) {
     SlotBytes bytes;
     bytes.jersey = slot.jerseyNumber;
     bytes.code = slot.positionHand;
-    std::string name = slot.playerName;
+    std::string name = slot.playerName.bytes();
     name.resize(bytes.name.size(), '\0');
     std::transform(name.begin(), name.end(), bytes.name.begin(),
                    [](char c) { return static_cast<std::uint8_t>(c); });

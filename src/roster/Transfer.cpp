@@ -36,7 +36,7 @@ const char* organisationName(Organisation organisation) {
     return organisation == Pro ? "pro" : "farm";
 }
 
-const std::string& teamName(const RosterSession& session, int team) {
+const LeagueText& teamName(const RosterSession& session, int team) {
     return session.directory.entries[static_cast<std::size_t>(team)].teamName;
 }
 

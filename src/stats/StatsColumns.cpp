@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "league/TextFields.h"
 #include "stats/StatsReport.h"
 #include "stats/StatsValues.h"
 
@@ -163,12 +164,20 @@ std::optional<StatsColumn> columnAtCharacter(StatsSection section, std::size_t a
     return sectionColumns(section)[static_cast<std::size_t>(end - ends.begin())];
 }
 
+namespace {
+
+LeagueText nameWithoutPadding(const LeagueText& name) {
+    return LeagueText(name.bytes().substr(0, name.bytes().find_last_not_of(' ') + 1));
+}
+
+}  // namespace
+
 std::string columnText(const StatsSlot& slot, StatsColumn column) {
     switch (column) {
         case Ps:
             return slot.positionLetter == ' ' ? "" : std::string(1, slot.positionLetter);
         case Player:
-            return slot.playerName.substr(0, slot.playerName.find_last_not_of(' ') + 1);
+            return utf8FromLeagueText(nameWithoutPadding(slot.playerName));
         case Pctg:
             return decimalText(slot.percentagePerMille, slot.isGoalie() ? 3 : 1);
         case GAA:

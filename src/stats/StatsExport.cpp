@@ -64,7 +64,7 @@ std::string csvHeading(StatsColumn column) {
 }
 
 std::string csvCell(const StatsSlot& slot, StatsColumn column) {
-    const std::string text = windows1252ToUtf8(columnText(slot, column));
+    const std::string text = columnText(slot, column);
     return holdsText(column) ? spreadsheetText(text) : text;
 }
 
@@ -92,7 +92,7 @@ std::string copiedRow(const StatsState& stats, std::size_t row) {
         case ReportLine::Kind::Blank:
             break;
         case ReportLine::Kind::Title:
-            fields.push_back(trimmed(stats.report[row]));
+            fields.push_back(utf8FromLeagueText(trimmed(stats.report[row])));
             break;
         case ReportLine::Kind::Heading:
             for (const StatsColumn column : sectionColumns(line.section)) {
@@ -105,7 +105,7 @@ std::string copiedRow(const StatsState& stats, std::size_t row) {
             }
             break;
     }
-    return windows1252ToUtf8(tabSeparated(fields));
+    return tabSeparated(fields);
 }
 
 // The team name as the stem of a file name that Windows and Linux both take, in the one folder
@@ -113,7 +113,7 @@ std::string copiedRow(const StatsState& stats, std::size_t row) {
 // refuses, the path separators among them, become "_"; the dots and blanks at the start (a
 // leading dot hides a file on Linux) and at the end (Windows drops them) go; a device name of
 // Windows gets "_" before it. A name with nothing left is "statistics".
-std::string safeFileStem(std::string_view teamName) {
+LeagueText safeFileStem(std::string_view teamName) {
     std::string stem;
     for (std::size_t at = 0; at < teamName.size(); ++at) {
         if (teamName.substr(at, 2) == "..") {
@@ -129,9 +129,9 @@ std::string safeFileStem(std::string_view teamName) {
     stem.erase(0, std::min(stem.find_first_not_of(". "), stem.size()));
     stem.erase(stem.find_last_not_of(". ") + 1);
     if (stem.empty()) {
-        return "statistics";
+        return LeagueText("statistics");
     }
-    return isReservedDeviceName(stem) ? "_" + stem : stem;
+    return LeagueText(isReservedDeviceName(stem) ? "_" + stem : stem);
 }
 
 // Whether the CSV may go to `path`: never over a file of the league, and over another file only
@@ -193,12 +193,12 @@ bool statisticsExportable(const LeagueSession& league, const StatsState& stats) 
 }
 
 std::filesystem::path proposedExportPath(const LeagueSession& league, const StatsState& stats) {
-    const std::string teamName =
+    const LeagueText teamName =
         statisticsExportable(league, stats)
             ? league.directory.entries[static_cast<std::size_t>(stats.chosenTeam)].teamName
-            : "";
+            : LeagueText();
     return leagueFolderPath(league.leagueFolder) /
-           pathFromUtf8(windows1252ToUtf8(safeFileStem(teamName)) + ".csv");
+           (pathFromLeagueName(safeFileStem(teamName.bytes())) += ".csv");
 }
 
 bool exportStatistics(LeagueSession& league, const StatsState& stats, UserPrompt& prompt,

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "league/Positions.h"
+#include "league/TextFields.h"
 #include "stats/StatsColumns.h"
 
 namespace mur {
@@ -61,7 +62,7 @@ RowMeaning reportRowMeaning(const StatsState& stats, std::size_t row) {
         return {};
     }
     const ReportLine& line = stats.lines[row];
-    const std::string& text = stats.report[row];
+    const std::string text = utf8FromLeagueText(stats.report[row]);
     switch (line.kind) {
         case ReportLine::Kind::Player:
             return playerMeaning(stats.records.at(stats.chosenTeam).players[line.player],

@@ -68,8 +68,8 @@ void fillGoalieValues(StatsSlot& slot, Record record) {
 }
 
 void fillSlot(StatsSlot& slot, Record record) {
-    slot.playerName = padPlayerName(
-        std::string_view(reinterpret_cast<const char*>(record.data()) + kNameOffset, kNameSize));
+    slot.playerName = padPlayerName(LeagueText(
+        std::string_view(reinterpret_cast<const char*>(record.data()) + kNameOffset, kNameSize)));
     slot.number = record[kJerseyOffset];
     slot.positionLetter = positionLetterOf(record[kPositionOffset]);
     if (slot.isGoalie()) {

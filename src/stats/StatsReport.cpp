@@ -66,12 +66,12 @@ std::string rowStart(const StatsSlot& slot) {
     row += ' ';
     appendRightAligned(row, slot.number, 2);
     row += ' ';
-    row += slot.playerName;
+    row += slot.playerName.bytes();
     return row;
 }
 
-std::string title(const std::string& teamName, std::string_view what) {
-    return std::string(31, ' ') + teamName + std::string(what);
+LeagueText title(const LeagueText& teamName, std::string_view what) {
+    return LeagueText(std::string(31, ' ')) + teamName + LeagueText(what);
 }
 
 struct SortKey {
@@ -105,7 +105,7 @@ void putInOrder(std::vector<StatsSlot>& players, const std::vector<SortKey>& key
 
 }  // namespace
 
-std::string skaterRow(const StatsSlot& slot) {
+LeagueText skaterRow(const StatsSlot& slot) {
     using namespace stat;
     std::string row = rowStart(slot);
     appendValues(row, slot, {GP, G, A});
@@ -115,10 +115,10 @@ std::string skaterRow(const StatsSlot& slot) {
     appendValues(row, slot, {S});
     row += ' ';
     appendDecimal(row, slot.percentagePerMille, 1);
-    return row;
+    return LeagueText(std::move(row));
 }
 
-std::string goalieRow(const StatsSlot& slot) {
+LeagueText goalieRow(const StatsSlot& slot) {
     using namespace stat;
     std::string row = rowStart(slot);
     appendValues(row, slot, {GP});
@@ -131,7 +131,7 @@ std::string goalieRow(const StatsSlot& slot) {
     appendValues(row, slot, {SA});
     row += ' ';
     appendSaves(row, slot.percentagePerMille);
-    return row;
+    return LeagueText(std::move(row));
 }
 
 void sortStatistics(const LeagueSession& league, StatsState& stats, int team) {
@@ -157,7 +157,7 @@ void listStatistics(const LeagueSession& league, StatsState& stats) {
     if (!league.directory.isTeam(team)) {
         return;
     }
-    const std::string& teamName = league.directory.entries[static_cast<std::size_t>(team)].teamName;
+    const LeagueText& teamName = league.directory.entries[static_cast<std::size_t>(team)].teamName;
     const std::vector<StatsSlot>& players = stats.records[team].players;
     // From the last player up: the standard order, highest first.
     std::vector<std::size_t> skaters;
@@ -170,23 +170,23 @@ void listStatistics(const LeagueSession& league, StatsState& stats) {
 
     stats.report.reserve(players.size() + 5);
     stats.lines.reserve(players.size() + 5);
-    const auto add = [&stats](std::string row, ReportLine::Kind kind, StatsSection section,
+    const auto add = [&stats](LeagueText row, ReportLine::Kind kind, StatsSection section,
                               std::size_t player = 0) {
         stats.report.push_back(std::move(row));
         stats.lines.push_back({kind, section, player});
     };
     using enum ReportLine::Kind;
     add(title(teamName, " player stats"), Title, StatsSection::Skaters);
-    add(std::string(kSkaterHeading), Heading, StatsSection::Skaters);
+    add(LeagueText(kSkaterHeading), Heading, StatsSection::Skaters);
     for (const std::size_t player : skaters) {
         add(skaterRow(players[player]), Player, StatsSection::Skaters, player);
     }
     if (goalies.empty()) {
         return;
     }
-    add(" ", Blank, StatsSection::Goalies);
+    add(LeagueText(" "), Blank, StatsSection::Goalies);
     add(title(teamName, " goalie stats"), Title, StatsSection::Goalies);
-    add(std::string(kGoalieHeading), Heading, StatsSection::Goalies);
+    add(LeagueText(kGoalieHeading), Heading, StatsSection::Goalies);
     for (const std::size_t player : goalies) {
         add(goalieRow(players[player]), Player, StatsSection::Goalies, player);
     }

@@ -9,7 +9,6 @@
 
 #include "roster/RosterDisplay.h"
 #include "ui/Fonts.h"
-#include "ui/LeagueText.h"
 
 namespace mur::ui {
 
@@ -52,9 +51,9 @@ QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent) {
 }
 
 QLabel* makeRosterHeader(const QString& name, QWidget* parent) {
-    QLabel* header = makeLabel(name, fromLeagueText(std::string(kRosterHeader)), parent);
+    QLabel* header = makeLabel(name, QString::fromUtf8(kRosterHeader), parent);
     header->setFont(listFont());
-    const QString explained = fromLeagueText(std::string(kRosterColumnsExplained));
+    const QString explained = QString::fromUtf8(kRosterColumnsExplained);
     header->setToolTip(explained);
     header->setAccessibleDescription(explained);
     return header;

@@ -11,21 +11,11 @@ QString positionText(Position position) {
     return QString(QLatin1Char(positionLetter(position)));
 }
 
-QString fromLeagueText(const std::string& bytes) {
-    QString text;
-    text.reserve(static_cast<qsizetype>(bytes.size()));
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte == 0) {
-            text.append(QChar(u' '));
-        } else {
-            text.append(QChar(static_cast<char16_t>(windows1252CodePoint(byte))));
-        }
-    }
-    return text;
+QString fromLeagueText(const LeagueText& text) {
+    return QString::fromStdString(utf8FromLeagueText(text));
 }
 
-QStringList fromLeagueTexts(const std::vector<std::string>& rows) {
+QStringList fromLeagueTexts(const std::vector<LeagueText>& rows) {
     QStringList list;
     list.reserve(static_cast<qsizetype>(rows.size()));
     for (const auto& row : rows) {

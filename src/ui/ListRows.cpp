@@ -52,9 +52,9 @@ void showMarks(QAbstractItemView* list, const std::vector<int>& marked) {
 QVariant rowMeaningData(const RowMeaning& meaning, int role) {
     switch (role) {
         case Qt::AccessibleTextRole:
-            return fromLeagueText(meaning.spoken);
+            return QString::fromStdString(meaning.spoken);
         case Qt::AccessibleDescriptionRole:
-            return fromLeagueText(meaning.description);
+            return QString::fromStdString(meaning.description);
         default:
             return {};
     }

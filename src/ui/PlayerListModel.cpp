@@ -11,7 +11,7 @@ namespace mur::ui {
 PlayerListModel::PlayerListModel(QColor warning, QColor placed, QObject* parent)
     : QAbstractListModel(parent), warning_(warning), placed_(placed) {}
 
-void PlayerListModel::showRows(const std::vector<std::string>& rows,
+void PlayerListModel::showRows(const std::vector<LeagueText>& rows,
                                const std::vector<RowMeaning>& meanings) {
     rows_ = &rows;
     meanings_ = &meanings;
@@ -44,7 +44,7 @@ int PlayerListModel::rowCount(const QModelIndex& parent) const {
 }
 
 QString PlayerListModel::place(std::size_t row) const {
-    return row < places_.size() ? fromLeagueText(places_[row]) : QString();
+    return row < places_.size() ? QString::fromStdString(places_[row]) : QString();
 }
 
 QVariant PlayerListModel::data(const QModelIndex& index, int role) const {

@@ -35,8 +35,8 @@ QVariant ReportListModel::data(const QModelIndex& index, int role) const {
         case Qt::ToolTipRole: {
             const bool heading =
                 row < stats_->lines.size() && stats_->lines[row].kind == ReportLine::Kind::Heading;
-            return heading ? fromLeagueText(reportRowMeaning(*stats_, row).description) + u'\n' +
-                                 headingNote_
+            return heading ? QString::fromStdString(reportRowMeaning(*stats_, row).description) +
+                                 u'\n' + headingNote_
                            : QVariant();
         }
         case Qt::AccessibleTextRole:

@@ -4,14 +4,14 @@
 #include <QMenu>
 
 #include "lines/GameHistory.h"
-#include "ui/LeagueText.h"
 
 namespace mur::ui {
 namespace {
 
-// A menu entry shows '&' as the mark of its shortcut letter; a player's name means it as is.
-QString menuText(const std::string& text) {
-    return fromLeagueText(text).replace(u'&', QStringLiteral("&&"));
+// A menu entry shows '&' as the mark of its shortcut letter; a player's name means it as is. The
+// entry's name is a sentence in UTF-8, its player names already converted by the core.
+QString menuText(const std::string& sentence) {
+    return QString::fromStdString(sentence).replace(u'&', QStringLiteral("&&"));
 }
 
 }  // namespace

@@ -273,7 +273,7 @@ void frmLines::renderBoxes() {
         QLineEdit* widget = boxWidget(box);
         const bool enabled = view.boxEnabled[static_cast<std::size_t>(box)];
         widget->setText(fromLeagueText(lineBoxText(view, box)));
-        widget->setAccessibleName(fromLeagueText(lineBoxName(game, box)));
+        widget->setAccessibleName(QString::fromStdString(lineBoxName(game, box)));
         paintNameBox(widget, enabled, widget->hasFocus() || view.typed.box == box,
                      dropTarget_ == box);
     }
@@ -291,7 +291,7 @@ void frmLines::renderCheck() {
     }
     QStringList texts;
     for (const CheckItem& item : view.items) {
-        texts.append(fromLeagueText(item.text));
+        texts.append(QString::fromStdString(item.text));
     }
     setRows(linecheck_, texts, {linecheck_->currentRow()});
     const QColor refusal = linecheck_->palette().color(QPalette::Text);

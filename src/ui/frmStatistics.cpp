@@ -207,9 +207,9 @@ void frmStatistics::copy_click() {
 }
 
 void frmStatistics::render() {
-    const std::vector<std::string>& rows = session_.stats.report;
+    const std::vector<LeagueText>& rows = session_.stats.report;
     std::size_t widest = 0;
-    for (const std::string& row : rows) {
+    for (const LeagueText& row : rows) {
         widest = std::max(widest, row.size());
     }
     const QFontMetrics metrics(slistbox_->font());

@@ -98,7 +98,7 @@ protected:
 TEST_P(DemoLeagueOnDisk, rostersLoadWithoutMessagesAndLeaveRoomForTransfers) {
     for (int team = 0; team < teams(); ++team) {
         const std::string& name =
-            session.directory.entries[static_cast<std::size_t>(team)].teamName;
+            session.directory.entries[static_cast<std::size_t>(team)].teamName.bytes();
         EXPECT_TRUE(name.size() <= 10 &&
                     std::all_of(name.begin(), name.end(),
                                 [](char c) {

@@ -10,6 +10,7 @@
 #include "roster/RosterDisplay.h"
 #include "roster/Transfer.h"
 #include "support/GameFixture.h"
+#include "support/LeagueTextLiteral.h"
 
 namespace mur {
 namespace {
@@ -116,7 +117,7 @@ TEST(DressPlayer, doesNothingWithoutAChosenTeam) {
 
 TEST(DressPlayer, namesAPlayerWithoutNulInFull) {
     LakesideGame game;
-    game.proSlot(21).playerName = "Twentyone Characters!";
+    game.proSlot(21).playerName = "Twentyone Characters!"_lt;
     game.dress({21});
     EXPECT_EQ(game.prompt.messages, Messages{"Twentyone Characters! is injured"});
 }
@@ -133,9 +134,9 @@ TEST(DressPlayer, refusesNumberZeroEveryTimeAndKeepsTheEntryFree) {
 TEST(DressPlayer, dressesAgainAPlayerTheRebuildDropped) {
     LakesideGame game;
     game.dress({0, 1});
-    const std::string name = game.proSlot(1).playerName;
-    game.proSlot(1).playerName[0] = '\0';  // sent down
-    game.dress({2});                       // the rebuild drops number 12 from entry 1
+    const LeagueText name = game.proSlot(1).playerName;
+    game.proSlot(1).playerName = LeagueText('\0' + name.bytes().substr(1));  // sent down
+    game.dress({2});  // the rebuild drops number 12 from entry 1
     ASSERT_EQ(game.prompt.messages, Messages{"Error in roster. Number 12 does not exist!"});
     game.proSlot(1).playerName = name;  // brought back
 
@@ -160,7 +161,7 @@ TEST(DressPlayers, dressesEveryMarkedPlayerInListOrderAsOneStep) {
     EXPECT_EQ(entryNumbers(game.session.game), dressed);
     EXPECT_EQ(game.session.game.lockerRoom.dressed.text, "4");
     for (std::size_t row = 0; row < 4; ++row) {
-        EXPECT_EQ(game.session.roster.view.rows[row], " ") << row;
+        EXPECT_EQ(game.session.roster.view.rows[row], " "_lt) << row;
     }
     EXPECT_EQ(undoText(game.session), "Undo Dress 3 players");
 
@@ -206,7 +207,7 @@ TEST(DressPlayers, dressesNobodyWhenOneOfThemCannotBeDressed) {
         LakesideGame game;
         game.dressRange(0, c.dressedFirst - 1);
         const std::vector<int> before = entryNumbers(game.session.game);
-        const std::vector<std::string> rosterRows = game.session.roster.view.rows;
+        const std::vector<LeagueText> rosterRows = game.session.roster.view.rows;
         const std::string undo = undoText(game.session);
 
         dressPlayers(game.session, game.prompt, c.marked);
@@ -276,7 +277,7 @@ TEST(DressedRows, stayBlankAtEveryShowingOfTheProRoster) {
         for (std::size_t row = 0; row < c.rows.size(); ++row) {
             const RosterSlot& slot = game.proSlot(static_cast<int>(row));
             const bool dressed = c.rows[row] == 'D';
-            EXPECT_EQ(view.rows[row], dressed ? " " : formatRosterRow(slot)) << c.what << row;
+            EXPECT_EQ(view.rows[row], dressed ? " "_lt : formatRosterRow(slot)) << c.what << row;
             EXPECT_EQ(view.meanings[row], dressed ? dressedMeaning(slot) : rowMeaning(slot))
                 << c.what << ": row " << row;
             EXPECT_EQ(slot.occupied(), c.rows[row] != 'E') << c.what << ": row " << row;
@@ -291,23 +292,23 @@ TEST(ScratchPlayer, freesTheEntryForTheNextPlayerAndShowsHisRosterRowAgain) {
     for (std::size_t r = 0; r < scratched.ratings.size(); ++r) {
         scratched.ratings[r] = r < 9 ? 1 : 0;  // a one-digit total: 9
     }
-    const std::string rowBefore = game.session.roster.view.rows[4];
+    const LeagueText rowBefore = game.session.roster.view.rows[4];
 
     scratchPlayer(game.session, 3);
 
     const GameState& state = game.session.game;
-    const std::vector<std::string>& rosterRows = game.session.roster.view.rows;
+    const std::vector<LeagueText>& rosterRows = game.session.roster.view.rows;
     EXPECT_EQ(rosterRows[3],
-              "21 Leif One              0      R  L   1  1  1  1  1  1  1  1  1  0  0   9");
+              "21 Leif One              0      R  L   1  1  1  1  1  1  1  1  1  0  0   9"_lt);
     EXPECT_EQ(rosterRows[4], rowBefore);
     EXPECT_EQ(state.lockerRoom.rows.size(), 12u);
-    EXPECT_EQ(state.lockerRoom.rows[3], " ");
+    EXPECT_EQ(state.lockerRoom.rows[3], " "_lt);
     EXPECT_EQ(state.lockerRoom.dressed, (CountText{"11", true, "too few"}));
     EXPECT_EQ(state.roster.entries[3].number, 0);
 
     game.dress({12});
     EXPECT_EQ(state.roster.entries[3].number, game.proSlot(12).jerseyNumber);
-    EXPECT_EQ(state.lockerRoom.rows[3].substr(0, 12), "44 Dave Four");
+    EXPECT_EQ(state.lockerRoom.rows[3].bytes().substr(0, 12), "44 Dave Four");
 }
 
 TEST(ScratchPlayer, takesHisNumberOutOfEveryLineAndTheStartingGoalie) {
@@ -334,7 +335,7 @@ TEST(ScratchPlayer, freesAPlayerWhoLeftTheRosterShownWithoutTouchingTheList) {
     LakesideGame game;
     game.dress({0, 1});
     showOrganisation(game.session, Farm);
-    const std::vector<std::string> farmRows = game.session.roster.view.rows;
+    const std::vector<LeagueText> farmRows = game.session.roster.view.rows;
 
     scratchPlayer(game.session, 0);
 
@@ -347,12 +348,12 @@ TEST(ScratchPlayer, leavesTheRowOfAnotherPlayerWearingHisNumber) {
     LakesideGame game;
     game.dress({0, 1});
     RosterSlot& newcomer = game.proSlot(1);  // 12 sent down, another 12 brought up
-    newcomer.playerName = std::string("Nils New") + std::string(13, '\0');
+    newcomer.playerName = LeagueText(std::string("Nils New") + std::string(13, '\0'));
     newcomer.ratings.fill(0);
     newcomer.positionHand = 0;
     newcomer.injStByte = 0;
     showRoster(game.session, LakesideGame::kTeam, Pro);
-    const std::vector<std::string> rosterRows = game.session.roster.view.rows;
+    const std::vector<LeagueText> rosterRows = game.session.roster.view.rows;
 
     scratchPlayer(game.session, 1);
 
@@ -365,7 +366,7 @@ TEST(ScratchPlayer, ofABlankRowOnlyRecounts) {
     game.dress({0, 1, 2});
     scratchPlayer(game.session, 1);
     const GameState before = game.session.game;
-    const std::vector<std::string> rosterRows = game.session.roster.view.rows;
+    const std::vector<LeagueText> rosterRows = game.session.roster.view.rows;
     game.session.game.lockerRoom.positions = {};
 
     scratchPlayer(game.session, 1);  // the freed entry

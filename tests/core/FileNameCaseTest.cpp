@@ -17,6 +17,7 @@
 #include "session/SessionActions.h"
 #include "support/FaultyFileSystem.h"
 #include "support/GameFixture.h"
+#include "support/LeagueTextLiteral.h"
 #include "support/RecordingPrompt.h"
 #include "support/TransferFixture.h"
 
@@ -86,7 +87,7 @@ TEST(LeagueFromWindows, opensInCapitalsAndAMoveWritesIntoTheFilesAsNamed) {
     for (std::size_t file = 0; file < files.size(); ++file) {
         EXPECT_EQ(utf8Text(t.session->leagueFilePaths[file].filename()), files[file]);
     }
-    EXPECT_EQ(textBeforeNul(t.slot(Pro, 0).playerName), "Alan Centre");
+    EXPECT_EQ(textBeforeNul(t.slot(Pro, 0).playerName), "Alan Centre"_lt);
     const Bytes pro = t.league->folder.read("MUR1.MUR");
     const Bytes farm = t.league->folder.read("MUR2.MUR");
 
@@ -182,7 +183,7 @@ TEST(LeagueFromWindows, aLeagueFileUnderTwoNamesInDifferentCaseRefusesMovesUntil
 
 TEST(LeagueFromWindows, aLineFileInCapitalsIsLoadedComparedAndReplacedInPlace) {
     test::CompleteLakesideGame game;
-    const std::string written = lineFileText("Lakeside", game.session.game.roster,
+    const std::string written = lineFileText("Lakeside"_lt, game.session.game.roster,
                                              game.session.game.sheet, game.session.roster.moves);
     game.league.folder.write("LAKESIDE.LNS", written);
     const auto dressed = game.dressed();
@@ -202,7 +203,7 @@ TEST(LeagueFromWindows, aLineFileInCapitalsIsLoadedComparedAndReplacedInPlace) {
               "Wrote LAKESIDE.LNS in " + game.league.folder.path().string());
     const Bytes now = game.league.folder.read("LAKESIDE.LNS");
     EXPECT_EQ(std::string(now.begin(), now.end()),
-              lineFileText("Lakeside", game.session.game.roster, game.session.game.sheet,
+              lineFileText("Lakeside"_lt, game.session.game.roster, game.session.game.sheet,
                            game.session.roster.moves));
     EXPECT_EQ(game.league.folder.names(), (Names{"LAKESIDE.LNS", "mur1.mur", "mur2.mur"}));
 }

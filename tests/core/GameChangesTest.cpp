@@ -233,15 +233,14 @@ TEST(ChangesSinceLineFile, aRedrawReadsTheFileOnlyOnceItHasChangedAndTheButtonAl
     EXPECT_EQ(reads(), 3);
 }
 
-// The rows are UTF-8 made from the names' Windows-1252 bytes ("\xF6" is "ö"), a NUL read as a
-// space; the heading is the status line's words, or the reason when nothing was compared.
+// The rows join each difference, already UTF-8, with an arrow; the heading is the status line's
+// words, or the reason when nothing was compared.
 TEST(ChangesView, headsTheDifferencesWithTheStatusOrTellsWhyThereAreNone) {
-    const LineFileChanges compared{
-        LineFileChanges::State::Compared,
-        "Lakeside.lns",
-        "",
-        {{"5 on 5, Line 1, C", "#9 Aho", std::string("#19 Fr\xF6st\0", 10)},
-         {"Starting goalie", "#1 Gary First", "empty"}}};
+    const LineFileChanges compared{LineFileChanges::State::Compared,
+                                   "Lakeside.lns",
+                                   "",
+                                   {{"5 on 5, Line 1, C", "#9 Aho", "#19 Fr\xC3\xB6st "},
+                                    {"Starting goalie", "#1 Gary First", "empty"}}};
     EXPECT_EQ(changesView(compared),
               (ChangesView{"2 changes since Lakeside.lns",
                            true,

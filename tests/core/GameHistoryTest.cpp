@@ -16,6 +16,7 @@
 #include "session/SessionActions.h"
 #include "support/FaultyFileSystem.h"
 #include "support/GameFixture.h"
+#include "support/LeagueTextLiteral.h"
 #include "support/TransferFixture.h"
 
 namespace mur {
@@ -30,18 +31,18 @@ struct GameLook {
     std::string lineFile;
     GameRoster roster;
     LineSheet sheet;
-    std::vector<std::string> lockerRoomRows;
+    std::vector<LeagueText> lockerRoomRows;
     std::vector<RowMeaning> lockerRoomMeanings;
     CountText dressed;
     std::array<CountText, 5> positions;
-    std::vector<std::string> rosterRows;
+    std::vector<LeagueText> rosterRows;
     std::vector<RowMeaning> rosterMeanings;
     bool operator==(const GameLook&) const = default;
 };
 
 GameLook lookOf(const GameSession& session) {
     const GameState& game = session.game;
-    return {lineFileText("Lakeside", game.roster, game.sheet, session.roster.moves),
+    return {lineFileText("Lakeside"_lt, game.roster, game.sheet, session.roster.moves),
             game.roster,
             game.sheet,
             game.lockerRoom.rows,
@@ -139,6 +140,23 @@ TEST(UndoGameChange, putsBackTheGameByteForByteAfterEachKindOfChange) {
     }
 }
 
+// A step's name is a sentence: the player's Windows-1252 name ("J\xF6rgen H\xE5kansson") enters
+// it converted, so the menu and the status line read "Jörgen Håkansson", not bytes taken as
+// UTF-8.
+TEST(GameHistory, namesAStepWithThePlayersNameInUtf8) {
+    test::LakesideGame game;
+    game.proSlot(5).playerName =
+        LeagueText(std::string("J\xF6rgen H\xE5kansson") + std::string(5, '\0'));
+    const std::string name = "J\xC3\xB6rgen H\xC3\xA5kansson";
+
+    game.dress({5});
+
+    EXPECT_EQ(undoText(game.session), "Undo Dress " + name);
+    ASSERT_TRUE(undoGameChange(game.session));
+    EXPECT_EQ(game.session.status.text, "Undid Dress " + name);
+    EXPECT_EQ(redoText(game.session), "Redo Dress " + name);
+}
+
 TEST(UndoGameChange, goesBackStepByStepAndANewChangeDropsTheRedoList) {
     CompleteLakesideGame game;
     chooseSituation(game.session, 0);
@@ -151,7 +169,8 @@ TEST(UndoGameChange, goesBackStepByStepAndANewChangeDropsTheRedoList) {
     EXPECT_EQ(lookOf(game.session), emptied);
     ASSERT_TRUE(undoGameChange(game.session));
     EXPECT_EQ(lookOf(game.session), start);
-    EXPECT_EQ(game.session.game.lines.boxes[0], "Carl One             ") << "the boxes are redrawn";
+    EXPECT_EQ(game.session.game.lines.boxes[0], "Carl One             "_lt)
+        << "the boxes are redrawn";
 
     emptyLineBox(game.session, 2);
     EXPECT_FALSE(canRedo(game.session));
@@ -303,7 +322,7 @@ TEST(UndoGameChange, leavesOutAPlayerWhomTheProRosterNoLongerHolds) {
             const GameState& state = game.session.game;
             EXPECT_EQ(game.session.status.text, step.status) << c.name;
             EXPECT_EQ(state.roster.entries[0].number, 0) << c.name << ": " << step.status;
-            EXPECT_EQ(state.lockerRoom.rows.at(0), " ") << c.name << ": " << step.status;
+            EXPECT_EQ(state.lockerRoom.rows.at(0), " "_lt) << c.name << ": " << step.status;
             EXPECT_EQ(state.roster.dressedCount, step.dressed) << c.name << ": " << step.status;
             EXPECT_EQ(state.lockerRoom.dressed.text, std::to_string(step.dressed)) << c.name;
             EXPECT_EQ(game.prompt.messages.size(), told) << c.name << ": no message box";
@@ -327,7 +346,7 @@ TEST(UndoGameChange, keepsADressedEntryOnlyForThePlayerTheStepRecorded) {
     sendDown(session, t.prompt, 1);  // the farm's 10 is Wren Up's: Lee Wing wears 40 there
     bringUp(session, t.prompt, 2);   // Wren Up keeps 10, free in the pro now
     ASSERT_EQ(session.roster.moves.entries.size(), 2u);
-    ASSERT_EQ(textBeforeNul(t.slot(Pro, 24).playerName), "Wren Up");
+    ASSERT_EQ(textBeforeNul(t.slot(Pro, 24).playerName), "Wren Up"_lt);
     ASSERT_EQ(t.slot(Pro, 24).jerseyNumber, 10);
     showOrganisation(session, Pro);
     dressPlayer(session, t.prompt, 4);  // Gus Goal
@@ -358,7 +377,7 @@ TEST(UndoGameChange, keepsADressedEntryOnlyForThePlayerTheStepRecorded) {
         EXPECT_EQ(session.status.text, step.status);
         EXPECT_FALSE(wrenDressed()) << step.status;
         EXPECT_EQ(session.game.roster.dressedCount, step.dressed) << step.status;
-        EXPECT_NE(session.roster.view.rows.at(24), " ") << step.status << ": Wren Up's row";
+        EXPECT_NE(session.roster.view.rows.at(24), " "_lt) << step.status << ": Wren Up's row";
     }
     dressPlayer(session, t.prompt, 3);  // Dan Back: a later Dress rebuilds by number
     EXPECT_FALSE(wrenDressed());

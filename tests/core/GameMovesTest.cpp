@@ -8,6 +8,7 @@
 #include "lines/LineCheck.h"
 #include "lines/LockerRoom.h"
 #include "support/GameFixture.h"
+#include "support/LeagueTextLiteral.h"
 
 namespace mur {
 namespace {
@@ -42,7 +43,7 @@ TEST(SendDown, takesADressedPlayerOutOfTheGameAndEveryLinePlace) {
     EXPECT_EQ(after.sheet.startingGoalie(), 0);
     EXPECT_EQ(after.roster.dressedCount, 19);
     EXPECT_EQ(after.lockerRoom.dressed.text, "19");
-    EXPECT_EQ(after.lockerRoom.rows.at(15), " ");
+    EXPECT_EQ(after.lockerRoom.rows.at(15), " "_lt);
     EXPECT_EQ(after.roster.count(Position::G), 1);
     EXPECT_EQ(session.history.undoSteps.size(), steps);
     EXPECT_FALSE(canUndo(session));

@@ -26,6 +26,7 @@
 #include "support/FaultyFileSystem.h"
 #include "support/GameFixture.h"
 #include "support/LeagueFixture.h"
+#include "support/LeagueTextLiteral.h"
 #include "support/ReadOnly.h"
 #include "support/RecordingPrompt.h"
 #include "support/SystemSupport.h"
@@ -265,7 +266,7 @@ struct LineFileScene {
     }
 
     std::string newFile() const {
-        return lineFileText("Lakeside", session.game.roster, session.game.sheet,
+        return lineFileText("Lakeside"_lt, session.game.roster, session.game.sheet,
                             session.roster.moves);
     }
 

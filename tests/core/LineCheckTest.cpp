@@ -11,16 +11,17 @@
 #include "lines/LockerRoom.h"
 #include "roster/Transfer.h"
 #include "support/GameFixture.h"
+#include "support/LeagueTextLiteral.h"
 
 namespace mur {
 namespace {
 
 using test::LakesideGame;
 
-std::string boxNameOf(const char* name) {
+LeagueText boxNameOf(const char* name) {
     std::string text(name);
     text.resize(21, ' ');
-    return text;
+    return LeagueText(text);
 }
 
 // Lakeside with roster rows 0..19 dressed and every situation set the way a manager would: the
@@ -361,8 +362,8 @@ TEST(EmptyLineBox, leavesZeroForTheCheck) {
     EXPECT_EQ(game.slot(5, 1, 1), 0);
     EXPECT_EQ(game.slot(5, 1, 0), 12);
     EXPECT_EQ(game.session.game.sheet.startingGoalie(), 0);
-    EXPECT_EQ(game.session.game.lines.boxes[8], " ");
-    EXPECT_EQ(game.session.game.lines.goalie, "");
+    EXPECT_EQ(game.session.game.lines.boxes[8], " "_lt);
+    EXPECT_EQ(game.session.game.lines.goalie, ""_lt);
     const auto items = lineCheckItems(game.session.game.roster, game.session.game.sheet,
                                       chosenProRoster(game.session));
     EXPECT_EQ(items[0].text, "3 on 5, Line 2, upper D is empty");
@@ -385,7 +386,7 @@ TEST(DropOnLineBox, swapsOrMovesWithinTheSituation) {
     EXPECT_TRUE(dropBox(10, 5));  // into an empty box
     EXPECT_EQ(game.slot(1, 1, 0), 13);
     EXPECT_EQ(game.slot(1, 2, 0), 0);
-    EXPECT_EQ(game.session.game.lines.boxes[10], " ");
+    EXPECT_EQ(game.session.game.lines.boxes[10], " "_lt);
 
     EXPECT_TRUE(dropOnLineBox(game.session, {DragSource::Kind::Row, game.rowOf(30)}, kGoalieBox));
     EXPECT_EQ(game.session.game.sheet.startingGoalie(), 30);

@@ -5,6 +5,7 @@
 #include "lines/LineKeyboard.h"
 #include "lines/LockerRoom.h"
 #include "support/GameFixture.h"
+#include "support/LeagueTextLiteral.h"
 
 namespace mur {
 namespace {
@@ -14,10 +15,10 @@ using test::LakesideGame;
 constexpr int kOff = -1;  // a disabled box
 
 // A name as a line box shows it: the name column of the locker room row.
-std::string boxName(const char* name) {
+LeagueText boxName(const char* name) {
     std::string text(name);
     text.resize(21, ' ');
-    return text;
+    return LeagueText(text);
 }
 
 TEST(LineBoxes, fillTheSlotsOfEverySituation) {
@@ -60,7 +61,8 @@ TEST(LineBoxes, fillTheSlotsOfEverySituation) {
             const auto b = static_cast<std::size_t>(box);
             EXPECT_EQ(game.session.game.lines.boxEnabled[b], slot != kOff) << s << "/" << box;
             EXPECT_EQ(game.session.game.sheet.entries, expected.entries) << s << "/" << box;
-            EXPECT_EQ(game.session.game.lines.boxes[b], slot == kOff ? "" : boxName("Leif One"))
+            EXPECT_EQ(game.session.game.lines.boxes[b],
+                      slot == kOff ? LeagueText() : boxName("Leif One"))
                 << s << "/" << box;
         }
     }
@@ -105,8 +107,8 @@ TEST(LineBoxes, aLowerDBoxOfFourOnFourTakesTheFourthPlace) {
     const LinesView& lines = game.session.game.lines;
     EXPECT_EQ(lines.boxes[4], boxName("Leif Three"));
     EXPECT_FALSE(lines.boxEnabled[2]);
-    EXPECT_EQ(lines.boxes[2], "");
-    EXPECT_EQ(lines.boxes[3], " ");
+    EXPECT_EQ(lines.boxes[2], ""_lt);
+    EXPECT_EQ(lines.boxes[3], " "_lt);
 }
 
 TEST(LineBoxes, threeOnFiveDrawsItsThreePlacesInTheCAndDBoxes) {
@@ -128,9 +130,9 @@ TEST(LineBoxes, threeOnFiveDrawsItsThreePlacesInTheCAndDBoxes) {
     EXPECT_EQ(lines.boxes[4], boxName("Dave Two"));
     for (std::size_t box : {1u, 2u, 6u, 7u, 11u, 12u}) {
         EXPECT_FALSE(lines.boxEnabled[box]) << box;
-        EXPECT_EQ(lines.boxes[box], "") << box;
+        EXPECT_EQ(lines.boxes[box], ""_lt) << box;
     }
-    EXPECT_EQ(lines.boxes[5], " ");
+    EXPECT_EQ(lines.boxes[5], " "_lt);
 }
 
 TEST(ShowSituation, showsABlankForANumberNoEntryWears) {
@@ -143,14 +145,14 @@ TEST(ShowSituation, showsABlankForANumberNoEntryWears) {
     chooseSituation(game.session, 0);
     const LinesView& lines = game.session.game.lines;
     EXPECT_EQ(lines.boxes[0], boxName("Carl One"));
-    EXPECT_EQ(lines.boxes[1], " ");
-    EXPECT_EQ(lines.boxes[2], " ");
+    EXPECT_EQ(lines.boxes[1], " "_lt);
+    EXPECT_EQ(lines.boxes[2], " "_lt);
     EXPECT_EQ(lines.goalie, boxName("Gary First"));
 
     sheet.startingGoalie() = 77;
-    game.session.game.lines.goalie = "kept";
+    game.session.game.lines.goalie = "kept"_lt;
     chooseSituation(game.session, 0);
-    EXPECT_EQ(lines.goalie, "kept");
+    EXPECT_EQ(lines.goalie, "kept"_lt);
 }
 
 TEST(ShowSituation, drawsASheetWithoutMissingPlacesIntoTheBoxesThereAre) {
@@ -160,7 +162,8 @@ TEST(ShowSituation, drawsASheetWithoutMissingPlacesIntoTheBoxesThereAre) {
     chooseSituation(game.session, 5);
     const LinesView& lines = game.session.game.lines;
     for (std::size_t box = 0; box < lines.boxes.size(); ++box) {
-        EXPECT_EQ(lines.boxes[box], lines.boxEnabled[box] ? boxName("Carl One") : "") << box;
+        EXPECT_EQ(lines.boxes[box], lines.boxEnabled[box] ? boxName("Carl One") : LeagueText())
+            << box;
     }
 }
 
@@ -189,7 +192,7 @@ TEST(PlaceInLine, acceptsOnePlayerTwiceInALineAndNeedsASelectedRow) {
     EXPECT_EQ(sheet.entries[3], 1);
     EXPECT_EQ(sheet.entries[4], 1);
     EXPECT_EQ(sheet.entries[0], 0);
-    EXPECT_EQ(game.session.game.lines.boxes[0], " ");  // as drawn from the empty slot
+    EXPECT_EQ(game.session.game.lines.boxes[0], " "_lt);  // as drawn from the empty slot
 }
 
 // A screen reader hears each box as situation, line, place and player, with the defence pair

@@ -25,6 +25,7 @@
 #include "support/FaultyFileSystem.h"
 #include "support/GameFixture.h"
 #include "support/LeagueFixture.h"
+#include "support/LeagueTextLiteral.h"
 #include "support/TextLines.h"
 #include "support/TransferFixture.h"
 
@@ -37,7 +38,7 @@ using CompleteGame = test::CompleteLakesideGame;
 
 TEST(LineWriteClick, writesTheLinesOfACompleteSheetSilently) {
     CompleteGame game;
-    game.session.roster.moves.entries = {{TransferKind::SendDown, 14, 14, "Ivan Kuzmin"}};
+    game.session.roster.moves.entries = {{TransferKind::SendDown, 14, 14, "Ivan Kuzmin"_lt}};
     writeTeamLineFile(game.session, game.prompt);
 
     EXPECT_TRUE(game.prompt.messages.empty());
@@ -45,7 +46,7 @@ TEST(LineWriteClick, writesTheLinesOfACompleteSheetSilently) {
               "Wrote Lakeside.lns in " + game.league.folder.path().string());
     const Bytes written = game.league.folder.read("Lakeside.lns");
     EXPECT_EQ(std::string(written.begin(), written.end()),
-              lineFileText("Lakeside", game.session.game.roster, game.session.game.sheet,
+              lineFileText("Lakeside"_lt, game.session.game.roster, game.session.game.sheet,
                            game.session.roster.moves));
     EXPECT_TRUE(game.league.folder.temporaryCopiesOf("Lakeside.lns").empty());
 }
@@ -70,7 +71,7 @@ TEST(LineWriteClick, aFailedWriteKeepsTheEarlierFile) {
         CompleteGame game;
         const std::string earlier = "the earlier file";
         const std::string complete =
-            lineFileText("Lakeside", game.session.game.roster, game.session.game.sheet,
+            lineFileText("Lakeside"_lt, game.session.game.roster, game.session.game.sheet,
                          game.session.roster.moves);
         test::FaultyFileSystem faulty;
         Session session = game.sessionOn(faulty);
@@ -113,7 +114,7 @@ TEST(LineWriteClick, aFailedWriteKeepsTheEarlierFile) {
 
 TEST(LineWriteClick, refusesATeamNameThatIsNoFileName) {
     CompleteGame game;
-    game.session.directory.entries[1].teamName = "../Lakes";
+    game.session.directory.entries[1].teamName = "../Lakes"_lt;
     writeTeamLineFile(game.session, game.prompt);
     EXPECT_EQ(game.prompt.messages,
               std::vector<std::string>{"The team name \"../Lakes\" cannot be used as a file name, "
@@ -139,7 +140,7 @@ TEST(LineFileName, isTheTeamNameInUtf8OnDisk) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.onDisk);
         CompleteGame game;
-        game.session.directory.entries[LakesideGame::kTeam].teamName = c.teamName;
+        game.session.directory.entries[LakesideGame::kTeam].teamName = LeagueText(c.teamName);
 
         writeTeamLineFile(game.session, game.prompt);
         EXPECT_TRUE(game.prompt.messages.empty());
@@ -170,7 +171,7 @@ TEST(LineFileName, isToldInUtf8BesideAFolderNameBeyondAscii) {
         }
         Session session(folder);
         ASSERT_TRUE(loadTeamDirectory(session, game.prompt));
-        session.directory.entries[LakesideGame::kTeam].teamName = "Malm\xF6";
+        session.directory.entries[LakesideGame::kTeam].teamName = "Malm\xF6"_lt;
         chooseTeam(session, game.prompt, LakesideGame::kTeam);
 
         loadTeamLineFile(session, game.prompt);
@@ -197,9 +198,10 @@ TEST(LineFileName, anEarlierFileInTheTeamNamesBytesIsReadUntilOneOfTheNewNameIsW
     }
     CompleteGame game;
     const std::string team = "Malm\xF6";
-    game.session.directory.entries[LakesideGame::kTeam].teamName = team;
-    const std::string earlierText = lineFileText(
-        team, game.session.game.roster, game.session.game.sheet, game.session.roster.moves);
+    game.session.directory.entries[LakesideGame::kTeam].teamName = LeagueText(team);
+    const std::string earlierText =
+        lineFileText(LeagueText(team), game.session.game.roster, game.session.game.sheet,
+                     game.session.roster.moves);
     const auto earlier = game.league.folder.path() / std::filesystem::path(team + ".lns");
     build::writeBytes(earlier, Bytes(earlierText.begin(), earlierText.end()));
     const auto dressed = game.dressed();
@@ -215,7 +217,7 @@ TEST(LineFileName, anEarlierFileInTheTeamNamesBytesIsReadUntilOneOfTheNewNameIsW
     EXPECT_TRUE(game.prompt.messages.empty());
     const Bytes written = game.league.folder.read("Malm\xC3\xB6.lns");
     EXPECT_EQ(std::string(written.begin(), written.end()),
-              lineFileText(team, game.session.game.roster, game.session.game.sheet,
+              lineFileText(LeagueText(team), game.session.game.roster, game.session.game.sheet,
                            game.session.roster.moves));
     std::ifstream earlierFile(earlier, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlierFile), {}), earlierText)
@@ -251,16 +253,16 @@ TEST(LineFileName, sharedInAnyCaseByTwoTeamsIsRefusedForBoth) {
         {"\xD7", "\xF7", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(utf8FromLeagueText(c.other));
+        SCOPED_TRACE(utf8FromLeagueText(LeagueText(c.other)));
         CompleteGame game;
-        game.session.directory.entries[0].teamName = c.other;
-        game.session.directory.entries[LakesideGame::kTeam].teamName = c.lakeside;
-        const std::string lakesideFile = utf8FromLeagueText(c.lakeside) + ".lns";
+        game.session.directory.entries[0].teamName = LeagueText(c.other);
+        game.session.directory.entries[LakesideGame::kTeam].teamName = LeagueText(c.lakeside);
+        const std::string lakesideFile = utf8FromLeagueText(LeagueText(c.lakeside)) + ".lns";
         game.league.folder.write(lakesideFile, std::string("handed in"));
-        const std::string sentence = "The teams " + utf8FromLeagueText(c.lakeside) + " and " +
-                                     utf8FromLeagueText(c.other) +
+        const std::string sentence = "The teams " + utf8FromLeagueText(LeagueText(c.lakeside)) +
+                                     " and " + utf8FromLeagueText(LeagueText(c.other)) +
                                      " would share one line file: Windows takes " + lakesideFile +
-                                     " and " + utf8FromLeagueText(c.other) +
+                                     " and " + utf8FromLeagueText(LeagueText(c.other)) +
                                      ".lns for one name. Load Disk and Make line file are "
                                      "refused for both teams until one of them is renamed in the "
                                      "simulator.";
@@ -281,16 +283,17 @@ TEST(LineFileName, sharedInAnyCaseByTwoTeamsIsRefusedForBoth) {
         game.prompt.messages.clear();
         game.prompt.details.clear();
         chooseTeam(game.session, game.prompt, 0);  // Lakeside's game is discarded
-        EXPECT_EQ(game.session.status.note, utf8FromLeagueText(c.other) +
+        EXPECT_EQ(game.session.status.note, utf8FromLeagueText(LeagueText(c.other)) +
                                                 " shares its line file with " +
-                                                utf8FromLeagueText(c.lakeside) +
+                                                utf8FromLeagueText(LeagueText(c.lakeside)) +
                                                 ": Load Disk and Make line file are refused");
         loadTeamLineFile(game.session, game.prompt);
         EXPECT_EQ(game.prompt.messages, std::vector<std::string>{"The are no line-file available"});
-        const std::string otherSentence = "The teams " + utf8FromLeagueText(c.other) + " and " +
-                                          utf8FromLeagueText(c.lakeside) +
+        const std::string otherSentence = "The teams " + utf8FromLeagueText(LeagueText(c.other)) +
+                                          " and " + utf8FromLeagueText(LeagueText(c.lakeside)) +
                                           " would share one line file: Windows takes " +
-                                          utf8FromLeagueText(c.other) + ".lns and " + lakesideFile +
+                                          utf8FromLeagueText(LeagueText(c.other)) + ".lns and " +
+                                          lakesideFile +
                                           " for one name. Load Disk and Make line file are "
                                           "refused for both teams until one of them is renamed "
                                           "in the simulator.";
@@ -315,7 +318,8 @@ TEST(LoadlinesClick, readsBackWhatWasWritten) {
     EXPECT_EQ(game.session.game.sheet.entries, sheet.entries);
     EXPECT_EQ(game.session.game.roster.dressedCount, 20);
     EXPECT_EQ(game.session.game.roster.entries[0].number, 11) << "centres come first";
-    EXPECT_EQ(game.session.roster.view.rows[0], " ") << "dressed players are blank in the roster";
+    EXPECT_EQ(game.session.roster.view.rows[0], " "_lt)
+        << "dressed players are blank in the roster";
 }
 
 // "Load Disk" reads the line file as it is at that moment, also when it was rewritten in place
@@ -330,7 +334,7 @@ TEST(LoadlinesClick, readsAFileRewrittenInPlaceAtTheSameSizeAndLastWrite) {
 
     LineSheet other = game.session.game.sheet;
     other.entries[0] = 12;
-    game.league.folder.write("Lakeside.lns", lineFileText("Lakeside", game.session.game.roster,
+    game.league.folder.write("Lakeside.lns", lineFileText("Lakeside"_lt, game.session.game.roster,
                                                           other, game.session.roster.moves));
     std::filesystem::last_write_time(game.lineFile(), lastWrite);
     loadTeamLineFile(game.session, game.prompt);
@@ -371,7 +375,8 @@ TEST(LoadlinesClick, keepsTheMissingPlacesThatShiftedRowsNeverReach) {
 TEST(LoadlinesClick, reportsAPlayerWhoLeftTheProRoster) {
     CompleteGame game;
     writeTeamLineFile(game.session, game.prompt);
-    game.proSlot(0).playerName[0] = '\0';  // 11 has gone to the farm
+    game.proSlot(0).playerName =
+        LeagueText('\0' + game.proSlot(0).playerName.bytes().substr(1));  // 11 has gone to the farm
 
     loadTeamLineFile(game.session, game.prompt);
 
@@ -382,7 +387,7 @@ TEST(LoadlinesClick, reportsAPlayerWhoLeftTheProRoster) {
                                        "11, so he is left out of the locker room. Dress "
                                        "another player in his place."});
     EXPECT_EQ(game.session.status.text, "Loaded 19 players and the lines of Lakeside.lns");
-    EXPECT_EQ(game.session.game.lockerRoom.rows[0], " ");
+    EXPECT_EQ(game.session.game.lockerRoom.rows[0], " "_lt);
     EXPECT_EQ(game.session.game.roster.dressedCount, 19);
     EXPECT_EQ(game.session.game.sheet.entries[0], 11) << "the lines keep what the file says";
 }
@@ -468,7 +473,7 @@ TEST(LoadlinesClick, emptiesTheGameWhenTheFileIsMissingOrBroken) {
         EXPECT_TRUE(game.dressed().empty());
         EXPECT_EQ(game.session.game.sheet.entries[0], 0);
         EXPECT_EQ(game.session.roster.view.rows.size(), 25u) << "the pro roster is listed";
-        EXPECT_EQ(game.session.roster.view.rows[0].substr(0, 11), "11 Carl One");
+        EXPECT_EQ(game.session.roster.view.rows[0].bytes().substr(0, 11), "11 Carl One");
     }
 }
 

@@ -113,7 +113,7 @@ TEST(MayReplaceReportedMoves, asksNothingWhenThisRunsListHoldsTheFilesMoves) {
 
     EXPECT_TRUE(t.prompt.keepQuestions.empty());
     const Bytes bytes = t.league->folder.read("Northfield.lns");
-    const std::string& name = t.session->directory.entries[NorthfieldTransfer::kTeam].teamName;
+    const LeagueText& name = t.session->directory.entries[NorthfieldTransfer::kTeam].teamName;
     EXPECT_EQ(
         std::string(bytes.begin(), bytes.end()),
         lineFileText(name, t.session->game.roster, t.session->game.sheet, t.session->roster.moves));

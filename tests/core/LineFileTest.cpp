@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lines/LineCheck.h"
+#include "support/LeagueTextLiteral.h"
 #include "support/TextLines.h"
 
 namespace mur {
@@ -43,8 +44,9 @@ RosterRecord northfieldPro() {
     RosterRecord pro;
     const GameRoster dressed = northfieldRoster();
     for (std::size_t i = 0; i < dressed.entries.size(); ++i) {
-        pro.slots[i].playerName = "Player " + std::to_string(i);
-        pro.slots[i].playerName.resize(league::kPlayerNameSize, '\0');
+        std::string name = "Player " + std::to_string(i);
+        name.resize(league::kPlayerNameSize, '\0');
+        pro.slots[i].playerName = LeagueText(name);
         pro.slots[i].jerseyNumber = dressed.entries[i].number;
     }
     return pro;
@@ -59,8 +61,8 @@ const std::vector<std::vector<std::uint8_t>> kNorthfieldRows = {
 
 TEST(LineFileText, writesTheWorkedExampleByteForByte) {
     MoveList moves;
-    moves.entries = {{TransferKind::SendDown, 14, 14, "Ivan Kuzmin"},
-                     {TransferKind::BringUp, 33, 21, "Fred Farm"}};
+    moves.entries = {{TransferKind::SendDown, 14, 14, "Ivan Kuzmin"_lt},
+                     {TransferKind::BringUp, 33, 21, "Fred Farm"_lt}};
     const std::string expected = test::crlfLines({"Northfield",
                                                   "begin lines",
                                                   "9 19 91 44 ",
@@ -94,13 +96,13 @@ TEST(LineFileText, writesTheWorkedExampleByteForByte) {
                                                   "BU 33 21 ",
                                                   ""});
     EXPECT_EQ(
-        lineFileText("Northfield", northfieldRoster(), sheetFromRows(kNorthfieldRows, 1), moves),
+        lineFileText("Northfield"_lt, northfieldRoster(), sheetFromRows(kNorthfieldRows, 1), moves),
         expected);
 }
 
 TEST(LineFileText, endsWithAnEmptyLine28WithoutMoves) {
     const std::string text =
-        lineFileText("Northfield", northfieldRoster(), sheetFromRows(kNorthfieldRows, 1), {});
+        lineFileText("Northfield"_lt, northfieldRoster(), sheetFromRows(kNorthfieldRows, 1), {});
     std::vector<std::string> lines;
     for (std::size_t start = 0; start < text.size();) {
         const auto end = text.find("\r\n", start);
@@ -116,7 +118,7 @@ TEST(LineFileText, endsWithAnEmptyLine28WithoutMoves) {
 TEST(LineFileText, listsSevenDefencemenInEntryOrder) {
     GameRoster roster = northfieldRoster();
     roster.entries[17].gamePosition = Position::D;  // 28 plays D
-    const std::string text = lineFileText("N", roster, sheetFromRows(kNorthfieldRows, 1), {});
+    const std::string text = lineFileText("N"_lt, roster, sheetFromRows(kNorthfieldRows, 1), {});
     EXPECT_NE(text.find("\r\n2 3 4 5 6 7 28 \r\n"), std::string::npos);
 }
 
@@ -171,8 +173,8 @@ TEST(ParseLineFile, readsBackWhatWasWritten) {
     const GameRoster roster = northfieldRoster();
     const LineSheet sheet = sheetFromRows(kNorthfieldRows, 1);
     MoveList moves;
-    moves.entries = {{TransferKind::BringUp, 33, 21, "Fred Farm"}};
-    const auto parsed = parseLineFile(lineFileText("Northfield", roster, sheet, moves));
+    moves.entries = {{TransferKind::BringUp, 33, 21, "Fred Farm"_lt}};
+    const auto parsed = parseLineFile(lineFileText("Northfield"_lt, roster, sheet, moves));
     ASSERT_TRUE(parsed.ok()) << parsed.error();
     const auto& content = *parsed;
     EXPECT_EQ(content.sheet.entries, sheet.entries);
@@ -204,7 +206,7 @@ TEST(LineValues, readsTokensBetweenSingleSpaces) {
 // A valid file's lines, for tests that spoil one of them.
 std::vector<std::string> validLines() {
     return test::splitCrlfLines(
-        lineFileText("Northfield", northfieldRoster(), sheetFromRows(kNorthfieldRows, 1), {}));
+        lineFileText("Northfield"_lt, northfieldRoster(), sheetFromRows(kNorthfieldRows, 1), {}));
 }
 
 TEST(ParseLineFile, stopsShortLinesAtTheirLastPlace) {
@@ -282,16 +284,16 @@ TEST(LineFileName, refusesNamesThatAreNoPlainFileName) {
         "Lpt9.B",  "AUX .txt", "conin$", "CONOUT$.x", "COM\xB9", "lpt\xB3.a",
         "Com\xB2", "Con.Air"};
     for (const auto& name : refused) {
-        EXPECT_EQ(lineFileName(name), std::nullopt) << name;
+        EXPECT_EQ(lineFileName(LeagueText(name)), std::nullopt) << name;
     }
-    EXPECT_EQ(lineFileName("Northfield"), "Northfield.lns");
-    EXPECT_EQ(lineFileName("COM10"), "COM10.lns");
-    EXPECT_EQ(lineFileName("New York"), "New York.lns");
-    EXPECT_EQ(lineFileName("\xC5rhus"), "\xC5rhus.lns");
-    EXPECT_EQ(lineFileName("St. Louis"), "St. Louis.lns");
-    EXPECT_EQ(lineFileName("Console"), "Console.lns");
-    EXPECT_EQ(lineFileName("COM0.A"), "COM0.A.lns");
-    EXPECT_EQ(lineFileName("Aux Team"), "Aux Team.lns");
+    EXPECT_EQ(lineFileName("Northfield"_lt), "Northfield.lns"_lt);
+    EXPECT_EQ(lineFileName("COM10"_lt), "COM10.lns"_lt);
+    EXPECT_EQ(lineFileName("New York"_lt), "New York.lns"_lt);
+    EXPECT_EQ(lineFileName("\xC5rhus"_lt), "\xC5rhus.lns"_lt);
+    EXPECT_EQ(lineFileName("St. Louis"_lt), "St. Louis.lns"_lt);
+    EXPECT_EQ(lineFileName("Console"_lt), "Console.lns"_lt);
+    EXPECT_EQ(lineFileName("COM0.A"_lt), "COM0.A.lns"_lt);
+    EXPECT_EQ(lineFileName("Aux Team"_lt), "Aux Team.lns"_lt);
 }
 
 // The whole file name ends in ".lns", so a space or dots before that end make a valid name on
@@ -299,7 +301,7 @@ TEST(LineFileName, refusesNamesThatAreNoPlainFileName) {
 TEST(LineFileName, keepsWhatBothSystemsAccept) {
     for (const std::string name :
          {"Northfield ", "Dot.", "Dots..", " Lead", ".Hidden", "A..B", "..", "Del\x7F"}) {
-        EXPECT_EQ(lineFileName(name), name + ".lns") << name;
+        EXPECT_EQ(lineFileName(LeagueText(name)), LeagueText(name + ".lns")) << name;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "lines/LineEditor.h"
 #include "lines/LineFill.h"
 #include "support/GameFixture.h"
+#include "support/LeagueTextLiteral.h"
 #include "support/LineSheetText.h"
 
 namespace mur {
@@ -174,8 +175,8 @@ TEST(FillLines, theShownSituationAloneLeavesTheOthersAndRedrawsItsBoxes) {
         EXPECT_EQ(situationText(sheet, s), situationText(before, s)) << s;
     }
     EXPECT_EQ(sheet.startingGoalie(), 1) << "an empty starting goalie is filled too";
-    EXPECT_EQ(game.session.game.lines.boxes[0], "Carl One             ");
-    EXPECT_EQ(game.session.game.lines.boxes[14], "Dave Six             ");
+    EXPECT_EQ(game.session.game.lines.boxes[0], "Carl One             "_lt);
+    EXPECT_EQ(game.session.game.lines.boxes[14], "Dave Six             "_lt);
 }
 
 TEST(FillLines, marksTheMissingPlacesThatASimulatorRecordLeftEmpty) {

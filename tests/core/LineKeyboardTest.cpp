@@ -7,6 +7,7 @@
 #include "lines/LineEditor.h"
 #include "lines/LineKeyboard.h"
 #include "support/GameFixture.h"
+#include "support/LeagueTextLiteral.h"
 
 namespace mur {
 namespace {
@@ -117,16 +118,16 @@ TEST(KeyPlacesTypedNumber, everyKeyButTheTypingKeysAndAModifierAlone) {
 TEST(TypeLineDigit, waitsShownInItsBoxKeepingTheLastTwoDigits) {
     TypingLakeside game;
     game.type(0, "14");
-    EXPECT_EQ(lineBoxText(game.lines(), 0), "#14");
+    EXPECT_EQ(lineBoxText(game.lines(), 0), "#14"_lt);
     EXPECT_EQ(game.slot(0), 0);
     game.type(0, "4");
-    EXPECT_EQ(lineBoxText(game.lines(), 0), "#44");
+    EXPECT_EQ(lineBoxText(game.lines(), 0), "#44"_lt);
     EXPECT_EQ(lineBoxText(game.lines(), 1), game.lines().boxes[1]);
 
     placeTypedNumber(game.session, game.prompt);
     EXPECT_EQ(game.slot(0), 44);
     EXPECT_FALSE(typingNumber(game.lines()));
-    EXPECT_EQ(lineBoxText(game.lines(), 0).substr(0, 9), "Dave Four");
+    EXPECT_EQ(lineBoxText(game.lines(), 0).bytes().substr(0, 9), "Dave Four");
 }
 
 // The pause that ends a number places it even when the window had no time to: the next digit
@@ -137,7 +138,7 @@ TEST(TypeLineDigit, placesANumberThatAPauseEndedFirst) {
     game.pause();
     game.type(0, "1");
     EXPECT_EQ(game.slot(0), 44);
-    EXPECT_EQ(lineBoxText(game.lines(), 0), "#1");
+    EXPECT_EQ(lineBoxText(game.lines(), 0), "#1"_lt);
 }
 
 TEST(TypeLineDigit, placesTheNumberWaitingInAnotherBoxFirst) {
@@ -145,11 +146,11 @@ TEST(TypeLineDigit, placesTheNumberWaitingInAnotherBoxFirst) {
     game.type(kGoalieBox, "30");
     game.type(5, "1");
     EXPECT_EQ(game.session.game.sheet.startingGoalie(), 30);
-    EXPECT_EQ(lineBoxText(game.lines(), 5), "#1");
+    EXPECT_EQ(lineBoxText(game.lines(), 5), "#1"_lt);
     game.type(5, "2");
     game.type(kGoalieBox, "1");
     EXPECT_EQ(game.slot(5), 12);
-    EXPECT_EQ(lineBoxText(game.lines(), kGoalieBox), "#1");
+    EXPECT_EQ(lineBoxText(game.lines(), kGoalieBox), "#1"_lt);
     EXPECT_TRUE(game.prompt.messages.empty());
 }
 

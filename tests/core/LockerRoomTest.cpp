@@ -9,6 +9,7 @@
 #include "session/Session.h"
 #include "session/SessionActions.h"
 #include "support/GameFixture.h"
+#include "support/LeagueTextLiteral.h"
 
 namespace mur {
 namespace {
@@ -49,13 +50,14 @@ TEST(RebuildLockerRoom, showsTheRosterRowWithThreeBlanksBeforeTheTotalAndBlanksI
     LakesideGame game;
     game.dress({0, 16});
     const LockerRoomView& view = game.session.game.lockerRoom;
-    EXPECT_EQ(view.rows,
-              (std::vector<std::string>{
-                  "11 Carl One              0      R  C   5  5  5  5  5  5  5  5  5  5  5   55",
-                  "30 Gary Second           0      R  G   5  5  5  5  5  5  5  5  5  0  0   45"}));
-    const std::vector<std::string>& rosterRows = game.session.roster.view.rows;
-    EXPECT_EQ(rosterRows[0], " ");
-    EXPECT_EQ(rosterRows[16], " ");
+    EXPECT_EQ(
+        view.rows,
+        (std::vector<LeagueText>{
+            "11 Carl One              0      R  C   5  5  5  5  5  5  5  5  5  5  5   55"_lt,
+            "30 Gary Second           0      R  G   5  5  5  5  5  5  5  5  5  0  0   45"_lt}));
+    const std::vector<LeagueText>& rosterRows = game.session.roster.view.rows;
+    EXPECT_EQ(rosterRows[0], " "_lt);
+    EXPECT_EQ(rosterRows[16], " "_lt);
     EXPECT_EQ(rosterRows[1], formatRosterRow(game.proSlot(1)));
     const GameEntry& goalie = game.session.game.roster.entries[1];
     EXPECT_EQ(goalie.rosterPosition, Position::G);
@@ -72,16 +74,17 @@ TEST(RebuildLockerRoom, keepsTheRowsOfScratchedHolesAndFillsTheLowestFirst) {
 
     const LockerRoomView& view = game.session.game.lockerRoom;
     ASSERT_EQ(view.rows.size(), 4u);
-    EXPECT_EQ(view.rows[1].substr(0, 13), "22 Leif Two  ");
-    EXPECT_EQ(view.rows[2], " ");
+    EXPECT_EQ(view.rows[1].bytes().substr(0, 13), "22 Leif Two  ");
+    EXPECT_EQ(view.rows[2], " "_lt);
     EXPECT_EQ(view.dressed, (CountText{"3", true, "too few"}));
 }
 
 TEST(RebuildLockerRoom, dropsMissingAndInjuredPlayersWithAMessageEachInEntryOrder) {
     LakesideGame game;
     game.dressRange(0, 3);
-    game.proSlot(1).playerName[0] = '\0';  // number 12 sent down to the farm
-    game.proSlot(3).injStByte = 2;         // Leif One hurt since he was dressed
+    game.proSlot(1).playerName = LeagueText(
+        '\0' + game.proSlot(1).playerName.bytes().substr(1));  // number 12 sent down to the farm
+    game.proSlot(3).injStByte = 2;                             // Leif One hurt since he was dressed
     game.prompt.messages.clear();
     game.prompt.details.clear();
 
@@ -98,13 +101,13 @@ TEST(RebuildLockerRoom, dropsMissingAndInjuredPlayersWithAMessageEachInEntryOrde
                   "Dress another player in his place."}));
     const GameState& state = game.session.game;
     EXPECT_EQ(state.lockerRoom.rows.size(), 4u);
-    EXPECT_EQ(state.lockerRoom.rows[1], " ");
-    EXPECT_EQ(state.lockerRoom.rows[3], " ");
+    EXPECT_EQ(state.lockerRoom.rows[1], " "_lt);
+    EXPECT_EQ(state.lockerRoom.rows[3], " "_lt);
     EXPECT_EQ(state.lockerRoom.dressed, (CountText{"2", true, "too few"}));
     // Only the number goes: the dropped entry keeps the rest of what it held.
     const GameEntry& dropped = state.roster.entries[1];
     EXPECT_EQ(dropped.number, 0);
-    EXPECT_EQ(textBeforeNul(dropped.playerName), "Carl Two");
+    EXPECT_EQ(textBeforeNul(dropped.playerName), "Carl Two"_lt);
     EXPECT_EQ(dropped.rosterPosition, Position::C);
 }
 
@@ -114,8 +117,9 @@ TEST(RebuildLockerRoom, dropsMissingAndInjuredPlayersWithAMessageEachInEntryOrde
 TEST(RebuildLockerRoom, keepsAnEntryOnlyForThePlayerItNames) {
     LakesideGame game;
     game.dressRange(0, 2);
-    std::string wren = "Wren Up";
-    wren.resize(league::kPlayerNameSize, '\0');
+    std::string wrenBytes = "Wren Up";
+    wrenBytes.resize(league::kPlayerNameSize, '\0');
+    const LeagueText wren(wrenBytes);
     game.proSlot(1).playerName = wren;  // Carl Two's 12 is Wren Up's now
     game.prompt.messages.clear();
     game.prompt.details.clear();
@@ -132,7 +136,7 @@ TEST(RebuildLockerRoom, keepsAnEntryOnlyForThePlayerItNames) {
                                  "not dressed in his place. Dress Wren Up if he is to play."});
     const GameState& state = game.session.game;
     EXPECT_EQ(state.roster.entries[1].number, 0);
-    EXPECT_EQ(state.lockerRoom.rows.at(1), " ");
+    EXPECT_EQ(state.lockerRoom.rows.at(1), " "_lt);
     EXPECT_EQ(state.roster.dressedCount, 3);
     EXPECT_EQ(game.session.roster.view.rows.at(1), formatRosterRow(game.proSlot(1)));
 
@@ -220,7 +224,8 @@ TEST(RebuildLockerRoom, saysWhatEveryRowOfBothListsMeans) {
     EXPECT_EQ(roster[2], rowMeaning(game.proSlot(2))) << "the scratched player is back";
     EXPECT_EQ(roster[16], dressedMeaning(game.proSlot(16)));
 
-    game.proSlot(0).playerName[0] = '\0';  // sent down since he was dressed
+    game.proSlot(0).playerName = LeagueText(
+        '\0' + game.proSlot(0).playerName.bytes().substr(1));  // sent down since he was dressed
     rebuildLockerRoom(game.session, game.prompt, LakesideGame::kTeam, Pro);
     EXPECT_EQ(view.meanings[0], emptySlotMeaning()) << "a player the rebuild dropped";
     EXPECT_EQ(view.meanings.size(), view.rows.size());
@@ -241,8 +246,8 @@ TEST(ClearGame, emptiesEveryDisplayAndMarksTheMissingPlaces) {
     for (const CountText& count : state.lockerRoom.positions) {
         EXPECT_EQ(count, CountText{});
     }
-    EXPECT_EQ(state.lines.boxes, (std::array<std::string, 15>{}));
-    EXPECT_EQ(state.lines.goalie, "");
+    EXPECT_EQ(state.lines.boxes, (std::array<LeagueText, 15>{}));
+    EXPECT_EQ(state.lines.goalie, ""_lt);
     EXPECT_EQ(state.roster.dressedCount, 0);
     EXPECT_EQ(state.roster.entries[0].number, 0);
     for (std::size_t i = 0; i <= kLineSlots; ++i) {

@@ -37,5 +37,41 @@ TEST(PathText, folderNamesBeyondAsciiMeanTheSameOnBothSystems) {
                                                "\xC5\x81\xC3\xB3\x64\xC5\xBA"}));
 }
 
+// Whole UTF-8 characters pass untouched; each longest start of a character that is none becomes
+// one U+FFFD, and what follows it is read afresh.
+TEST(PathText, mendingReplacesOnlyWhatIsNoUtf8) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    const struct {
+        const char* what;
+        std::string text;
+        std::string mended;
+    } cases[] = {
+        {"ASCII", "Lig 2026", "Lig 2026"},
+        {"two bytes", "Lig\xC3\xA5", "Lig\xC3\xA5"},
+        {"three bytes", "1 \xE2\x86\x92 2", "1 \xE2\x86\x92 2"},
+        {"four bytes", "\xF0\x9F\x8F\x92", "\xF0\x9F\x8F\x92"},
+        {"highest code point", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
+        {"stray continuation",
+         "a\x80"
+         "b",
+         "a" + fffd + "b"},
+        {"Windows-1252 letter", "Malm\xF6", "Malm" + fffd},
+        {"truncated three bytes",
+         "\xE2\x86"
+         "x",
+         fffd + "x"},
+        {"truncated at the end", "x\xF0\x9F\x8F", "x" + fffd},
+        {"lead before a lead", "\xC3\xC3\xA5", fffd + "\xC3\xA5"},
+        {"overlong two bytes", "\xC0\xAF", fffd + fffd},
+        {"overlong three bytes", "\xE0\x80\xAF", fffd + fffd + fffd},
+        {"surrogate", "\xED\xA0\x80", fffd + fffd + fffd},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},
+        {"no lead at all", "\xFF", fffd},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(mendedUtf8(c.text), c.mended) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace mur

@@ -9,6 +9,7 @@
 #include "session/Session.h"
 #include "session/SessionActions.h"
 #include "support/LeagueFixture.h"
+#include "support/LeagueTextLiteral.h"
 #include "support/RecordingPrompt.h"
 
 namespace mur {
@@ -49,7 +50,7 @@ TEST(LoadRoster, decodesPositionAndHandCodes) {
     };
     for (const Case& c : cases) {
         OnePlayerLeague league(test::skater("Code Case", 7, c.code));
-        const std::string row = formatRosterRow(league.slot());
+        const std::string row = formatRosterRow(league.slot()).bytes();
         EXPECT_EQ(row.substr(35, 1), c.position) << int(c.code);
         EXPECT_EQ(row.substr(32, 1), c.hand) << int(c.code);
         EXPECT_EQ(league.slot().positionHand, c.code);
@@ -62,7 +63,7 @@ TEST(LoadRoster, keepsTheLetterOfAnEarlierLoadForCodesWithoutPosition) {
     pro.team(0, "Northfield").player(0, 0, test::skater("Dee Fence", 7, 9));
     league.folder.write("mur1.mur", pro.bytes());
     chooseTeam(league.session, league.prompt, 0);
-    EXPECT_EQ(formatRosterRow(league.slot()).substr(35, 1), "D");
+    EXPECT_EQ(formatRosterRow(league.slot()).bytes().substr(35, 1), "D");
 }
 
 TEST(LoadRoster, decodesInjuryAndCondition) {
@@ -81,7 +82,7 @@ TEST(LoadRoster, decodesInjuryAndCondition) {
         build::PlayerBytes player = test::skater("Inj Case", 7);
         player.injSt = c.injSt;
         OnePlayerLeague league(player, c.flag);
-        const std::string row = formatRosterRow(league.slot());
+        const std::string row = formatRosterRow(league.slot()).bytes();
         EXPECT_EQ(row.substr(29, 2), c.inj) << int(c.injSt);
         EXPECT_EQ(row.substr(25, 2), c.st) << int(c.injSt) << " flag " << int(c.flag);
         EXPECT_EQ(league.slot().injStByte, c.injSt) << "the byte stays as read";
@@ -93,7 +94,7 @@ TEST(LoadRoster, readsJerseysAndMissingRatings) {
         {7, " 7"}, {0, " 0"}, {12, "12"}, {123, "12"}};
     for (const auto& [byte, text] : jerseys) {
         OnePlayerLeague league(test::skater("Num Ber", byte));
-        EXPECT_EQ(formatRosterRow(league.slot()).substr(0, 2), text) << int(byte);
+        EXPECT_EQ(formatRosterRow(league.slot()).bytes().substr(0, 2), text) << int(byte);
     }
     OnePlayerLeague league(test::goalie("Gus Goal", 1));
     EXPECT_EQ(league.slot().ratings[9], 0) << "Ck 255 reads as 0";
@@ -109,10 +110,11 @@ TEST(LoadRoster, setsTheCoachOfEachOrganisation) {
     loadTeamDirectory(session, prompt);
     chooseTeam(session, prompt, 0);
     const TeamEntry& team = session.directory.entries[0];
-    EXPECT_EQ(team.coachName[index(Pro)], std::string("Ann Coach") + std::string(12, '\0'));
+    EXPECT_EQ(team.coachName[index(Pro)],
+              LeagueText(std::string("Ann Coach") + std::string(12, '\0')));
     EXPECT_EQ(team.coachRating[index(Pro)], 7);
     EXPECT_EQ(team.coachRating[index(Farm)], 4);
-    EXPECT_EQ(session.roster.view.coach, "Ann Coach");
+    EXPECT_EQ(session.roster.view.coach, "Ann Coach"_lt);
     EXPECT_EQ(session.roster.view.coachRating, "7");
 }
 
@@ -122,7 +124,7 @@ TEST(FormatRosterRow, matchesTheHeaderColumnByColumn) {
     player.injSt = 0x20;  // St 2+, Inj 0
     OnePlayerLeague league(player);
 
-    const std::string row = formatRosterRow(league.slot());
+    const std::string row = formatRosterRow(league.slot()).bytes();
     EXPECT_EQ(row, " 7 Abel                  2+     L  D   5  4  3  2  1  6  7  8  9  0  1  46");
     EXPECT_EQ(row.size(), 74u);
     // Each value ends under its heading.
@@ -139,15 +141,15 @@ TEST(FormatRosterRow, showsTheTrueTotalOfWideRatings) {
     build::PlayerBytes player{.name = "Big Numbers", .jersey = 99, .code = 0};
     player.ratings.fill(200);
     OnePlayerLeague league(player);
-    const std::string row = formatRosterRow(league.slot());
+    const std::string row = formatRosterRow(league.slot()).bytes();
     EXPECT_EQ(row.substr(row.rfind(' ') + 1), "2200");
 }
 
 TEST(PadPlayerName, cutsAtTheFirstNulAndPadsTo21) {
-    EXPECT_EQ(padPlayerName(std::string("Abel\0xyz", 8) + std::string(13, '\0')),
-              "Abel" + std::string(17, ' '));
-    EXPECT_EQ(padPlayerName("TwentyOneCharactersXY"), "TwentyOneCharactersXY");
-    EXPECT_EQ(padPlayerName(std::string(21, '\0')), std::string(21, ' '));
+    EXPECT_EQ(padPlayerName(LeagueText(std::string("Abel\0xyz", 8) + std::string(13, '\0'))),
+              LeagueText("Abel" + std::string(17, ' ')));
+    EXPECT_EQ(padPlayerName("TwentyOneCharactersXY"_lt), "TwentyOneCharactersXY"_lt);
+    EXPECT_EQ(padPlayerName(LeagueText(std::string(21, '\0'))), LeagueText(std::string(21, ' ')));
 }
 
 // A slot as a load leaves it: the name NUL-padded to 21 bytes, the position decoded from the
@@ -155,7 +157,7 @@ TEST(PadPlayerName, cutsAtTheFirstNulAndPadsTo21) {
 RosterSlot loadedSlot(std::string_view name, std::uint8_t number, std::uint8_t code,
                       std::uint8_t injSt, bool conditionHidden = false) {
     RosterSlot slot;
-    slot.playerName = std::string(name) + std::string(21 - name.size(), '\0');
+    slot.playerName = LeagueText(std::string(name) + std::string(21 - name.size(), '\0'));
     slot.jerseyNumber = number;
     slot.positionHand = code;
     slot.position = positionOfCode(code % 16);
@@ -174,7 +176,8 @@ TEST(RowMeaning, saysNumberNamePositionHandConditionAndInjuryInWords) {
         {loadedSlot("Carl One", 11, 0, 0), "11 Carl One, centre, right-handed, condition 0, fit",
          false},
         {loadedSlot("Folke \xC5ssj\xF6", 23, 17, 0x76),
-         "23 Folke \xC5ssj\xF6, left wing, left-handed, condition 1 minus, injured (injury 6)",
+         "23 Folke \xC3\x85ssj\xC3\xB6, left wing, left-handed, condition 1 minus, injured (injury "
+         "6)",
          true},
         {loadedSlot("Rita Right", 7, 2, 0x20),
          "7 Rita Right, right wing, right-handed, "
@@ -300,15 +303,15 @@ TEST(ShowRoster, listsEveryPlayerSlotInItsOwnRow) {
     ASSERT_EQ(view.rows.size(), 25u);
     for (std::size_t i = 0; i < 25; ++i) {
         if (i == 0 || i == 5) {
-            EXPECT_EQ(view.rows[i].substr(0, 5), i == 0 ? " 4 Fi" : " 5 Si");
+            EXPECT_EQ(view.rows[i].bytes().substr(0, 5), i == 0 ? " 4 Fi" : " 5 Si");
         } else {
-            EXPECT_EQ(view.rows[i], " ") << i;
+            EXPECT_EQ(view.rows[i], " "_lt) << i;
         }
     }
     EXPECT_EQ(view.playerCount, "2");
 
     showOrganisation(session, Farm);
-    EXPECT_EQ(view.rows, std::vector<std::string>(25, " "));
+    EXPECT_EQ(view.rows, std::vector<LeagueText>(25, " "_lt));
     EXPECT_EQ(view.playerCount, "0");
     EXPECT_FALSE(view.toFarmEnabled);
     EXPECT_TRUE(view.toProEnabled);
@@ -316,7 +319,7 @@ TEST(ShowRoster, listsEveryPlayerSlotInItsOwnRow) {
 
 TEST(ShowRoster, showsANameWithoutNulWhole) {
     OnePlayerLeague league(test::skater("TwentyOneCharactersXY", 8));
-    EXPECT_EQ(league.session.roster.view.rows[0].substr(3, 21), "TwentyOneCharactersXY");
+    EXPECT_EQ(league.session.roster.view.rows[0].bytes().substr(3, 21), "TwentyOneCharactersXY");
 }
 
 TEST(OrgClick, onlySwitchesTheButtonsWithoutATeam) {
@@ -360,7 +363,7 @@ TEST(ChooseTeam, reportsAnUnreadableFarmFileAndShowsItsRosterEmpty) {
         chooseTeam(session, prompt, 2);
 
         EXPECT_EQ(prompt.messages, std::vector<std::string>{c.message});
-        EXPECT_EQ(session.roster.view.rows, std::vector<std::string>(25, " "));
+        EXPECT_EQ(session.roster.view.rows, std::vector<LeagueText>(25, " "_lt));
         EXPECT_FALSE(session.roster.record(2, Farm).loaded);
         EXPECT_TRUE(session.roster.record(2, Pro).loaded);
         EXPECT_EQ(std::filesystem::exists(league.folder / "mur2.mur"), c.farmSize != 0);

@@ -6,6 +6,7 @@
 #include "lines/LineEditor.h"
 #include "lines/SituationCopy.h"
 #include "support/GameFixture.h"
+#include "support/LeagueTextLiteral.h"
 #include "support/LineSheetText.h"
 
 namespace mur {
@@ -114,7 +115,7 @@ TEST(CopySituation, asksBeforeReplacingPlayersAndRedrawsTheShownSituation) {
         const std::string lines = situationText(sheet, 1);
         EXPECT_EQ(lines.substr(0, lines.find(" |")), c.lineOne) << c.what;
         const bool copied = std::string(c.lineOne).starts_with("11");
-        EXPECT_EQ(game.session.game.lines.boxes[3], copied ? "Dave One             " : " ")
+        EXPECT_EQ(game.session.game.lines.boxes[3], copied ? "Dave One             "_lt : " "_lt)
             << c.what;
         if (copied && c.targetPlayer != 11) {
             EXPECT_EQ(game.session.history.undoSteps.back().name, "Copy 5 on 5 onto 4 on 4")

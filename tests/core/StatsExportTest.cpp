@@ -98,28 +98,27 @@ TEST(SpreadsheetText, putsAnApostropheBeforeWhatASpreadsheetWouldRun) {
     }
 }
 
-TEST(Windows1252ToUtf8, writesEveryByteAsItsCharacter) {
+TEST(Utf8FromLeagueText, writesEveryByteAsItsCharacter) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"Abc", "Abc"},
         {"\x80", "\xE2\x82\xAC"},  // euro sign
         {"\x81", "\xC2\x81"},      // unassigned: its C1 control
         {"\x9F", "\xC5\xB8"},      // Y diaeresis
         {"\xA0\xFF", "\xC2\xA0\xC3\xBF"},
-        {std::string("a\0b", 3), std::string("a\0b", 3)},
     };
     for (const auto& [bytes, utf8] : cases) {
-        EXPECT_EQ(windows1252ToUtf8(bytes), utf8) << bytes;
+        EXPECT_EQ(utf8FromLeagueText(LeagueText(bytes)), utf8) << bytes;
     }
 }
 
-// A name enters a message as the lists show it: a NUL, which the CSV keeps, reads as a blank.
+// A name enters a message as the lists show it: a NUL reads as a blank.
 TEST(Utf8FromLeagueText, readsANulAsABlank) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"Malm\xF6", "Malm\xC3\xB6"},
         {std::string("a\0b\0", 4), "a b "},
     };
     for (const auto& [bytes, utf8] : cases) {
-        EXPECT_EQ(utf8FromLeagueText(bytes), utf8) << bytes;
+        EXPECT_EQ(utf8FromLeagueText(LeagueText(bytes)), utf8) << bytes;
     }
 }
 
@@ -217,7 +216,8 @@ TEST(ProposedExportPath, isTheTeamNameMadeSafeInTheLeagueFolder) {
     };
     for (const auto& [teamName, fileName] : cases) {
         StatsLeague f;
-        f.session.directory.entries[std::size_t{StatsLeague::kLakeside}].teamName = teamName;
+        f.session.directory.entries[std::size_t{StatsLeague::kLakeside}].teamName =
+            LeagueText(teamName);
         f.session.stats.chosenTeam = StatsLeague::kLakeside;
         const auto proposed = proposedExportPath(f.session, f.session.stats);
         EXPECT_EQ(proposed.parent_path(), f.league.folder.path()) << teamName;

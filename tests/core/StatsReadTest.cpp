@@ -8,6 +8,7 @@
 #include "stats/StatsReport.h"
 #include "stats/StatsValues.h"
 #include "support/FaultyFileSystem.h"
+#include "support/LeagueTextLiteral.h"
 #include "support/StatsFixture.h"
 #include "support/SystemSupport.h"
 
@@ -35,9 +36,9 @@ TEST(StatsValues, roundsExactHalvesToTheEvenNeighbour) {
 // The shooting percentage as the skater row prints it, in its last columns.
 std::string printedShooting(int perMille) {
     StatsSlot slot;
-    slot.playerName = std::string(21, ' ');
+    slot.playerName = LeagueText(std::string(21, ' '));
     slot.percentagePerMille = perMille;
-    return skaterRow(slot).substr(kSkaterHeading.size() - 5);
+    return skaterRow(slot).bytes().substr(kSkaterHeading.size() - 5);
 }
 
 TEST(StatsValues, shootingPercentageRoundsThePerMille) {
@@ -77,11 +78,11 @@ TEST(StatsValues, plusMinusReadsTheSumOfItsTwoParts) {
 // average from its column up to the wins, the saves in the last five characters.
 std::pair<std::string, std::string> printedGoalieRatios(int averageHundredths, int savesPerMille) {
     StatsSlot slot;
-    slot.playerName = std::string(21, ' ');
+    slot.playerName = LeagueText(std::string(21, ' '));
     slot.positionLetter = 'G';
     slot.averageHundredths = averageHundredths;
     slot.percentagePerMille = savesPerMille;
-    const std::string row = goalieRow(slot);
+    const std::string row = goalieRow(slot).bytes();
     constexpr std::size_t kAverageAt = 38;
     const std::size_t averageWidth = row.size() - kGoalieHeading.size() + 5;
     return {row.substr(kAverageAt, averageWidth), row.substr(row.size() - 5)};
@@ -159,7 +160,7 @@ TEST(ReadStatistics, turnsTheTeamsRecordsIntoReportTexts) {
     const auto& players = f.session.stats.records[kLakeside].players;
     ASSERT_EQ(players.size(), 2u);
     const StatsSlot& wing = players[0];
-    EXPECT_EQ(wing.playerName, "Lee Wing             ");
+    EXPECT_EQ(wing.playerName, "Lee Wing             "_lt);
     EXPECT_EQ(wing.number, 10);
     EXPECT_EQ(wing.positionLetter, 'L');  // code 17: the high bits are not the position
     const std::array<int, 16> wingValues = {0, 0, 0, 30,   12, 8,     3, 1,

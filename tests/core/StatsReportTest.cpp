@@ -7,6 +7,7 @@
 #include "stats/StatsColumns.h"
 #include "stats/StatsMeaning.h"
 #include "stats/StatsReport.h"
+#include "support/LeagueTextLiteral.h"
 #include "support/StatsFixture.h"
 
 namespace mur {
@@ -23,10 +24,19 @@ constexpr std::uint8_t kSlot = StatsLeague::kLakesideSlot;
 const std::string kSkaterTitle = std::string(31, ' ') + "Lakeside player stats";
 const std::string kGoalieTitle = std::string(31, ' ') + "Lakeside goalie stats";
 
+// The report's rows as their bytes.
+std::vector<std::string> reportBytes(const std::vector<LeagueText>& report) {
+    std::vector<std::string> rows;
+    for (const LeagueText& row : report) {
+        rows.push_back(row.bytes());
+    }
+    return rows;
+}
+
 // The names of the player rows of a report, in report order.
-std::vector<std::string> listedNames(const std::vector<std::string>& report) {
+std::vector<std::string> listedNames(const std::vector<LeagueText>& report) {
     std::vector<std::string> names;
-    for (const std::string& row : report) {
+    for (const std::string& row : reportBytes(report)) {
         if (row.size() > 27 && row[0] == ' ' && row[1] != ' ') {
             const std::string name = row.substr(6, 21);
             names.push_back(name.substr(0, name.find_last_not_of(" ") + 1));
@@ -57,7 +67,7 @@ TEST(StatsReport, listsASmallTeamColumnByColumnUnderItsHeadings) {
         std::string(kGoalieHeading),
         " G  1 Gus Goal               20 1200   2.50  11   6   3   2   2  50  600  .917",
     };
-    EXPECT_EQ(f.session.stats.report, expected);
+    EXPECT_EQ(reportBytes(f.session.stats.report), expected);
     EXPECT_EQ(f.session.stats.chosenTeam, kLakeside);
     EXPECT_TRUE(f.prompt.messages.empty());
 }
@@ -131,13 +141,13 @@ TEST(StatsReport, showsTheGoalieSectionOnlyWhenThereIsAGoalie) {
         " G  1 Gus Goal                2    0   0.00   1   0   0   0   0   0    0  .000",
         " G 31 Sam Stop                1   60   0.00   0   0   0   0   0   0   20 1.000",
     };
-    EXPECT_EQ(f.session.stats.report, withGoalies);
+    EXPECT_EQ(reportBytes(f.session.stats.report), withGoalies);
 
     StatsFileBuilder otherTeamsOnly;
     otherTeamsOnly.goalie("Not Ours", 0, 1, 4, {});
     f.writeStats(otherTeamsOnly);
     showTeamStatistics(f.session, f.session.stats, f.prompt, 2);
-    EXPECT_EQ(f.session.stats.report,
+    EXPECT_EQ(reportBytes(f.session.stats.report),
               (std::vector<std::string>{std::string(31, ' ') + "Riverton player stats",
                                         std::string(kSkaterHeading)}));
 }
@@ -145,7 +155,7 @@ TEST(StatsReport, showsTheGoalieSectionOnlyWhenThereIsAGoalie) {
 TEST(StatsReport, aMissingFileStillListsWhatTheRecordHolds) {
     StatsLeague f;
     showTeamStatistics(f.session, f.session.stats, f.prompt, kLakeside);
-    EXPECT_EQ(f.session.stats.report,
+    EXPECT_EQ(reportBytes(f.session.stats.report),
               (std::vector<std::string>{kSkaterTitle, std::string(kSkaterHeading)}));
     EXPECT_EQ(f.prompt.messages, std::vector<std::string>{"Please put league files in same dir"});
 
@@ -153,7 +163,7 @@ TEST(StatsReport, aMissingFileStillListsWhatTheRecordHolds) {
     file.skater("Alan Centre", kSlot, 9, 0, {.goals = 1}).skater("Lee Wing", kSlot, 10, 1, {});
     f.writeStats(file);
     showTeamStatistics(f.session, f.session.stats, f.prompt, kLakeside);
-    const std::vector<std::string> listed = f.session.stats.report;
+    const std::vector<LeagueText> listed = f.session.stats.report;
     showTeamStatistics(f.session, f.session.stats, f.prompt, kLakeside);
     EXPECT_EQ(f.session.stats.report, listed);  // the same file gives the same report
     std::filesystem::remove(f.league.folder / "mur3.mur");
@@ -168,7 +178,7 @@ TEST(StatsReport, aClickWithoutATeamChangesNothing) {
     file.skater("Alan Centre", kSlot, 9, 0, {});
     f.writeStats(file);
     showTeamStatistics(f.session, f.session.stats, f.prompt, kLakeside);
-    const std::vector<std::string> listed = f.session.stats.report;
+    const std::vector<LeagueText> listed = f.session.stats.report;
     for (const int row : {-1, 3}) {
         showTeamStatistics(f.session, f.session.stats, f.prompt, row);
         EXPECT_EQ(f.session.stats.chosenTeam, kLakeside);
@@ -203,7 +213,7 @@ std::vector<std::string> insertionSortedNames(std::vector<StatsSlot> players) {
     }
     std::vector<std::string> names;
     for (std::size_t i = 1; i < slots.size(); ++i) {
-        names.push_back(slots[i].playerName);
+        names.push_back(slots[i].playerName.bytes());
     }
     return names;
 }
@@ -215,7 +225,7 @@ TEST(SortStatistics, givesTheOrderOfTheInsertionSort) {
     std::vector<StatsSlot> players(300);
     for (std::size_t i = 0; i < players.size(); ++i) {
         StatsSlot& slot = players[i];
-        slot.playerName = "Player " + std::to_string(i);
+        slot.playerName = LeagueText("Player " + std::to_string(i));
         slot.positionLetter = upTo(4) == 0 ? 'G' : 'C';
         slot.values[stat::PTS] = slot.isGoalie() ? -1 : upTo(6);
         slot.values[stat::G] = upTo(3);
@@ -227,7 +237,7 @@ TEST(SortStatistics, givesTheOrderOfTheInsertionSort) {
 
     std::vector<std::string> sorted;
     for (const StatsSlot& slot : f.session.stats.records[kLakeside].players) {
-        sorted.push_back(slot.playerName);
+        sorted.push_back(slot.playerName.bytes());
     }
     EXPECT_EQ(sorted, insertionSortedNames(players));
 }
@@ -284,9 +294,9 @@ TEST(SortStatistics, ordersASectionByAnyColumnHighestFirstTiesInTheStandardOrder
     };
     StatsLeague f;
     f.showLakeside(test::tiedTeam(kSlot));
-    const std::vector<std::string> standard = f.session.stats.report;
+    const std::vector<LeagueText> standard = f.session.stats.report;
     ASSERT_EQ(listedNames(standard), concatenated(kStandardSkaters, kStandardGoalies));
-    auto sortedRows = [](std::vector<std::string> rows) {
+    auto sortedRows = [](std::vector<LeagueText> rows) {
         std::sort(rows.begin(), rows.end());
         return rows;
     };
@@ -310,7 +320,7 @@ TEST(SortStatistics, ordersASectionByAnyColumnHighestFirstTiesInTheStandardOrder
 TEST(SortStatistics, eachSectionKeepsItsOrderUntilTheStandardOrderIsChosen) {
     StatsLeague f;
     f.showLakeside(test::tiedTeam(kSlot));
-    const std::vector<std::string> standard = f.session.stats.report;
+    const std::vector<LeagueText> standard = f.session.stats.report;
     chooseStatisticsSort(f.session, f.session.stats, choiceNamed("Goalies by EN"));
     chooseStatisticsSort(f.session, f.session.stats, choiceNamed("Skaters by PIM"));
     const Names bothSorted = {"Dan", "Bob", "Ann", "Cal", "Eve", "Ivo", "Gil", "Hal"};
@@ -364,7 +374,7 @@ TEST(SortStatistics, aClickOnAHeadingSortsByTheColumnUnderIt) {
         StatsLeague f;
         f.showLakeside(test::tiedTeam(kSlot));
         chooseStatisticsSort(f.session, f.session.stats, choiceNamed("Skaters by SH"));
-        const std::string& row = f.session.stats.report.at(c.row);
+        const std::string& row = f.session.stats.report.at(c.row).bytes();
         const std::size_t at = row.find(c.label);
         ASSERT_NE(at, std::string::npos);
         clickStatisticsHeading(f.session, f.session.stats, c.row,

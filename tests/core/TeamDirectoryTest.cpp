@@ -5,6 +5,7 @@
 #include "session/Session.h"
 #include "session/SessionActions.h"
 #include "support/LeagueFixture.h"
+#include "support/LeagueTextLiteral.h"
 #include "support/RecordingPrompt.h"
 #include "support/SystemSupport.h"
 
@@ -25,7 +26,7 @@ TEST(TeamDirectory, takesTheTeamsOfFilledRecordsInFileOrder) {
     ASSERT_TRUE(loadTeamDirectory(session, prompt));
 
     EXPECT_EQ(teamPickerNames(session.directory),
-              (std::vector<std::string>{"Alpha", "Bravo", "Charlie", "Last"}));
+              (std::vector<LeagueText>{"Alpha"_lt, "Bravo"_lt, "Charlie"_lt, "Last"_lt}));
     const auto& entries = session.directory.entries;
     EXPECT_EQ(entries[0].leagueSlot, 0);
     EXPECT_EQ(entries[1].leagueSlot, 2);
@@ -62,7 +63,7 @@ TEST(TeamDirectory, readsNameFieldsByTheirFirstByte) {
         ASSERT_TRUE(loadTeamDirectory(session, prompt));
         EXPECT_EQ(session.directory.count(), c.isTeam ? 1u : 0u) << c.field;
         if (c.isTeam) {
-            EXPECT_EQ(session.directory.entries[0].teamName, c.name);
+            EXPECT_EQ(session.directory.entries[0].teamName, LeagueText(c.name));
         }
     }
 }
@@ -80,7 +81,8 @@ TEST(TeamDirectory, readsExactly48RecordsOfALongerFile) {
     RecordingPrompt prompt;
 
     ASSERT_TRUE(loadTeamDirectory(session, prompt));
-    EXPECT_EQ(teamPickerNames(session.directory), (std::vector<std::string>{"Alpha", "Alpha"}));
+    EXPECT_EQ(teamPickerNames(session.directory),
+              (std::vector<LeagueText>{"Alpha"_lt, "Alpha"_lt}));
 }
 
 TEST(OpenLeague, selectsProWithTheFarmTransferDisabled) {

@@ -14,6 +14,7 @@
 #include "session/SessionActions.h"
 #include "support/FaultyFileSystem.h"
 #include "support/LeagueFixture.h"
+#include "support/LeagueTextLiteral.h"
 #include "support/RecordingPrompt.h"
 #include "support/TransferFixture.h"
 
@@ -25,7 +26,7 @@ using test::FaultyFileSystem;
 constexpr int kNorthfield = test::NorthfieldTransfer::kTeam;
 
 std::string slotText(const RosterSlot& slot) {
-    std::string text = std::to_string(slot.jerseyNumber) + "|" + slot.playerName + "|" +
+    std::string text = std::to_string(slot.jerseyNumber) + "|" + slot.playerName.bytes() + "|" +
                        std::to_string(slot.injStByte) + "|" + positionLetter(slot.position) +
                        slot.hand() + "|" + std::to_string(slot.positionHand) + "|";
     for (const std::uint8_t rating : slot.ratings) {
@@ -46,7 +47,7 @@ struct Snapshot {
 };
 
 std::string textOf(const RosterSlot& slot) {
-    return textBeforeNul(slot.playerName);
+    return textBeforeNul(slot.playerName).bytes();
 }
 
 // The file with the four places of a slot of the first record blanked out.
@@ -154,7 +155,7 @@ TEST_F(TransferTest, sendDownChangesOnlyTheTwoSlotsOfEachFile) {
         .raw(league::playerNameOffset(4) + 21, "P");
     league->farm.raw(league::playerNameOffset(24) + 21, "F");
     open();
-    const std::string goalieRow = formatRosterRow(slot(Pro, 4));
+    const LeagueText goalieRow = formatRosterRow(slot(Pro, 4));
     const std::string goalieValues = slotText(slot(Pro, 4));
 
     click(TransferKind::SendDown, 4);
@@ -169,7 +170,7 @@ TEST_F(TransferTest, sendDownChangesOnlyTheTwoSlotsOfEachFile) {
     EXPECT_TRUE(prompt.pickedFor.empty());
     ASSERT_EQ(session->roster.moves.entries.size(), 1u);
     EXPECT_EQ(snapshot().moves, std::vector<std::string>{"SD 1 1"});
-    EXPECT_EQ(session->roster.view.rows.at(4), " ");
+    EXPECT_EQ(session->roster.view.rows.at(4), " "_lt);
     EXPECT_EQ(session->roster.view.playerCount, "4");
     EXPECT_EQ(slotText(slot(Farm, 24)), goalieValues);
     EXPECT_EQ(session->status.text, "Gus Goal moved to the farm as #1");
@@ -199,7 +200,7 @@ TEST_F(TransferTest, theQuestionNamesThePlayerAndWhereHeGoes) {
 
 TEST(RosterSlotBytes, areTheNumberCodeNameAndRatingBlockWithGoalieMarks) {
     RosterSlot skater;
-    skater.playerName = std::string("Ed\0\x7F", 4) + std::string(17, 'z');
+    skater.playerName = LeagueText(std::string("Ed\0\x7F", 4) + std::string(17, 'z'));
     skater.position = Position::D;
     skater.positionHand = 19;
     skater.ratings = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0};  // Sh was 255 on disk
@@ -207,7 +208,7 @@ TEST(RosterSlotBytes, areTheNumberCodeNameAndRatingBlockWithGoalieMarks) {
     const SlotBytes bytes = rosterSlotBytes(skater);
     EXPECT_EQ(bytes.jersey, 0);
     EXPECT_EQ(bytes.code, 19);
-    EXPECT_EQ(std::string(bytes.name.begin(), bytes.name.end()), skater.playerName);
+    EXPECT_EQ(std::string(bytes.name.begin(), bytes.name.end()), skater.playerName.bytes());
     EXPECT_EQ(bytes.ratings, (std::array<std::uint8_t, 12>{1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0x23}));
 
     RosterSlot goalie = skater;
@@ -231,7 +232,7 @@ TEST_F(TransferTest, aFreeSlotGoesBackStillFreeAndTheHighestFreeSlotIsTaken) {
 
     click(TransferKind::SendDown, 0);
 
-    EXPECT_EQ(slot(Farm, 10).playerName.substr(0, 11), std::string("Alan Centre"));
+    EXPECT_EQ(slot(Farm, 10).playerName.bytes().substr(0, 11), std::string("Alan Centre"));
     EXPECT_TRUE(slot(Pro, 0).freeForMove());
     const Bytes pro = file("mur1.mur");
     EXPECT_EQ(pro.at(league::playerNameOffset(0)), 0);  // still free in the file
@@ -360,7 +361,7 @@ TEST_F(TransferTest, refusedMovesChangeNothing) {
         open();
         if (c.fullList) {
             session->roster.moves.entries.assign(MoveList::kCapacity,
-                                                 Move{TransferKind::SendDown, 1, 1, "Gus Goal"});
+                                                 Move{TransferKind::SendDown, 1, 1, "Gus Goal"_lt});
         }
         prompt = {};
         const Snapshot before = snapshot();
@@ -607,7 +608,7 @@ int timesInTheRosters(const Session& session, const std::string& player) {
     int found = 0;
     for (const Organisation organisation : {Pro, Farm}) {
         for (const RosterSlot& slot : session.roster.record(kNorthfield, organisation).slots) {
-            found += textBeforeNul(slot.playerName) == player ? 1 : 0;
+            found += textBeforeNul(slot.playerName).bytes() == player ? 1 : 0;
         }
     }
     return found;
@@ -661,14 +662,14 @@ TEST_F(TransferTest, aRecoveryKilledAtAnyOperationNeverLeavesThePlayerInNeitherF
 // Windows-1252 letters read as such; the line file's words stay the numbers.
 TEST(MoveSentence, namesThePlayerInUtf8) {
     const Move up{TransferKind::BringUp, 69, 44,
-                  std::string("Edvin Sn\xF6"
-                              "backa\0\0\0\0\0",
-                              19)};
+                  LeagueText(std::string("Edvin Sn\xF6"
+                                         "backa\0\0\0\0\0",
+                                         19))};
     EXPECT_EQ(moveSentence(up),
               "#69 Edvin Sn\xC3\xB6"
               "backa brought up as #44");
     EXPECT_EQ(moveWords(up), "BU 69 44");
-    const Move down{TransferKind::SendDown, 14, 14, "Ivan Kuzmin"};
+    const Move down{TransferKind::SendDown, 14, 14, "Ivan Kuzmin"_lt};
     EXPECT_EQ(moveSentence(down), "#14 Ivan Kuzmin sent down as #14");
 }
 

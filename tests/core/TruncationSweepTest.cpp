@@ -18,6 +18,7 @@
 #include "doubles/MemoryFileSystem.h"
 #include "league/LeagueFormat.h"
 #include "league/TeamDirectory.h"
+#include "league/TextFields.h"
 #include "lines/LineFileActions.h"
 #include "lines/SimulatorLinesFormat.h"
 #include "roster/RosterLoad.h"
@@ -134,8 +135,9 @@ struct DemoSession {
     }
 
     int teamCount() const { return static_cast<int>(session.directory.count()); }
-    const std::string& teamName(int row) const {
-        return session.directory.entries[static_cast<std::size_t>(row)].teamName;
+    std::string teamName(int row) const {
+        return utf8FromLeagueText(
+            session.directory.entries[static_cast<std::size_t>(row)].teamName);
     }
 
     const build::LeagueFileSet files = build::buildDemoLeague(1);
@@ -316,7 +318,7 @@ TEST(StatisticsSweep, everyLengthGivesTheReportOfItsWholeRecords) {
         EXPECT_TRUE(demo.prompt.messages.empty()) << demo.prompt.messages.front();
         return demo.session.stats.report;
     };
-    std::map<std::pair<int, std::size_t>, std::vector<std::string>> wholeRecordReports;
+    std::map<std::pair<int, std::size_t>, std::vector<LeagueText>> wholeRecordReports;
     const auto expected = [&](int row, std::size_t length) {
         const std::size_t whole =
             std::min(length, size) / statsfile::kRecordSize * statsfile::kRecordSize;
@@ -329,7 +331,7 @@ TEST(StatisticsSweep, everyLengthGivesTheReportOfItsWholeRecords) {
     for (std::size_t length = 0; length <= size + kMostExtra; ++length) {
         SCOPED_TRACE("mur3.mur of " + std::to_string(length) + " bytes");
         const int row = teamInTurn(demo, length);
-        const std::vector<std::string> report = expected(row, length);
+        const std::vector<LeagueText> report = expected(row, length);
         EXPECT_EQ(reportAt(row, length), report);
     }
     EXPECT_GT(expected(0, size).size(), 2u) << "the demo team has players";

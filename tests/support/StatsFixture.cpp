@@ -99,7 +99,8 @@ build::StatsFileBuilder tiedTeam(std::uint8_t leagueSlot) {
 std::vector<std::string> StatsLeague::playerNames(int team) {
     std::vector<std::string> names;
     for (const StatsSlot& slot : session.stats.records[team].players) {
-        names.push_back(slot.playerName.substr(0, slot.playerName.find_last_not_of(' ') + 1));
+        names.push_back(
+            slot.playerName.bytes().substr(0, slot.playerName.bytes().find_last_not_of(' ') + 1));
     }
     return names;
 }

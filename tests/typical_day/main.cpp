@@ -40,7 +40,8 @@ bool playDay(mur::Session& session, mur::test::RecordingPrompt& prompt) {
         return fail("the league did not open", prompt);
     }
     mur::chooseTeam(session, prompt, kTeam);
-    const std::string moved = session.roster.record(kTeam, mur::Pro).slots[kMovedRow].playerName;
+    const mur::LeagueText moved =
+        session.roster.record(kTeam, mur::Pro).slots[kMovedRow].playerName;
     prompt.answers = {true, true};
     prompt.picks = {lowestFreeNumber(session.roster.record(kTeam, mur::Farm))};
     mur::moveToFarm(session, prompt, kMovedRow);

@@ -332,7 +332,7 @@ private Q_SLOTS:
         main.league.folder.write("mur3.mur", stats.bytes());
         QVERIFY(main.open());
 
-        const QString explained = ui::fromLeagueText(std::string(kRosterColumnsExplained));
+        const QString explained = QString::fromUtf8(kRosterColumnsExplained);
         QVERIFY(
             explained.contains("Inj: injury (blank when fit; an injured player cannot be "
                                "dressed)"));

@@ -212,8 +212,8 @@ private Q_SLOTS:
             main.child<QPushButton>("dress")->click();
         }
         const GameState& game = main.session.game;
-        const std::string text =
-            lineFileText("Lakeside", game.roster, game.sheet, main.session.roster.moves);
+        const std::string text = lineFileText(LeagueText("Lakeside"), game.roster, game.sheet,
+                                              main.session.roster.moves);
         league.folder.write("Lakeside.lns", text);
         auto* gamebox = main.child<QListView>("gamebox");
         clickRow(gamebox, 1);

@@ -479,11 +479,11 @@ private Q_SLOTS:
         QVERIFY(team.open());
         Session& session = team.main.session;
         team.league.folder.write("Lakeside.lns",
-                                 lineFileText("Lakeside", session.game.roster, session.game.sheet,
-                                              session.roster.moves));
+                                 lineFileText(LeagueText("Lakeside"), session.game.roster,
+                                              session.game.sheet, session.roster.moves));
         for (const int row : {0, 9}) {
             session.game.roster.entries[static_cast<std::size_t>(row)].playerName =
-                "Maximiliano Abercromb";
+                LeagueText("Maximiliano Abercromb");
         }
         team.inLinesWindow([](QWidget* lines) {
             QVERIFY(drop(box(lines, 0), carrying(ui::kRowMime, 0)));

@@ -237,8 +237,9 @@ private Q_SLOTS:
         for (int row : {3, 0, 6, 9, 15}) {
             clickRowAndDress(main, row);
         }
-        main.league.folder.write("Lakeside.lns", lineFileText("Lakeside", game.roster, game.sheet,
-                                                              main.session.roster.moves));
+        main.league.folder.write("Lakeside.lns",
+                                 lineFileText(LeagueText("Lakeside"), game.roster, game.sheet,
+                                              main.session.roster.moves));
         test::clickRow(gamebox, 1);
         main.child<QPushButton>("scratch")->click();
         test::clickRow(gamebox, 2);

@@ -178,7 +178,7 @@ private Q_SLOTS:
         main.child<QListView>("rosterbox")
             ->setCurrentIndex(
                 test::rowIndex(main.child<QListView>("rosterbox"), 0));  // Fred Farm, number 33
-        const std::string rowBefore = main.session.roster.view.rows[0];
+        const LeagueText rowBefore = main.session.roster.view.rows[0];
 
         test::onNextModal([](QWidget* ask) {
             test::onNextModal([](QWidget* picker) { QTest::keyClick(picker, Qt::Key_Escape); });

@@ -41,9 +41,9 @@ private Q_SLOTS:
     void makeLineFileKeepsTheMovesAnEarlierFileReported() {
         test::LeagueWindow main(&sentLeifThreeDown, test::MainWindow::Answers::Dialogs);
         MoveList earlier;
-        earlier.entries = {{TransferKind::SendDown, 14, 14, "Leif Three"}};
-        main.league.folder.write("Lakeside.lns",
-                                 lineFileText("Lakeside", GameRoster{}, LineSheet{}, earlier));
+        earlier.entries = {{TransferKind::SendDown, 14, 14, LeagueText("Leif Three")}};
+        main.league.folder.write("Lakeside.lns", lineFileText(LeagueText("Lakeside"), GameRoster{},
+                                                              LineSheet{}, earlier));
         QVERIFY(main.open(kLakeside));
         for (int row = 0; row < 20; ++row) {
             test::clickRow(main.child<QListView>("rosterbox"), row);

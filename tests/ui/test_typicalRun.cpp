@@ -199,7 +199,7 @@ int firstRowStartingWith(const QAbstractItemView* list, const QString& start) {
 }
 
 QString playerName(const RosterSlot& slot) {
-    return QString::fromLatin1(textBeforeNul(slot.playerName));
+    return QString::fromStdString(nameInSentence(slot.playerName));
 }
 
 // What a locker room frame shows: its rows, the dressed count and the five counters.

@@ -9,11 +9,12 @@
 namespace mur {
 
 std::string windowsErrorText(DWORD error) {
-    std::array<char, 512> text{};
-    const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+    // In UTF-16, made UTF-8 like every sentence: the ANSI call gives the code page's bytes.
+    std::array<wchar_t, 512> text{};
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                                         nullptr, error, MAKELANGID(LANG_ENGLISH, SUBLANG_DEFAULT),
                                         text.data(), static_cast<DWORD>(text.size()), nullptr);
-    std::string sentence(text.data(), length);
+    std::string sentence = utf8Text(std::filesystem::path(std::wstring(text.data(), length)));
     while (!sentence.empty() && (sentence.back() == '\n' || sentence.back() == '\r' ||
                                  sentence.back() == '.' || sentence.back() == ' ')) {
         sentence.pop_back();

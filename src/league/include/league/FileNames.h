@@ -1,7 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "league/LeagueText.h"
 
 namespace mur {
 
@@ -17,5 +20,10 @@ bool isReservedDeviceName(std::string_view name);
 // ASCII and the letters beyond it alike, so that "Malmö.lns" and "MALMÖ.LNS" are one name
 // there. Letters without a capital of their own in Windows-1252 (ß, µ) stay as they are.
 std::string windowsCapitals(std::string_view name);
+
+// The file name made of `name`'s characters (a team's, for its line file and its statistics
+// export): UTF-8 where names are bytes and UTF-16 on Windows, so that the simulator, both
+// systems and a shared disk all see one name.
+std::filesystem::path pathFromLeagueName(const LeagueText& name);
 
 }  // namespace mur

@@ -15,6 +15,11 @@ namespace mur {
 // where names are UTF-16, and stays as it is where names are bytes.
 std::filesystem::path pathFromUtf8(std::string_view text);
 
+// `text` with every byte sequence that is no UTF-8 character (a stray continuation byte, a
+// character cut short, an overlong form, a surrogate, a byte no UTF-8 uses) replaced by U+FFFD,
+// one for each longest start of a character, as Unicode recommends; whole characters stay.
+std::string mendedUtf8(std::string_view text);
+
 // The path whose name is `bytes` themselves where names are bytes; nothing where names are
 // UTF-16, which bytes name only through a code page.
 std::optional<std::filesystem::path> pathOfBytes(std::string_view bytes);

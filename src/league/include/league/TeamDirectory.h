@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "league/LeagueText.h"
 #include "league/SystemHabits.h"
 
 namespace mur {
@@ -17,9 +18,9 @@ class UserPrompt;
 
 // One team of the league.
 struct TeamEntry {
-    std::string teamName;                  // the name field's bytes before its first NUL
-    std::uint8_t leagueSlot = 0;           // the team's record number in every league file
-    std::array<std::string, 2> coachName;  // per organisation, 21 raw bytes, set by loadRoster
+    LeagueText teamName;                  // the name field's bytes before its first NUL
+    std::uint8_t leagueSlot = 0;          // the team's record number in every league file
+    std::array<LeagueText, 2> coachName;  // per organisation, 21 raw bytes, set by loadRoster
     std::array<std::uint8_t, 2> coachRating{};
 };
 
@@ -53,6 +54,6 @@ bool loadTeamDirectory(LeagueSession& session, UserPrompt& prompt,
                        LeagueOpening opening = LeagueOpening::AtStartUp);
 
 // The names that both team pickers list, row i being directory entry i.
-std::vector<std::string> teamPickerNames(const TeamDirectory& directory);
+std::vector<LeagueText> teamPickerNames(const TeamDirectory& directory);
 
 }  // namespace mur

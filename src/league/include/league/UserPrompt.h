@@ -12,8 +12,8 @@ namespace mur {
 //
 // Every text here is UTF-8, since one sentence may name both a team and a folder: a path enters
 // it through utf8Text (PathText.h), a team or player name or any other text field of the league
-// files, which are Windows-1252 bytes, through utf8FromLeagueText (TextFields.h), never as its
-// raw bytes.
+// files, which are Windows-1252 bytes (LeagueText), through utf8FromLeagueText (TextFields.h),
+// never as its raw bytes.
 // The answers a question offers and what each does. One asks Yes or No in the "Are you sure?"
 // window, and `yes` and `no` say what each button does, in words a screen reader says for it
 // ("Yes, make the move", "No, leave the rosters as they are"). Two warn before work is given

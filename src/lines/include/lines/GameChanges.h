@@ -12,7 +12,7 @@ struct GameSession;
 
 // One thing that differs between the game and a line file: `subject` went from `before` to
 // `after` ("5 on 4, Line 1, C": "#9 Aho" to "#19 Frost"; "#19 Frost": "not dressed" to
-// "dressed"). The window joins them with an arrow.
+// "dressed"), in UTF-8. The window joins them with an arrow.
 struct GameDifference {
     std::string subject;
     std::string before;

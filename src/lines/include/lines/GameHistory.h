@@ -22,8 +22,9 @@ struct GameSnapshot {
     std::size_t moves = 0;      // the moves made by then: a move changes the pro roster's slots
 };
 
-// One change of the game: its name for the menu ("Dress Ivan") and the game on the other side
-// of it, before it on the undo list and after it on the redo list.
+// One change of the game: its name for the menu ("Dress Ivan", a sentence in UTF-8 whose
+// player names came through utf8FromLeagueText) and the game on the other side of it, before it
+// on the undo list and after it on the redo list.
 struct GameStep {
     std::string name;
     GameSnapshot snapshot;
@@ -93,7 +94,7 @@ bool redoGameChange(GameSession& session);
 // situation with a changed place.
 int situationToShow(const LineSheet& from, const LineSheet& to, int shown);
 
-// A player as a change's name shows him: his name without the padding.
-std::string playerWords(const std::string& playerName);
+// A player as a change's name shows him: his name without the padding, in UTF-8.
+std::string playerWords(const LeagueText& playerName);
 
 }  // namespace mur

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "league/FileSystem.h"
+#include "league/LeagueText.h"
 
 namespace mur {
 
@@ -16,7 +17,7 @@ class UserPrompt;
 // so one written before he came may mean another player by his number.
 struct Arrival {
     int team = -1;
-    std::string playerName;  // raw bytes, as the pro roster holds them
+    LeagueText playerName;  // as the pro roster holds it
     std::uint8_t number = 0;
     // The pro league file as the move left it, whose last write is the time of the move on the
     // clock that dates a line file; nothing when it could not be looked at.
@@ -36,7 +37,7 @@ void bringUp(GameSession& session, UserPrompt& prompt, int markedRow);
 // in this run after a line file whose last write `lineFile` gives (nothing when unknown) was
 // written, or at a time that cannot be told from it: that file's `number` may be another
 // player's.
-bool cameUpSince(const GameSession& session, int team, const std::string& playerName,
+bool cameUpSince(const GameSession& session, int team, const LeagueText& playerName,
                  std::uint8_t number, const std::optional<FileStatus>& lineFile);
 
 }  // namespace mur

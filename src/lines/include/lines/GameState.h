@@ -58,7 +58,7 @@ constexpr std::string_view positionCountWarning(Position position, unsigned coun
 // One dressed player. `number` 0 marks a free entry.
 struct GameEntry {
     std::uint8_t number = 0;
-    std::string playerName = std::string(league::kPlayerNameSize, ' ');
+    LeagueText playerName = LeagueText(std::string(league::kPlayerNameSize, ' '));
     std::optional<Position> rosterPosition;  // his position in the roster
     Position gamePosition = Position::C;     // the position he plays in this game
     bool operator==(const GameEntry&) const = default;
@@ -126,7 +126,7 @@ struct LockerRoomMark {
 
 // The locker room as both windows show it, always the same in both.
 struct LockerRoomView {
-    std::vector<std::string> rows;       // gamebox: row i is entry i
+    std::vector<LeagueText> rows;        // gamebox: row i is entry i
     std::vector<RowMeaning> meanings;    // meanings[i] is what rows[i] shows
     CountText dressed;                   // dressedantal
     std::array<CountText, 5> positions;  // positions(0..4): C, L, R, D, G
@@ -152,12 +152,12 @@ struct TypedNumber {
 // What the Lines window's line boxes show.
 struct LinesView {
     int currentSituation = 0;
-    std::array<std::string, 15> boxes;  // roster(0..14)
+    std::array<LeagueText, 15> boxes;  // roster(0..14)
     // Whether each box takes a player in the shown situation: roster(0..14), then the starting
     // goalie box, which every situation has.
     std::array<bool, 16> boxEnabled{true, true, true, true, true, true, true, true,
                                     true, true, true, true, true, true, true, true};
-    std::string goalie;
+    LeagueText goalie;
     TypedNumber typed;
     bool operator==(const LinesView&) const = default;
 };

@@ -25,7 +25,7 @@ struct CheckPlace {
 // message the refused write shows ("Error in lines. Did not write to file"); a warning does not.
 struct CheckItem {
     std::string_view refusal;  // empty for a warning
-    std::string text;          // in the league files' character set
+    std::string text;          // in UTF-8
     CheckPlace place;
 
     bool refused() const { return !refusal.empty(); }

@@ -44,7 +44,7 @@ std::string lineBoxWords(int situation, int box);
 // What a screen reader says of box `box` (0..14 or kGoalieBox) of the shown situation: its
 // situation, line, place and player, "5 on 5, Line 1, centre: 9 Ames", "…, upper D: empty",
 // "Starting goalie: 1 Gary First"; a number being typed there, a number no dressed player wears
-// and a box the situation lacks say so. In the league files' character set.
+// and a box the situation lacks say so. In UTF-8.
 std::string lineBoxName(const GameState& game, int box);
 
 // Typing jersey number `number` into box `box` (kGoalieBox for the starting goalie): places the

@@ -16,19 +16,20 @@ namespace mur {
 // The line file of a team is "<team name>.lns" in the league folder. The team name comes from a
 // league file, so a name that could reach another folder, a device or an invalid file name is
 // refused: nothing when the name cannot be used. The name is in the team name's Windows-1252
-// bytes; a sentence takes it through utf8FromLeagueText.
-std::optional<std::string> lineFileName(std::string_view teamName);
+// bytes; a sentence takes it through utf8FromLeagueText, the disk through pathFromLeagueName.
+std::optional<LeagueText> lineFileName(const LeagueText& teamName);
 
 // The message, in UTF-8, for a team name that cannot be a file name.
-std::string unusableTeamNameMessage(std::string_view teamName);
+std::string unusableTeamNameMessage(const LeagueText& teamName);
 
 // The message, in UTF-8, for a line file named `shownName` that was not written because of
 // `reason`: the earlier file stays.
 std::string lineFileNotWrittenMessage(std::string_view shownName, std::string_view reason);
 
 // The whole line file: team name, position lines, the 18 line rows, the starting goalie and,
-// when there are moves, the moves section. Lines end in CR LF.
-std::string lineFileText(std::string_view teamName, const GameRoster& roster,
+// when there are moves, the moves section. Lines end in CR LF; the file's bytes hold the team
+// name in Windows-1252, as the league files do.
+std::string lineFileText(const LeagueText& teamName, const GameRoster& roster,
                          const LineSheet& sheet, const MoveList& moves);
 
 // The game roster and lines that a line file or the simulator holds: the dressed numbers with

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "league/LeagueText.h"
+
 namespace mur {
 
 struct GameSession;
@@ -84,6 +86,6 @@ bool typingNumber(const LinesView& lines);
 
 // What box `box` (0..14 or kGoalieBox) shows: the waiting number's digits after "#" in the box
 // it is typed into, otherwise the name of the player placed there.
-std::string lineBoxText(const LinesView& lines, int box);
+LeagueText lineBoxText(const LinesView& lines, int box);
 
 }  // namespace mur

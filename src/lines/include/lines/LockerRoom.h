@@ -53,7 +53,7 @@ struct LeftOut {
     std::string message;  // "Error in roster. Number 9 does not exist!"
     std::string detail;
     std::uint8_t number = 0;
-    std::string playerName;  // raw bytes, as the entry held them
+    LeagueText playerName;  // as the entry held it
 };
 
 // rebuildLockerRoom that shows nothing: returns what it left out, in entry order.

@@ -36,7 +36,7 @@ enum class TotalColumn { RosterList, LockerRoom, PutBack };
 // The one place where a roster slot becomes a list row: number, name, St, Inj, hand, position,
 // the eleven ratings and the total, as the header shows them; a rating of two digits shifts the
 // rest of its row. A slot without a player is the row of one blank.
-std::string formatRosterRow(const RosterSlot& slot, TotalColumn total = TotalColumn::RosterList);
+LeagueText formatRosterRow(const RosterSlot& slot, TotalColumn total = TotalColumn::RosterList);
 
 // What a screen reader says for the row of `slot`: the number, the name, the position, the
 // hand, the condition and the injury in words ("23 Folke Åssjö, left wing, left-handed,

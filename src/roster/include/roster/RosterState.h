@@ -28,7 +28,7 @@ struct SlotBytes {
 
 // One player slot of a roster as the league file holds it; the roster display makes its texts.
 struct RosterSlot {
-    std::string playerName = std::string(league::kPlayerNameSize, '\0');  // raw bytes, NULs kept
+    LeagueText playerName = LeagueText(std::string(league::kPlayerNameSize, '\0'));  // NULs kept
     // The number the roster shows: a byte above 99 keeps its first two digits, which is the
     // number dressing, the line file and the next store of the slot use.
     std::uint8_t jerseyNumber = 0;
@@ -72,7 +72,7 @@ struct Move {
     std::uint8_t newNumber;  // his number in the roster he moved to
     // His name field as it was when he moved, raw: the question before leaving names him
     // whichever team is chosen then and wherever he has gone since.
-    std::string playerName;
+    LeagueText playerName;
     // Moves are told apart by what a line file says of them, their numbers; the name is only
     // for the manager to read.
     bool operator==(const Move& other) const {
@@ -100,10 +100,10 @@ using ProRowLooks = std::array<ProRowLook, league::kRosterSlots>;
 
 // What the main window's "Roster" frame shows.
 struct RosterView {
-    std::vector<std::string> rows;     // rosterbox: 25 rows after a team is listed, row i = slot i
+    std::vector<LeagueText> rows;      // rosterbox: 25 rows after a team is listed, row i = slot i
     std::vector<RowMeaning> meanings;  // meanings[i] is what rows[i] shows
     std::string playerCount;           // antal
-    std::string coach;
+    LeagueText coach;
     std::string coachRating;
     Organisation shownOrganisation = Pro;  // the chosen option button
     bool toFarmEnabled = true;

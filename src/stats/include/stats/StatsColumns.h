@@ -34,7 +34,7 @@ std::optional<StatsColumn> columnAtCharacter(StatsSection section, std::size_t a
 
 // The player's value in a column, as plain text for a spreadsheet: numbers in decimal, with
 // a decimal point for the averages and percentages (13.5, 2.50, 0.917); the name without its
-// padding; the position letter, or nothing when the position is not known.
+// padding, in UTF-8; the position letter, or nothing when the position is not known.
 std::string columnText(const StatsSlot& slot, StatsColumn column);
 
 // Orders `players` (indices into `slots`) by `column`, highest first, keeping the order of

@@ -39,8 +39,8 @@ void clickStatisticsHeading(const LeagueSession& league, StatsState& stats, std:
                             std::size_t character);
 
 // The report rows of one player.
-std::string skaterRow(const StatsSlot& slot);
-std::string goalieRow(const StatsSlot& slot);
+LeagueText skaterRow(const StatsSlot& slot);
+LeagueText goalieRow(const StatsSlot& slot);
 
 // A team chosen in the statistics window's picker: reads, sorts and lists it. A row below 0,
 // or one that is no team, does nothing.

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "league/LeagueText.h"
+
 namespace mur {
 
 // The numbers of a StatsSlot's values. Skaters and goalies share the slots 3 to 15 with
@@ -24,7 +26,7 @@ inline constexpr std::size_t kCount = 16;
 
 // One player of a team's statistics as the file gives them; the report makes the texts.
 struct StatsSlot {
-    std::string playerName;     // 21 characters, cut at the name's first NUL and space-padded
+    LeagueText playerName;      // 21 characters, cut at the name's first NUL and space-padded
     int number = 0;             // the jersey number
     char positionLetter = ' ';  // C, L, R, D or G; blank for a position code the tool does not know
     // A goalie's PTS is -1, which orders every goalie below every skater.
@@ -74,10 +76,10 @@ struct StatsState {
     int chosenTeam = -1;  // the row chosen in sklubbbox
     // By TeamDirectory index; a team's record is made the first time it is chosen.
     std::map<int, StatsRecord> records;
-    std::vector<std::string> report;  // slistbox
-    std::vector<ReportLine> lines;    // what each row of the report is
-    StatsOrder order;                 // kept from team to team
-    std::size_t sortChoice = 0;       // the "Sort by" choice last made
+    std::vector<LeagueText> report;  // slistbox
+    std::vector<ReportLine> lines;   // what each row of the report is
+    StatsOrder order;                // kept from team to team
+    std::size_t sortChoice = 0;      // the "Sort by" choice last made
 };
 
 }  // namespace mur

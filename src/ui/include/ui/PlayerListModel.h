@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "league/LeagueText.h"
 #include "league/RowMeaning.h"
 
 namespace mur::ui {
@@ -21,7 +22,7 @@ public:
 
     // Shows the core's `rows`, described by `meanings`; both must outlive the model or the next
     // call, which they do as members of the session's view data.
-    void showRows(const std::vector<std::string>& rows, const std::vector<RowMeaning>& meanings);
+    void showRows(const std::vector<LeagueText>& rows, const std::vector<RowMeaning>& meanings);
     // Where each row's player is placed, "" for none; a row beyond `places` is placed nowhere.
     void showPlaces(std::vector<std::string> places);
 
@@ -34,7 +35,7 @@ private:
 
     QColor warning_;
     QColor placed_;
-    const std::vector<std::string>* rows_ = nullptr;
+    const std::vector<LeagueText>* rows_ = nullptr;
     const std::vector<RowMeaning>* meanings_ = nullptr;
     std::vector<std::string> places_;
     int shownRows_ = 0;  // the rows the view knows of, until it is told of the core's

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "league/PathText.h"
+#include "league/FileNames.h"
 #include "league/TeamDirectory.h"
 #include "league/TextFields.h"
 #include "lines/LineFile.h"
@@ -28,7 +28,7 @@ public:
 std::filesystem::path firstTeamLineFile(mur::Session& session) {
     const auto name = mur::lineFileName(session.directory.entries[0].teamName);
     mur::fuzz::require(name.has_value());
-    return session.leagueFolder / mur::pathFromUtf8(mur::windows1252ToUtf8(*name));
+    return session.leagueFolder / mur::pathFromLeagueName(*name);
 }
 
 }  // namespace

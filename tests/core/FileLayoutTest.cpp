@@ -20,6 +20,7 @@
 #include "session/SessionActions.h"
 #include "stats/StatsRead.h"
 #include "support/GameFixture.h"
+#include "support/LeagueTextLiteral.h"
 #include "support/RecordingPrompt.h"
 #include "support/StatsFixture.h"
 #include "support/TempFolder.h"
@@ -82,12 +83,12 @@ TEST(FileLayout, theRosterIsReadFromTheDescribedPositions) {
     chooseTeam(session, prompt, 0);
 
     const TeamEntry& team = session.directory.entries[0];
-    EXPECT_EQ(team.teamName, "Oak");
+    EXPECT_EQ(team.teamName, "Oak"_lt);
     EXPECT_EQ(team.leagueSlot, 1);
-    EXPECT_EQ(team.coachName[0].substr(0, 3), std::string("Cy\0", 3));
+    EXPECT_EQ(team.coachName[0].bytes().substr(0, 3), std::string("Cy\0", 3));
     EXPECT_EQ(team.coachRating[0], 7);
     const RosterSlot& slot = session.roster.record(0, Pro).slots[24];
-    EXPECT_EQ(slot.playerName.substr(0, 3), std::string("Al\0", 3));
+    EXPECT_EQ(slot.playerName.bytes().substr(0, 3), std::string("Al\0", 3));
     EXPECT_EQ(slot.jerseyNumber, 88);
     EXPECT_EQ(slot.positionHand, 19);
     EXPECT_EQ(slot.ratings, (std::array<std::uint8_t, 11>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
@@ -140,33 +141,16 @@ const std::vector<ByteAt> kStatsRecords = {
 constexpr std::size_t kStatsFileSize = 3 * 40;
 
 TEST(FileLayout, theStatisticsBuilderWritesTheRecordsAtTheDescribedPositions) {
+    // The fixture's seasons, with a value in the columns they leave empty.
+    build::SkaterStats skater = test::kCentreSeason;
+    skater.gameTyers = 1;
+    skater.plusMinusSecond = 5;
+    skater.shots = 352;
+    build::GoalieStats goalie = test::kGoalieSeason;
+    goalie.unusedWord = 0x1234;
+    goalie.unusedByte = 9;
     build::StatsFileBuilder file;
-    file.skater("Sk", 2, 17, 0x12,
-                {.games = 30,
-                 .goals = 12,
-                 .assists = 8,
-                 .powerPlay = 3,
-                 .shortHanded = 1,
-                 .gameWinners = 2,
-                 .gameTyers = 1,
-                 .firstGoals = 4,
-                 .plusMinusFirst = 10,
-                 .plusMinusSecond = 5,
-                 .shots = 352,
-                 .penaltyMinutes = 14})
-        .goalie("Go", 2, 30, 4,
-                {.games = 20,
-                 .wins = 11,
-                 .losses = 6,
-                 .ties = 3,
-                 .emptyNet = 2,
-                 .shotsAgainst = 600,
-                 .goalsAgainst = 52,
-                 .minutes = 1200,
-                 .unusedWord = 0x1234,
-                 .unusedByte = 9,
-                 .shutouts = 2})
-        .endRecord();
+    file.skater("Sk", 2, 17, 0x12, skater).goalie("Go", 2, 30, 4, goalie).endRecord();
     EXPECT_EQ(file.bytes(), fileOf(kStatsFileSize, kStatsRecords));
 }
 
@@ -176,11 +160,12 @@ TEST(FileLayout, theStatisticsAreReadFromTheDescribedPositions) {
     const std::vector<StatsSlot>& players = league.session.stats.records[league.kLakeside].players;
     ASSERT_EQ(players.size(), 2u);
     const auto named = [&](char first) {
-        return *std::find_if(players.begin(), players.end(),
-                             [&](const StatsSlot& slot) { return slot.playerName[0] == first; });
+        return *std::find_if(players.begin(), players.end(), [&](const StatsSlot& slot) {
+            return slot.playerName.bytes()[0] == first;
+        });
     };
     const StatsSlot skater = named('S');
-    EXPECT_EQ(skater.playerName, "Sk" + std::string(19, ' '));
+    EXPECT_EQ(skater.playerName.bytes(), "Sk" + std::string(19, ' '));
     EXPECT_EQ(skater.number, 17);
     EXPECT_EQ(skater.positionLetter, 'R');
     using namespace stat;

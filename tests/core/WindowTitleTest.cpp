@@ -19,7 +19,7 @@ TEST(MainWindowTitle, namesTheChosenTeamTheFolderAndTheProgram) {
     const test::TempFolder folder;
     LeagueSession session(folder.path());
     session.directory.teamActive[0] = true;
-    session.directory.entries[0].teamName = "Malm\xF6 Redhawks";
+    session.directory.entries[0].teamName = LeagueText("Malm\xF6 Redhawks");
     const std::filesystem::path league = leagueFolderPath(folder.path());
     const std::filesystem::path home = league.parent_path();
     const std::string belowHome = utf8Text(std::filesystem::path("~") / league.filename());

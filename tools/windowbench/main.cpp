@@ -123,7 +123,8 @@ void chooseFirstTeam(MainWindow& main, ActionTimes& times) {
 void dressTwenty(MainWindow& main, ActionTimes& times) {
     auto* rosterbox = control<QListView>(&main.window, QStringLiteral("rosterbox"));
     auto* dress = control<QPushButton>(&main.window, QStringLiteral("dress"));
-    for (int row = 0; row < rosterbox->model()->rowCount() && main.session.game.roster.dressedCount < kDressed;
+    for (int row = 0;
+         row < rosterbox->model()->rowCount() && main.session.game.roster.dressedCount < kDressed;
          ++row) {
         const int dressed = main.session.game.roster.dressedCount;
         const mur::bench::ActionTime time = ActionTimes::measure([&] {
@@ -163,7 +164,7 @@ void workLines(MainWindow& main, ActionTimes& times) {
 
 // The slot of the organisation's roster that holds the player called `name`.
 std::optional<int> slotOf(const MainWindow& main, mur::Organisation organisation,
-                          const std::string& name) {
+                          const mur::LeagueText& name) {
     const auto& slots = main.session.roster.record(main.session.chosenTeam, organisation).slots;
     for (std::size_t slot = 0; slot < slots.size(); ++slot) {
         if (slots[slot].occupied() && slots[slot].playerName == name) {
@@ -182,7 +183,7 @@ void moveDownAndUp(MainWindow& main, ActionTimes& times) {
     while (row > 0 && !pro[static_cast<std::size_t>(row)].occupied()) {
         --row;
     }
-    const std::string name = pro[static_cast<std::size_t>(row)].playerName;
+    const mur::LeagueText name = pro[static_cast<std::size_t>(row)].playerName;
     times.time(QStringLiteral("move pro to farm (row and To farm)"), [&] {
         clickRow(rosterbox, row);
         click(control<QPushButton>(&main.window, QStringLiteral("tofarm")));

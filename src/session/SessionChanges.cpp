@@ -1,6 +1,7 @@
 #include "session/SessionChanges.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -41,6 +42,9 @@ struct SessionLook {
     LineSheet sheet;
     GameContent saved;
     std::string status;
+    int statisticsTeam;
+    std::size_t sortChoice;
+    std::uint64_t listings;
 
     explicit SessionLook(const Session& session)
         : leagueFolder(session.leagueFolder),
@@ -50,7 +54,10 @@ struct SessionLook {
           lines(session.game.lines),
           sheet(session.game.sheet),
           saved(session.game.saved),
-          status(session.status.line()) {}
+          status(session.status.line()),
+          statisticsTeam(session.stats.chosenTeam),
+          sortChoice(session.stats.sortChoice),
+          listings(session.stats.listings) {}
 };
 
 Changes changesBetween(const SessionLook& before, const SessionLook& after) {
@@ -67,6 +74,10 @@ Changes changesBetween(const SessionLook& before, const SessionLook& after) {
     }
     if (before.status != after.status) {
         changes = changes | Change::Status;
+    }
+    if (before.statisticsTeam != after.statisticsTeam || before.sortChoice != after.sortChoice ||
+        before.listings != after.listings) {
+        changes = changes | Change::Statistics;
     }
     return changes;
 }

@@ -151,6 +151,7 @@ void sortStatistics(const LeagueSession& league, StatsState& stats, int team) {
 }
 
 void listStatistics(const LeagueSession& league, StatsState& stats) {
+    ++stats.listings;
     stats.report.clear();
     stats.lines.clear();
     const int team = stats.chosenTeam;

@@ -443,10 +443,9 @@ frmStatistics* frmMain::statisticsWindow() {
     return statistics_;
 }
 
-// The statistics window tells its changes in its own status line; this window's follows when it
-// closes.
+// Each action in the statistics window is told on its own, so that window draws it at once.
 void frmMain::stats_click() {
-    act(session_, [this] { statisticsWindow()->exec(); });
+    statisticsWindow()->exec();
 }
 
 void frmMain::mnAbout_click() {

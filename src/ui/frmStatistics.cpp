@@ -117,6 +117,7 @@ frmStatistics::frmStatistics(Session& session, UserPrompt& prompt, QWidget* owne
     connect(copy_, &QPushButton::clicked, this, &frmStatistics::copy_click);
     connect(slistbox_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &frmStatistics::showSelection);
+    changes_ = session_.listeners.listen([this](Changes changes) { redraw(changes); });
     render();
 }
 
@@ -144,21 +145,23 @@ bool frmStatistics::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+// The picker and the "Sort by" box show the manager's choice until the session's is drawn.
 void frmStatistics::sklubbbox_click(int row) {
-    showTeamStatistics(session_, session_.stats, prompt_, row);
-    render();
+    act(session_, Change::Statistics,
+        [&] { showTeamStatistics(session_, session_.stats, prompt_, row); });
 }
 
 void frmStatistics::sklubbbox_browse(int row) {
-    browseTeam(session_.status, session_.directory, row, session_.stats.chosenTeam);
-    showStatus();
+    act(session_,
+        [&] { browseTeam(session_.status, session_.directory, row, session_.stats.chosenTeam); });
 }
 
 void frmStatistics::sortby_click(int choice) {
-    if (choice >= 0) {
-        chooseStatisticsSort(session_, session_.stats, static_cast<std::size_t>(choice));
-    }
-    render();
+    act(session_, Change::Statistics, [&] {
+        if (choice >= 0) {
+            chooseStatisticsSort(session_, session_.stats, static_cast<std::size_t>(choice));
+        }
+    });
 }
 
 // A click on a heading orders by the column under it: the list's font has one width for every
@@ -173,12 +176,10 @@ void frmStatistics::slistbox_click(QPoint at) {
     if (x < 0 || width <= 0) {
         return;
     }
-    const std::size_t before = session_.stats.sortChoice;
-    clickStatisticsHeading(session_, session_.stats, static_cast<std::size_t>(index.row()),
-                           static_cast<std::size_t>(x / width));
-    if (session_.stats.sortChoice != before) {
-        render();
-    }
+    act(session_, [&] {
+        clickStatisticsHeading(session_, session_.stats, static_cast<std::size_t>(index.row()),
+                               static_cast<std::size_t>(x / width));
+    });
 }
 
 void frmStatistics::exportcsv_click() {
@@ -188,8 +189,7 @@ void frmStatistics::exportcsv_click() {
     const QString path =
         chooseExportFile(this, fromPath(proposedExportPath(session_, session_.stats)));
     if (!path.isEmpty()) {
-        exportStatistics(session_, session_.stats, prompt_, toPath(path));
-        showStatus();
+        act(session_, [&] { exportStatistics(session_, session_.stats, prompt_, toPath(path)); });
     }
 }
 
@@ -204,6 +204,15 @@ void frmStatistics::copy_click() {
     std::sort(rows.begin(), rows.end());
     QApplication::clipboard()->setText(
         QString::fromStdString(copiedStatistics(session_.stats, rows)));
+}
+
+void frmStatistics::redraw(Changes changes) {
+    if (changes.has(Change::Statistics)) {
+        render();
+    }
+    if (changes.has(Change::Status)) {
+        showStatus();
+    }
 }
 
 void frmStatistics::render() {

@@ -16,7 +16,9 @@
 #include "roster/RosterDisplay.h"
 #include "session/SessionActions.h"
 #include "session/SessionChanges.h"
+#include "stats/StatsReport.h"
 #include "support/GameFixture.h"
+#include "support/StatsFixture.h"
 
 namespace mur {
 
@@ -26,7 +28,8 @@ void PrintTo(const Changes& changes, std::ostream* out) {
     *out << '{';
     for (const auto& [change, name] :
          {std::pair{Change::Roster, "Roster"}, std::pair{Change::Game, "Game"},
-          std::pair{Change::Lines, "Lines"}, std::pair{Change::Status, "Status"}}) {
+          std::pair{Change::Lines, "Lines"}, std::pair{Change::Status, "Status"},
+          std::pair{Change::Statistics, "Statistics"}}) {
         if (changes.has(change)) {
             *out << separator << name;
             separator = "|";
@@ -59,6 +62,9 @@ TEST(SessionChanges, eachActionTellsThePartsItChanged) {
     };
     const auto nothing = [](LakesideGame&) {};
     const auto dressTwo = [](LakesideGame& g) { g.dress({0, 1}); };
+    const auto withStatistics = [](LakesideGame& g) {
+        g.league.folder.write("mur3.mur", test::tiedTeam(2).bytes());
+    };
     const std::vector<Case> cases = {
         {"marking roster rows", nothing,
          [](LakesideGame& g) {
@@ -90,7 +96,7 @@ TEST(SessionChanges, eachActionTellsThePartsItChanged) {
         {"typing a digit into a box", dressTwo,
          [](LakesideGame& g) { typeLineDigit(g.session, g.prompt, 0, 4, 0); }, Change::Lines},
         {"undoing a dress", dressTwo, [](LakesideGame& g) { undoGameChange(g.session); },
-         Changes::all()},
+         Change::Roster | Change::Game | Change::Lines | Change::Status},
         {"sending a player down", nothing,
          [](LakesideGame& g) {
              markRosterRows(g.session, {24});
@@ -102,6 +108,27 @@ TEST(SessionChanges, eachActionTellsThePartsItChanged) {
              browseTeam(g.session.status, g.session.directory, 2, g.session.chosenTeam);
          },
          Change::Status},
+        {"choosing a team in the statistics window", withStatistics,
+         [](LakesideGame& g) {
+             showTeamStatistics(g.session, g.session.stats, g.prompt, LakesideGame::kTeam);
+         },
+         Change::Statistics},
+        {"choosing the statistics' team again, which reads the file again",
+         [&](LakesideGame& g) {
+             withStatistics(g);
+             showTeamStatistics(g.session, g.session.stats, g.prompt, LakesideGame::kTeam);
+         },
+         [](LakesideGame& g) {
+             showTeamStatistics(g.session, g.session.stats, g.prompt, LakesideGame::kTeam);
+         },
+         Change::Statistics},
+        {"ordering the statistics by another column",
+         [&](LakesideGame& g) {
+             withStatistics(g);
+             showTeamStatistics(g.session, g.session.stats, g.prompt, LakesideGame::kTeam);
+         },
+         [](LakesideGame& g) { chooseStatisticsSort(g.session, g.session.stats, 2); },
+         Change::Statistics},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -15,6 +15,8 @@ enum class Change : std::uint8_t {
     Game = 1U << 1,    // the locker room: dressed players, game positions, counts and marks
     Lines = 1U << 2,   // the line sheet, the situation shown, the typed number, the game saved
     Status = 1U << 3,  // the status line
+    // The statistics window's team, its order and the report listed.
+    Statistics = 1U << 4,
 };
 
 // The parts an action changed.
@@ -24,7 +26,8 @@ public:
     // Not explicit: one change is a set of one wherever a set is asked for.
     constexpr Changes(Change change) : bits_(static_cast<std::uint8_t>(change)) {}
     static constexpr Changes all() {
-        return Changes(Change::Roster) | Change::Game | Change::Lines | Change::Status;
+        return Changes(Change::Roster) | Change::Game | Change::Lines | Change::Status |
+               Change::Statistics;
     }
 
     constexpr bool has(Change change) const {

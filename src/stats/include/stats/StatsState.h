@@ -80,6 +80,9 @@ struct StatsState {
     std::vector<ReportLine> lines;   // what each row of the report is
     StatsOrder order;                // kept from team to team
     std::size_t sortChoice = 0;      // the "Sort by" choice last made
+    // How many times the report was listed, so that a window tells a new report from the one it
+    // shows without comparing every row.
+    std::uint64_t listings = 0;
 };
 
 }  // namespace mur

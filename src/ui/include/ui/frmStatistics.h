@@ -40,6 +40,7 @@ private:
     void slistbox_click(QPoint at);
     void exportcsv_click();
     void copy_click();
+    void redraw(Changes changes);
     void render();
     void showStatus();
     void showSelection();
@@ -54,6 +55,7 @@ private:
     QPushButton* copy_;
     QLabel* statsstatus_;
     bool placed_ = false;  // centred at its first showing, then left where the user puts it
+    ChangeListeners::Subscription changes_;
 };
 
 }  // namespace mur::ui

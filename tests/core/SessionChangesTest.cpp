@@ -65,6 +65,13 @@ TEST(SessionChanges, eachActionTellsThePartsItChanged) {
     const auto withStatistics = [](LakesideGame& g) {
         g.league.folder.write("mur3.mur", test::tiedTeam(2).bytes());
     };
+    const auto chooseStatisticsTeam = [](LakesideGame& g) {
+        showTeamStatistics(g.session, g.session.stats, g.prompt, LakesideGame::kTeam);
+    };
+    const auto statisticsShown = [&](LakesideGame& g) {
+        withStatistics(g);
+        chooseStatisticsTeam(g);
+    };
     const std::vector<Case> cases = {
         {"marking roster rows", nothing,
          [](LakesideGame& g) {
@@ -108,25 +115,11 @@ TEST(SessionChanges, eachActionTellsThePartsItChanged) {
              browseTeam(g.session.status, g.session.directory, 2, g.session.chosenTeam);
          },
          Change::Status},
-        {"choosing a team in the statistics window", withStatistics,
-         [](LakesideGame& g) {
-             showTeamStatistics(g.session, g.session.stats, g.prompt, LakesideGame::kTeam);
-         },
+        {"choosing a team in the statistics window", withStatistics, chooseStatisticsTeam,
          Change::Statistics},
-        {"choosing the statistics' team again, which reads the file again",
-         [&](LakesideGame& g) {
-             withStatistics(g);
-             showTeamStatistics(g.session, g.session.stats, g.prompt, LakesideGame::kTeam);
-         },
-         [](LakesideGame& g) {
-             showTeamStatistics(g.session, g.session.stats, g.prompt, LakesideGame::kTeam);
-         },
-         Change::Statistics},
-        {"ordering the statistics by another column",
-         [&](LakesideGame& g) {
-             withStatistics(g);
-             showTeamStatistics(g.session, g.session.stats, g.prompt, LakesideGame::kTeam);
-         },
+        {"choosing the statistics' team again, which reads the file again", statisticsShown,
+         chooseStatisticsTeam, Change::Statistics},
+        {"ordering the statistics by another column", statisticsShown,
          [](LakesideGame& g) { chooseStatisticsSort(g.session, g.session.stats, 2); },
          Change::Statistics},
     };
